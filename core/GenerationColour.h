@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdint>
+
+// The ramp black, blue, cyan, green, yellow, red, magenta, white that marks cells and plot points
+// by the iteration they belong to. The result is laid out 0x00BBGGRR. range must be positive.
+// Past the point where value x 1792 leaves 32 bits the ramp keeps cycling from magenta to white.
+std::uint32_t GenerationColour(int value, int range);

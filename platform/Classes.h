@@ -1,0 +1,31 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+// Something with a name that a form design can refer to.
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* owner = nullptr) : owner_(owner) {}
+    const std::string& Name() const { return name_; }
+    void SetName(const std::string& name) { name_ = name; }
+    TComponent* Owner() const { return owner_; }
+
+private:
+    TComponent* owner_;
+    std::string name_;
+};
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// Modifier keys and mouse buttons held during an event.
+enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
+using TShiftState = unsigned;
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "Classes.h"
+#include "Exception.h"
+#include "TForm.h"
+
+class QApplication;
+
+// The program's application object: it owns the forms and runs the message loop.
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Starts the window system connection. Takes no command line.
+    void Initialize();
+
+    // Stores the new form in reference before its constructor runs, as the constructor may reach
+    // the form through it. The first form created is the main form. If the constructor throws,
+    // reference is set back to nullptr and the exception goes on.
+    template <class Form>
+    void CreateForm(Form*& reference) {
+        void* memory = ::operator new(sizeof(Form));
+        reference = static_cast<Form*>(memory);
+        try {
+            new (memory) Form(this);
+        } catch (...) {
+            reference = nullptr;
+            ::operator delete(memory);
+            throw;
+        }
+        AdoptForm(std::unique_ptr<TForm>(reference));
+    }
+
+    // Shows the main form and handles messages until the main form is closed.
+    void Run();
+    // Handles every message waiting now, running their handlers, and returns.
+    void ProcessMessages();
+    // Ends the message loop; Terminated() tells loops of the program's own to end too.
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+
+    // The standard error box: error icon, Title as caption, the message as text.
+    void ShowException(const Exception& error);
+    // Runs one event handler. An exception it throws is shown (OnException when set, else the
+    // error box) and the program goes on.
+    void Dispatch(const std::function<void()>& handler);
+
+    TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+    // Destroys every form; the next form created becomes the main form.
+    void DestroyForms();
+
+    std::string Title;
+    std::function<void(const Exception&)> OnException;
+
+private:
+    void AdoptForm(std::unique_ptr<TForm> form);
+
+    std::unique_ptr<QApplication> qtApplication_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    bool terminated_ = false;
+};
+
+extern TApplication* Application;

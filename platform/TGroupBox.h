@@ -1,0 +1,10 @@
+#pragma once
+
+#include "TWinControl.h"
+
+// A framed group with a caption; the controls inside it are placed relative to its corner.
+class TGroupBox : public TWinControl {
+public:
+    TGroupBox(TComponent* owner, TWinControl* parent);
+    void SetCaption(const std::string& caption) override;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "TControl.h"
+
+// A picture drawn at its natural size from the control's top-left corner.
+class TImage : public TGraphicControl {
+public:
+    TImage(TComponent* owner, TWinControl* parent);
+    const TBitmap& Picture() const { return picture_; }
+    // With AutoSize the control takes the size of its picture.
+    void SetPicture(const TBitmap& picture);
+    void Paint(QPainter& painter) const override;
+
+private:
+    TBitmap picture_;
+};

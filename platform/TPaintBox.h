@@ -1,0 +1,19 @@
+#pragma once
+
+#include <memory>
+
+#include "TCanvas.h"
+#include "TControl.h"
+
+// A rectangle of the window to draw on. It keeps nothing: what its canvas draws is part of the
+// window's picture, and a repaint of the window returns it to the window's background.
+class TPaintBox : public TGraphicControl {
+public:
+    TPaintBox(TComponent* owner, TWinControl* parent);
+    ~TPaintBox() override;
+    void SetBounds(int left, int top, int width, int height) override;
+    TCanvas* Canvas() const { return canvas_.get(); }
+
+private:
+    std::unique_ptr<TCanvas> canvas_;
+};
