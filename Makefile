@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := $(shell grep -v '^\#' debian-packages.txt)
-PROGRAM := $(BUILD_DIR)/ui/lifewatch
+PROGRAM := $(BUILD_DIR)/ui/game-of-life
 
 .PHONY: all deps configure build run test bench package clean
 

@@ -1,0 +1,86 @@
+#include "Controller.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <string>
+
+#include "LifeRule.h"
+#include "PopulationPlot.h"
+#include "SimulationWindow.h"
+#include "TApplication.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TPaintBox.h"
+#include "TRadioGroup.h"
+#include "TTrackBar.h"
+#include "Windows.h"
+
+std::int32_t IterationCount = 0;
+bool StopRequested = false;
+std::int32_t PlotMode = 0;
+std::array<std::int32_t, 6> PopulationHistory{};
+
+namespace {
+
+constexpr int FastPosition = 200;
+int runDepth = 0;
+
+void ShowNumber(TEdit* edit, std::int32_t value) { edit->SetText(std::to_string(value)); }
+
+// Counts the active run loops for as long as one is on the stack.
+class RunDepthGuard {
+public:
+    RunDepthGuard() { ++runDepth; }
+    ~RunDepthGuard() { --runDepth; }
+    RunDepthGuard(const RunDepthGuard&) = delete;
+    RunDepthGuard& operator=(const RunDepthGuard&) = delete;
+};
+
+}  // namespace
+
+std::int32_t NextIterationCount(std::int32_t count) {
+    return count == std::numeric_limits<std::int32_t>::max() ? 0 : count + 1;
+}
+
+int RunDepth() { return runDepth; }
+
+void SeedRandom() { std::srand(static_cast<unsigned>(std::time(nullptr))); }
+
+void ResetWorld(ResetMode mode) {
+    const SimulationWindow& window = Window();
+    window.Form->Refresh();
+    window.PaintBoxPopTime->Canvas()->MoveTo(0, 0);
+    window.TrackBar1->SetPosition(FastPosition);
+    ResetCells(mode);
+    IterationCount = 0;
+    ShowNumber(window.EditIterations, IterationCount);
+    ShowNumber(window.EditPopulation, CountPopulation());
+}
+
+void StepGeneration() {
+    const SimulationWindow& window = Window();
+    const int wait = FastPosition - window.TrackBar1->Position();
+    if (wait > 0) Sleep(static_cast<unsigned>(wait));
+    ComputeNextGeneration();
+    CommitGeneration();
+    IterationCount = NextIterationCount(IterationCount);
+    for (std::size_t k = PopulationHistory.size() - 1; k > 0; --k) PopulationHistory[k] = PopulationHistory[k - 1];
+    PopulationHistory[0] = CountPopulation();
+    ShowNumber(window.EditPopulation, PopulationHistory[0]);
+    ShowNumber(window.EditIterations, IterationCount);
+    ShowNumber(window.EditDeltaPop, PopulationHistory[0] - PopulationHistory[1]);
+    PlotPopulation();
+}
+
+void RunLoop() {
+    PlotMode = Window().RadioGroupShow->ItemIndex();
+    DrawPlotAxes();
+    if (runDepth >= MaxRunDepth) return;
+    RunDepthGuard depth;
+    // Closing the window ends the program, so it ends every run too.
+    while (!StopRequested && !Application->Terminated()) {
+        StepGeneration();
+        Application->ProcessMessages();
+    }
+}

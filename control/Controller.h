@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "WorldGrid.h"
+
+// Iterations since the last reset. After 2147483647 the count starts again at 0, as after a reset
+// but without touching the world.
+extern std::int32_t IterationCount;
+// When true, every run loop ends before its next iteration.
+extern bool StopRequested;
+// The plot each iteration draws: 0 population against iterations, 1 and 2 the phase plots.
+extern std::int32_t PlotMode;
+// [0] the population after the latest iteration, [k] the one k iterations before it.
+extern std::array<std::int32_t, 6> PopulationHistory;
+
+// Runs nest only this deep; a Run pressed deeper goes on in the loop already running, which
+// looks the same to the user and keeps the stack from running out.
+constexpr int MaxRunDepth = 200;
+
+void SeedRandom();
+void ResetWorld(ResetMode mode);
+void StepGeneration();
+void RunLoop();
+
+// How many run loops are active right now.
+int RunDepth();
+// The iteration count that follows count.
+std::int32_t NextIterationCount(std::int32_t count);

@@ -1,0 +1,89 @@
+#include "PopulationPlot.h"
+
+#include <array>
+
+#include "Controller.h"
+#include "GenerationColour.h"
+#include "SimulationWindow.h"
+#include "TCanvas.h"
+#include "TLabel.h"
+#include "TPaintBox.h"
+#include "TTrackBar.h"
+
+std::int32_t PlotX = 0;
+std::int32_t PlotY = 0;
+
+namespace {
+
+constexpr int PlotSize = 400;
+constexpr int TickLength = 10;
+constexpr int RepeatSpeed = 100;
+// The tick for a population that stayed the same k + 1 iterations in a row.
+constexpr std::array<TColor, 5> TickColours = {clAqua, clLime, clYellow, clFuchsia, clWhite};
+
+void ShowLegend(bool visible) {
+    for (TLabel* label : Window().Legend) label->SetVisible(visible);
+}
+
+TColor PointColour() { return GenerationColour(static_cast<std::int64_t>(IterationCount) + 300, 3000); }
+
+void DrawPopulationAxes(TCanvas& canvas) {
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(0, 399);
+    canvas.LineTo(399, 399);
+    canvas.TextOut(10, 10, "2000");
+    canvas.TextOut(10, 380, "0");
+    canvas.TextOut(360, 380, "2000");
+}
+
+void DrawChangeAxes(TCanvas& canvas) {
+    canvas.MoveTo(0, 200);
+    canvas.LineTo(400, 200);
+    canvas.MoveTo(200, 0);
+    canvas.LineTo(200, 400);
+    canvas.TextOut(185, 10, "+200");
+    canvas.TextOut(360, 194, " +200 ");
+    canvas.TextOut(10, 194, " -200 ");
+    canvas.TextOut(187, 380, "-200");
+}
+
+void DrawRepeatTicks(TCanvas& canvas) {
+    const auto& p = PopulationHistory;
+    for (std::size_t k = 1; k < p.size(); ++k) {
+        if (p[0] != p[k]) return;
+        canvas.Pen.Color = TickColours[k - 1];
+        canvas.LineTo(PlotX, PlotY + TickLength);
+        canvas.MoveTo(PlotX, PlotY);
+        canvas.Pen.Color = clBlack;
+    }
+    Window().TrackBar1->SetPosition(RepeatSpeed);
+}
+
+}  // namespace
+
+void DrawPlotAxes() {
+    TCanvas& canvas = *Window().PaintBoxPhasePopPop->Canvas();
+    if (PlotMode == 1) DrawPopulationAxes(canvas);
+    if (PlotMode == 2) DrawChangeAxes(canvas);
+}
+
+void PlotPopulation() {
+    const auto& p = PopulationHistory;
+    PlotX = IterationCount % PlotSize;
+    PlotY = PlotSize - p[0] / 5;
+    if (PlotMode == 1) {
+        ShowLegend(false);
+        Window().PaintBoxPhasePopPop->Canvas()->SetPixel(p[1] / 5, PlotSize - p[0] / 5, PointColour());
+    }
+    if (PlotMode == 2) {
+        ShowLegend(false);
+        Window().PaintBoxPhasePopPop->Canvas()->SetPixel(200 + (p[2] - p[1]), PlotSize - (200 + (p[1] - p[0])),
+                                                         PointColour());
+    }
+    if (PlotMode != 0) return;
+    TCanvas& canvas = *Window().PaintBoxPopTime->Canvas();
+    if (PlotX == 0) canvas.MoveTo(0, PlotY);
+    canvas.LineTo(PlotX, PlotY);
+    ShowLegend(true);
+    DrawRepeatTicks(canvas);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "CreatureCensus.h"
+
+// Writes the census totals into the 18 count boxes.
+void ShowCreatureCounts(const CreatureTotals& totals);

@@ -1,0 +1,87 @@
+#include "Unit1.h"
+
+#include "Controller.h"
+#include "CreatureCensus.h"
+#include "CreatureCounts.h"
+#include "LifeRule.h"
+#include "MainWindowDesign.h"
+#include "SimulationConnection.h"
+#include "WorldView.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
+    LoadDesign(MainWindowDesign(), Published());
+    ConnectSimulation();
+    SeedRandom();
+    ResetWorld(ResetRandom);
+}
+
+#define PUBLISH_FIELD(name) {#name, BindField(name)}
+#define PUBLISH_HANDLER(name) {#name, [this](auto&&... args) { name(args...); }}
+
+PublishedNames TForm1::Published() {
+    return {
+        .Fields = {PUBLISH_FIELD(PaintBoxWorld), PUBLISH_FIELD(Label5), PUBLISH_FIELD(Label6),
+                   PUBLISH_FIELD(Label7), PUBLISH_FIELD(Label8), PUBLISH_FIELD(Label9), PUBLISH_FIELD(Label10),
+                   PUBLISH_FIELD(GroupBoxStatistics), PUBLISH_FIELD(GroupBoxControl), PUBLISH_FIELD(ButtonStep),
+                   PUBLISH_FIELD(ButtonRun), PUBLISH_FIELD(ButtonStop), PUBLISH_FIELD(PaintBoxPhasePopPop),
+                   PUBLISH_FIELD(PaintBoxPopTime), PUBLISH_FIELD(Label3), PUBLISH_FIELD(TrackBar1),
+                   PUBLISH_FIELD(Label4), PUBLISH_FIELD(GroupBoxReset), PUBLISH_FIELD(ButtonResetDead),
+                   PUBLISH_FIELD(ButtonResetAlive), PUBLISH_FIELD(ButtonResetRandom),
+                   PUBLISH_FIELD(ButtonResetRepeat), PUBLISH_FIELD(RadioGroupShow), PUBLISH_FIELD(Label1),
+                   PUBLISH_FIELD(Label2), PUBLISH_FIELD(LabelChangeInPop), PUBLISH_FIELD(EditPopulation),
+                   PUBLISH_FIELD(EditIterations), PUBLISH_FIELD(EditDeltaPop), PUBLISH_FIELD(ButtonCountCreatures),
+                   PUBLISH_FIELD(EditBlockCount), PUBLISH_FIELD(EditVHotDogCount), PUBLISH_FIELD(EditHHotDogCount),
+                   PUBLISH_FIELD(Timer1), PUBLISH_FIELD(ImageBlock), PUBLISH_FIELD(ImageCross),
+                   PUBLISH_FIELD(Image3), PUBLISH_FIELD(ImageHHotdog), PUBLISH_FIELD(Image5), PUBLISH_FIELD(Image6),
+                   PUBLISH_FIELD(Image7), PUBLISH_FIELD(Image8), PUBLISH_FIELD(Image9), PUBLISH_FIELD(Image10),
+                   PUBLISH_FIELD(Image11), PUBLISH_FIELD(Image12), PUBLISH_FIELD(Image14), PUBLISH_FIELD(Image13),
+                   PUBLISH_FIELD(Image15), PUBLISH_FIELD(Image16), PUBLISH_FIELD(Image17),
+                   PUBLISH_FIELD(ImageVHotdog), PUBLISH_FIELD(EditCrossCount), PUBLISH_FIELD(EditHBarCount),
+                   PUBLISH_FIELD(EditVBarCount), PUBLISH_FIELD(EditNEWidefishCount),
+                   PUBLISH_FIELD(EditSEWidefishCount), PUBLISH_FIELD(EditSWWidefishCount),
+                   PUBLISH_FIELD(EditNWWidefishCount), PUBLISH_FIELD(EditNELongfishCount),
+                   PUBLISH_FIELD(EditSELongfishCount), PUBLISH_FIELD(EditSWLongfishCount),
+                   PUBLISH_FIELD(EditNWLongfishCount), PUBLISH_FIELD(EditNEShortfishCount),
+                   PUBLISH_FIELD(EditSEShortfishCount), PUBLISH_FIELD(EditSWShortfishCount),
+                   PUBLISH_FIELD(EditNWShortfishCount), PUBLISH_FIELD(ButtonRePaint)},
+        .NotifyHandlers = {PUBLISH_HANDLER(ButtonResetDeadClick), PUBLISH_HANDLER(ButtonResetAliveClick),
+                           PUBLISH_HANDLER(ButtonResetRandomClick), PUBLISH_HANDLER(ButtonRunClick),
+                           PUBLISH_HANDLER(ButtonStepClick), PUBLISH_HANDLER(ButtonStopClick),
+                           PUBLISH_HANDLER(ButtonResetRepeatClick), PUBLISH_HANDLER(ButtonCountCreaturesClick),
+                           PUBLISH_HANDLER(Timer1Timer), PUBLISH_HANDLER(ButtonRePaintClick)},
+        .MouseHandlers = {PUBLISH_HANDLER(PaintBoxWorldMouseDown)},
+    };
+}
+
+void TForm1::ButtonResetDeadClick(TObject*) { ResetWorld(ResetDead); }
+
+void TForm1::ButtonResetAliveClick(TObject*) { ResetWorld(ResetAlive); }
+
+void TForm1::ButtonResetRandomClick(TObject*) { ResetWorld(ResetRandom); }
+
+void TForm1::ButtonRunClick(TObject*) {
+    StopRequested = false;
+    RunLoop();
+}
+
+void TForm1::ButtonStepClick(TObject*) {
+    StopRequested = true;
+    StepGeneration();
+}
+
+void TForm1::ButtonStopClick(TObject*) { StopRequested = true; }
+
+void TForm1::PaintBoxWorldMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) { ToggleCellAt(X, Y); }
+
+void TForm1::ButtonResetRepeatClick(TObject*) { ResetWorld(ResetRepeat); }
+
+void TForm1::ButtonCountCreaturesClick(TObject*) { CountCreatures(ShowCreatureCounts); }
+
+void TForm1::Timer1Timer(TObject*) {
+    ResetWorld(ResetRandom);
+    Timer1->SetEnabled(false);
+}
+
+void TForm1::ButtonRePaintClick(TObject*) { RepaintWorld(); }

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "TButton.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "TGroupBox.h"
+#include "TImage.h"
+#include "TLabel.h"
+#include "TPaintBox.h"
+#include "TRadioGroup.h"
+#include "TTimer.h"
+#include "TTrackBar.h"
+
+// The main window: its controls, bound by name from the window design, and one-line handlers
+// that call into the simulation. The form owns the controls; these fields only refer to them.
+class TForm1 : public TForm {
+public:
+    TPaintBox* PaintBoxWorld;
+    TLabel* Label5;
+    TLabel* Label6;
+    TLabel* Label7;
+    TLabel* Label8;
+    TLabel* Label9;
+    TLabel* Label10;
+    TGroupBox* GroupBoxStatistics;
+    TGroupBox* GroupBoxControl;
+    TButton* ButtonStep;
+    TButton* ButtonRun;
+    TButton* ButtonStop;
+    TPaintBox* PaintBoxPhasePopPop;
+    TPaintBox* PaintBoxPopTime;
+    TLabel* Label3;
+    TTrackBar* TrackBar1;
+    TLabel* Label4;
+    TGroupBox* GroupBoxReset;
+    TButton* ButtonResetDead;
+    TButton* ButtonResetAlive;
+    TButton* ButtonResetRandom;
+    TButton* ButtonResetRepeat;
+    TRadioGroup* RadioGroupShow;
+    TLabel* Label1;
+    TLabel* Label2;
+    TLabel* LabelChangeInPop;
+    TEdit* EditPopulation;
+    TEdit* EditIterations;
+    TEdit* EditDeltaPop;
+    TButton* ButtonCountCreatures;
+    TEdit* EditBlockCount;
+    TEdit* EditVHotDogCount;
+    TEdit* EditHHotDogCount;
+    TTimer* Timer1;
+    TImage* ImageBlock;
+    TImage* ImageCross;
+    TImage* Image3;
+    TImage* ImageHHotdog;
+    TImage* Image5;
+    TImage* Image6;
+    TImage* Image7;
+    TImage* Image8;
+    TImage* Image9;
+    TImage* Image10;
+    TImage* Image11;
+    TImage* Image12;
+    TImage* Image14;
+    TImage* Image13;
+    TImage* Image15;
+    TImage* Image16;
+    TImage* Image17;
+    TImage* ImageVHotdog;
+    TEdit* EditCrossCount;
+    TEdit* EditHBarCount;
+    TEdit* EditVBarCount;
+    TEdit* EditNEWidefishCount;
+    TEdit* EditSEWidefishCount;
+    TEdit* EditSWWidefishCount;
+    TEdit* EditNWWidefishCount;
+    TEdit* EditNELongfishCount;
+    TEdit* EditSELongfishCount;
+    TEdit* EditSWLongfishCount;
+    TEdit* EditNWLongfishCount;
+    TEdit* EditNEShortfishCount;
+    TEdit* EditSEShortfishCount;
+    TEdit* EditSWShortfishCount;
+    TEdit* EditNWShortfishCount;
+    TButton* ButtonRePaint;
+
+    void ButtonResetDeadClick(TObject* Sender);
+    void ButtonResetAliveClick(TObject* Sender);
+    void ButtonResetRandomClick(TObject* Sender);
+    void ButtonRunClick(TObject* Sender);
+    void ButtonStepClick(TObject* Sender);
+    void ButtonStopClick(TObject* Sender);
+    void PaintBoxWorldMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void ButtonResetRepeatClick(TObject* Sender);
+    void ButtonCountCreaturesClick(TObject* Sender);
+    void Timer1Timer(TObject* Sender);
+    void ButtonRePaintClick(TObject* Sender);
+
+    explicit TForm1(TComponent* Owner);
+
+private:
+    PublishedNames Published();
+};
+
+extern TForm1* Form1;
