@@ -1,0 +1,113 @@
+#include <QImage>
+#include <QWidget>
+
+#include "CreatureCensus.h"
+#include "CreatureLegend.h"
+#include "WindowFixture.h"
+
+namespace {
+
+struct Picture {
+    const char* name;  // the image control
+    Creature creature;
+    const char* countBox;
+    int width;
+    int height;
+    TColor colour;  // of the live cells; the bars' middle cell differs
+};
+
+constexpr TColor Orange = RGB(254, 176, 0);
+constexpr TColor Golden = RGB(254, 219, 0);
+
+// Where the template's live cells lie in the picture, from the picture's own framing rules.
+bool LiveAt(const Picture& p, int px, int py) {
+    const CreatureTemplate& t = TemplateOf(p.creature);
+    switch (p.creature) {
+        case Creature::Block: return px >= 6 && px < 14 && py >= 6 && py < 14;
+        case Creature::HBar: return px >= 4 && px < 16 && py >= 8 && py < 12;
+        case Creature::VBar: return px >= 8 && px < 12 && py >= 4 && py < 16;
+        default: return t.Cells[(py / 4) * t.Width + px / 4] == 1;
+    }
+}
+
+TColor ExpectedColour(const Picture& p, int px, int py) {
+    if (!LiveAt(p, px, py)) return clBlack;
+    if (p.creature == Creature::HBar) return px >= 8 && px < 12 ? Golden : Orange;
+    if (p.creature == Creature::VBar) return py >= 8 && py < 12 ? Golden : Orange;
+    return p.colour;
+}
+
+class LegendTest : public WindowTest, public ::testing::WithParamInterface<Picture> {};
+
+}  // namespace
+
+TEST_P(LegendTest, ShowsItsCreatureBesideItsCountBoxPixelForPixel) {
+    const Picture p = GetParam();
+    auto* image = dynamic_cast<TImage*>(Form1->FindComponent(p.name));
+    auto* box = dynamic_cast<TEdit*>(Form1->FindComponent(p.countBox));
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(image->Width(), p.width);
+    EXPECT_EQ(image->Height(), p.height);
+    EXPECT_EQ(box->Left(), image->Left() + 27) << "the picture stands directly left of its box";
+    const TBitmap& picture = image->Picture();
+    ASSERT_EQ(picture.Width(), p.width);
+    ASSERT_EQ(picture.Height(), p.height);
+    int live = 0;
+    for (int py = 0; py < p.height; ++py)
+        for (int px = 0; px < p.width; ++px) {
+            ASSERT_EQ(picture.Pixel(px, py), ExpectedColour(p, px, py)) << "pixel " << px << ", " << py;
+            live += LiveAt(p, px, py);
+        }
+    int templateLive = 0;
+    const CreatureTemplate& t = TemplateOf(p.creature);
+    for (int c = 0; c < t.Width * t.Height; ++c) templateLive += t.Cells[c];
+    EXPECT_EQ(live, 16 * templateLive);
+
+    // And the window shows it so, unscaled, on its group.
+    const QImage shown = Form1->GroupBoxStatistics->Widget()->grab().toImage();
+    for (int py = 0; py < p.height; ++py)
+        for (int px = 0; px < p.width; ++px)
+            ASSERT_EQ(FormSurface::ToColor(shown.pixel(image->Left() + px, image->Top() + py) & 0xFFFFFF),
+                      ExpectedColour(p, px, py) & 0xFFFFFF)
+                << "screen pixel " << px << ", " << py;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, LegendTest,
+    ::testing::Values(Picture{"ImageBlock", Creature::Block, "EditBlockCount", 20, 20, RGB(0, 254, 130)},
+                      Picture{"ImageCross", Creature::Cross, "EditCrossCount", 20, 20, RGB(0, 244, 254)},
+                      Picture{"Image3", Creature::HBar, "EditHBarCount", 20, 20, Orange},
+                      Picture{"Image17", Creature::VBar, "EditVBarCount", 20, 20, Orange},
+                      Picture{"ImageHHotdog", Creature::HHotDog, "EditHHotDogCount", 24, 20, RGB(0, 255, 70)},
+                      Picture{"ImageVHotdog", Creature::VHotDog, "EditVHotDogCount", 20, 24, RGB(0, 255, 70)},
+                      Picture{"Image7", Creature::NEWidefish, "EditNEWidefishCount", 24, 24, RGB(232, 255, 0)},
+                      Picture{"Image14", Creature::SEWidefish, "EditSEWidefishCount", 24, 24, RGB(232, 255, 0)},
+                      Picture{"Image16", Creature::SWWidefish, "EditSWWidefishCount", 24, 24, RGB(232, 255, 0)},
+                      Picture{"Image10", Creature::NWWidefish, "EditNWWidefishCount", 24, 24, RGB(232, 255, 0)},
+                      Picture{"Image5", Creature::NELongfish, "EditNELongfishCount", 24, 24, RGB(188, 255, 0)},
+                      Picture{"Image11", Creature::SELongfish, "EditSELongfishCount", 24, 24, RGB(188, 255, 0)},
+                      Picture{"Image13", Creature::SWLongfish, "EditSWLongfishCount", 24, 24, RGB(188, 255, 0)},
+                      Picture{"Image8", Creature::NWLongfish, "EditNWLongfishCount", 24, 24, RGB(188, 255, 0)},
+                      Picture{"Image6", Creature::NEShortfish, "EditNEShortfishCount", 20, 20, RGB(252, 254, 0)},
+                      Picture{"Image12", Creature::SEShortfish, "EditSEShortfishCount", 20, 20, RGB(252, 254, 0)},
+                      Picture{"Image15", Creature::SWShortfish, "EditSWShortfishCount", 20, 20, RGB(252, 254, 0)},
+                      Picture{"Image9", Creature::NWShortfish, "EditNWShortfishCount", 20, 20, RGB(252, 254, 0)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, CountCreaturesFillsEveryBoxAndChangesNothingElse) {
+    Click(Form1->ButtonResetDead);
+    for (auto [x, y] : {std::pair{10, 10}, {11, 10}, {10, 11}, {11, 11}, {50, 50}, {50, 51}, {50, 52}})
+        PressOnWorld(4 * x, 4 * y);  // a block and a vertical blinker
+    Click(Form1->ButtonStep);        // the blinker turns
+    const WorldGrid world = World;
+    const QImage picture = Form1->Surface().Image().copy();
+    Click(Form1->ButtonCountCreatures);
+    EXPECT_EQ(Text(Form1->EditBlockCount), "1");
+    EXPECT_EQ(Text(Form1->EditHBarCount), "1");
+    EXPECT_EQ(Text(Form1->EditVBarCount), "0");
+    EXPECT_EQ(Text(Form1->EditNWShortfishCount), "0");
+    EXPECT_EQ(World, world);
+    EXPECT_EQ(IterationCount, 1);
+    EXPECT_EQ(Form1->Surface().Image(), picture);
+}

@@ -1,0 +1,186 @@
+#include <QImage>
+#include <QRadioButton>
+
+#include "GenerationColour.h"
+#include "PopulationPlot.h"
+#include "WindowFixture.h"
+
+namespace {
+
+using History = std::array<std::int32_t, 6>;
+
+void Plot(int mode, int iteration, History history) {
+    PlotMode = mode;
+    IterationCount = iteration;
+    PopulationHistory = history;
+    PlotPopulation();
+}
+
+// The window's picture outside the plot rectangle.
+QImage OutsidePlot() {
+    QImage image = Form1->Surface().Image().copy();
+    for (int y = 257; y < 657; ++y)
+        for (int x = 449; x < 849; ++x) image.setPixel(x, y, 0);
+    return image;
+}
+
+struct PhasePoint {
+    const char* name;
+    int mode;
+    History history;
+    bool drawn;
+    int x;
+    int y;
+};
+
+class PhasePointTest : public WindowTest, public ::testing::WithParamInterface<PhasePoint> {};
+
+}  // namespace
+
+TEST_P(PhasePointTest, SetsOnePixelInTheColourOfTheIterationOrNothingOutsideThePlot) {
+    const PhasePoint point = GetParam();
+    Click(Form1->ButtonResetDead);
+    const QImage before = Form1->Surface().Image().copy();
+    Plot(point.mode, 41, point.history);
+    const QImage after = Form1->Surface().Image();
+    int changed = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) changed += before.pixel(x, y) != after.pixel(x, y);
+    if (point.drawn) {
+        EXPECT_EQ(changed, 1);
+        EXPECT_EQ(PlotPixel(point.x, point.y), GenerationColour(341, 3000));
+    } else {
+        EXPECT_EQ(changed, 0);
+    }
+    EXPECT_FALSE(Form1->Label10->Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, PhasePointTest,
+    ::testing::Values(PhasePoint{"NewAgainstOld", 1, {1200, 1000}, true, 200, 160},
+                      PhasePoint{"NewPopulationAboveTheTop", 1, {2005, 1000}, false},
+                      PhasePoint{"HighestVisibleNewPopulation", 1, {2000, 1000}, true, 200, 0},
+                      PhasePoint{"OldPopulationPastTheRightEdge", 1, {1000, 2000}, false},
+                      PhasePoint{"PopulationBelowFiveUnderTheBottom", 1, {4, 1000}, false},
+                      PhasePoint{"ChangeAgainstChange", 2, {980, 1000, 1050}, true, 250, 180},
+                      PhasePoint{"OldChangeOfPlus200PastTheRightEdge", 2, {1000, 1000, 1200}, false},
+                      PhasePoint{"OldChangeOfMinus200OnTheLeftEdge", 2, {1000, 1000, 800}, true, 0, 200}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, ThePopulationLineRunsFromThePenToTheNewPointWithoutIt) {
+    Click(Form1->ButtonResetDead);
+    TCanvas& canvas = *Form1->PaintBoxPopTime->Canvas();
+    canvas.MoveTo(0, 250);
+    Plot(0, 401, {750, 700});
+    EXPECT_EQ(PlotPixel(0, 250), clBlack);
+    EXPECT_EQ(PlotPixel(1, 250), clGray);
+    EXPECT_EQ(canvas.PenPos(), (TPoint{1, 250}));
+    EXPECT_EQ(PlotX, 1);
+    EXPECT_EQ(PlotY, 250);
+    EXPECT_TRUE(Form1->Label10->Visible());
+    EXPECT_TRUE(Form1->Label5->Visible());
+}
+
+TEST_F(WindowTest, AfterAResetTheLineStartsInTheTopLeftCorner) {
+    Click(Form1->ButtonResetDead);
+    Plot(0, 1, {2000, 0});  // to (1, 0)
+    EXPECT_EQ(PlotPixel(0, 0), clBlack);
+    Plot(0, 2, {1990, 2000});  // to (2, 2)
+    EXPECT_EQ(PlotPixel(1, 0), clBlack);
+    EXPECT_EQ(PlotPixel(2, 2), clGray);
+}
+
+TEST_F(WindowTest, ThePenIsKeptAcrossPhasePlotsAndJumpsLeftEvery400Iterations) {
+    Click(Form1->ButtonResetDead);
+    TCanvas& canvas = *Form1->PaintBoxPopTime->Canvas();
+    Plot(0, 398, {1000, 1005});  // pen at (398, 200)
+    Plot(1, 399, {990, 1000});
+    Plot(2, 400, {980, 990, 1000});
+    EXPECT_EQ(canvas.PenPos(), (TPoint{398, 200})) << "phase plots leave the population pen alone";
+    Plot(0, 400, {1500, 980});  // PlotX 0: the pen jumps, nothing is drawn
+    EXPECT_EQ(canvas.PenPos(), (TPoint{0, 100}));
+    EXPECT_EQ(PlotPixel(0, 100), clGray);
+    EXPECT_EQ(PlotPixel(398, 200), clGray);
+    Plot(0, 401, {1500, 1500});  // the new curve continues over the old one
+    EXPECT_EQ(PlotPixel(0, 100), clBlack);
+    EXPECT_EQ(PlotPixel(1, 100), clAqua) << "one equal population gives an aqua tick";
+}
+
+TEST_F(WindowTest, TheLineIsCutAtThePlotEdges) {
+    Click(Form1->ButtonResetDead);
+    const QImage outside = OutsidePlot();
+    Plot(0, 1, {10000, 0});  // far above the top edge
+    Form1->PaintBoxPopTime->Canvas()->MoveTo(399, 0);
+    Plot(0, 399, {0, 0});  // along the right column down to the bottom edge
+    EXPECT_EQ(OutsidePlot(), outside);
+    EXPECT_EQ(PlotPixel(0, 0), clBlack);
+    EXPECT_EQ(PlotPixel(399, 399), clBlack);
+}
+
+struct Ticks {
+    const char* name;
+    History history;
+    TColor tick;  // clGray: no tick
+    int speed;
+};
+
+class TickTest : public WindowTest, public ::testing::WithParamInterface<Ticks> {};
+
+TEST_P(TickTest, MarkTheLongestRunOfEqualPopulations) {
+    const Ticks ticks = GetParam();
+    Click(Form1->ButtonResetDead);
+    Form1->PaintBoxPopTime->Canvas()->MoveTo(10, 200);
+    Plot(0, 11, ticks.history);  // PlotY 200
+    EXPECT_EQ(PlotPixel(11, 200), ticks.tick);
+    EXPECT_EQ(PlotPixel(11, 209), ticks.tick);
+    EXPECT_EQ(PlotPixel(11, 210), clGray);
+    EXPECT_EQ(Form1->PaintBoxPopTime->Canvas()->PenPos(), (TPoint{11, 200}));
+    EXPECT_EQ(Form1->PaintBoxPopTime->Canvas()->Pen.Color, clBlack);
+    EXPECT_EQ(Form1->TrackBar1->Position(), ticks.speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, TickTest,
+    ::testing::Values(Ticks{"NoRepeat", {1000, 999, 1000, 1000, 1000, 1000}, clGray, 200},
+                      Ticks{"TwoInARow", {1000, 1000, 999, 1000, 1000, 1000}, clAqua, 200},
+                      Ticks{"ThreeInARow", {1000, 1000, 1000, 7, 1000, 1000}, clLime, 200},
+                      Ticks{"FourInARow", {1000, 1000, 1000, 1000, 7, 1000}, clYellow, 200},
+                      Ticks{"FiveInARow", {1000, 1000, 1000, 1000, 1000, 7}, clFuchsia, 200},
+                      Ticks{"SixInARowSlowsTheRun", {1000, 1000, 1000, 1000, 1000, 1000}, clWhite, 100}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, RunDrawsTheAxesOfTheChosenPlotOverWhatIsThere) {
+    Click(Form1->ButtonResetDead);
+    Plot(0, 1, {1000, 0});  // the population curve stays under the phase plot
+    QTest::mouseClick(Form1->RadioGroupShow->Widget()->findChildren<QRadioButton*>().at(2), Qt::LeftButton);
+    ASSERT_EQ(Form1->RadioGroupShow->ItemIndex(), 2);
+    Form1->PaintBoxPhasePopPop->Canvas()->SetPixel(200, 50, clYellow);
+    ClickLater(Form1->ButtonStop);
+    Click(Form1->ButtonRun);
+    EXPECT_EQ(PlotMode, 2);
+    EXPECT_EQ(PlotPixel(200, 50), clBlack) << "the vertical axis is drawn again over old points";
+    EXPECT_EQ(PlotPixel(50, 200), clBlack);
+    EXPECT_EQ(PlotPixel(10, 194), clGray) << "labels stand on an opaque grey box";
+    EXPECT_EQ(PlotPixel(0, 50), clBlack) << "the population curve is still there";
+    EXPECT_FALSE(Form1->Label10->Visible());
+}
+
+TEST_F(WindowTest, ThePopulationAxesEndBeforeTheCorner) {
+    Click(Form1->ButtonResetDead);
+    PlotMode = 1;
+    DrawPlotAxes();
+    EXPECT_EQ(PlotPixel(0, 0), clBlack);
+    EXPECT_EQ(PlotPixel(0, 398), clBlack);
+    EXPECT_EQ(PlotPixel(398, 399), clBlack);
+    EXPECT_EQ(PlotPixel(399, 399), clGray);
+}
+
+TEST_F(WindowTest, ThePlotDrawsOverTheShownLegend) {
+    Click(Form1->ButtonResetDead);
+    Plot(0, 1, {100, 0});
+    ASSERT_TRUE(Form1->Label10->Visible());
+    const int labelRow = 272 + 6 - 257;
+    Form1->PaintBoxPopTime->Canvas()->MoveTo(290, labelRow);
+    Plot(0, 399, {(400 - labelRow) * 5, 0});
+    EXPECT_EQ(PlotPixel(340, labelRow), clBlack);
+}

@@ -1,0 +1,82 @@
+#include <QTest>
+#include <QTimer>
+
+#include "WindowFixture.h"
+
+namespace {
+
+// Every cell of the world view shows World in black and white.
+::testing::AssertionResult WorldShownPlain() {
+    for (int x = 0; x < WorldSize; ++x)
+        for (int y = 0; y < WorldSize; ++y) {
+            const TColor expected = World[x][y] ? clWhite : clBlack;
+            for (int p = 0; p < 16; ++p) {
+                const TColor shown = FormSurface::ToColor(Form1->Surface().Image().pixel(24 + 4 * x + p % 4, 257 + 4 * y + p / 4));
+                if (shown != expected)
+                    return ::testing::AssertionFailure() << "cell (" << x << ", " << y << ") shows " << std::hex << shown;
+            }
+        }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+TEST_F(WindowTest, StartsWithItsDesignedStateAndAGreyWorldView) {
+    EXPECT_EQ(Form1->ClientWidth(), 869);
+    EXPECT_EQ(Form1->ClientHeight(), 682);
+    EXPECT_EQ(Form1->RadioGroupShow->ItemIndex(), 0);
+    EXPECT_EQ(Form1->TrackBar1->Position(), 200);
+    EXPECT_EQ(Text(Form1->EditIterations), "0");
+    EXPECT_EQ(Text(Form1->EditPopulation), std::to_string(CountPopulation()));
+    EXPECT_EQ(Text(Form1->EditDeltaPop), "");
+    for (TEdit* box : {Form1->EditBlockCount, Form1->EditVHotDogCount, Form1->EditNWShortfishCount})
+        EXPECT_EQ(Text(box), "");
+    for (TLabel* label : {Form1->Label5, Form1->Label6, Form1->Label7, Form1->Label8, Form1->Label9, Form1->Label10})
+        EXPECT_FALSE(label->Visible());
+    // The constructor's reset painted while the window was hidden, so nothing of it shows.
+    for (auto [x, y] : {std::pair{0, 0}, {200, 200}, {399, 399}, {123, 45}}) {
+        EXPECT_EQ(WorldPixel(x, y), clGray);
+        EXPECT_EQ(PlotPixel(x, y), clGray);
+    }
+    EXPECT_EQ(World, SavedWorld);
+}
+
+TEST_F(WindowTest, TheStartupTimerPaintsASecondRandomWorldOnceAndStops) {
+    TearDown();
+    OpenWindow(true);
+    EXPECT_TRUE(Form1->Timer1->Enabled());
+    const WorldGrid first = World;
+    ASSERT_TRUE(QTest::qWaitFor([] { return !Form1->Timer1->Enabled(); }, 5000));
+    EXPECT_NE(World, first) << "the timer's reset draws afresh";
+    EXPECT_EQ(World, SavedWorld);
+    EXPECT_TRUE(WorldShownPlain());
+    EXPECT_EQ(Text(Form1->EditPopulation), std::to_string(CountPopulation()));
+
+    // Repeat right after start-up brings back the timer's world.
+    const WorldGrid timersWorld = World;
+    Click(Form1->ButtonResetDead);
+    Click(Form1->ButtonResetRepeat);
+    EXPECT_EQ(World, timersWorld);
+    EXPECT_TRUE(WorldShownPlain());
+}
+
+TEST_F(WindowTest, TheStartupTimerFiringDuringARunResetsAndTheRunGoesOn) {
+    TearDown();
+    OpenWindow(true);
+    int iterationsAfterTimer = 0;
+    int countAtTimer = -1;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        if (Form1->Timer1->Enabled()) return;
+        if (countAtTimer < 0) countAtTimer = IterationCount;
+        if (++iterationsAfterTimer == 5) Click(Form1->ButtonStop);
+    });
+    watcher.start(1);
+    Click(Form1->ButtonRun);
+    EXPECT_FALSE(Form1->Timer1->Enabled());
+    EXPECT_EQ(Text(Form1->EditIterations), std::to_string(IterationCount));
+    // The count started again from 0 at the timer's reset, and the run went on from there.
+    EXPECT_LE(countAtTimer, 2);
+    EXPECT_GT(IterationCount, countAtTimer);
+    EXPECT_EQ(RunDepth(), 0);
+}

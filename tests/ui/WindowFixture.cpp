@@ -1,0 +1,7 @@
+#include "WindowFixture.h"
+
+#include <QTimer>
+
+void WindowTest::ClickLater(TButton* button, int afterMs) {
+    QTimer::singleShot(afterMs, [button] { Click(button); });
+}

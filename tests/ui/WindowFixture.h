@@ -1,0 +1,64 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "Controller.h"
+#include "FormSurface.h"
+#include "LifeRule.h"
+#include "TApplication.h"
+#include "Unit1.h"
+
+// A freshly built and shown main window for each test, with the simulation's state as at program
+// start. The start-up timer is switched off unless a test wants it, so that no second reset
+// arrives in the middle of a test.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { OpenWindow(false); }
+    void TearDown() override {
+        Application->DestroyForms();
+        Form1 = nullptr;
+    }
+
+    void OpenWindow(bool keepTimer) {
+        IterationCount = 0;
+        StopRequested = false;
+        PlotMode = 0;
+        PopulationHistory = {};
+        errors.clear();
+        Application->OnException = [this](const Exception& e) { errors.push_back(e.Message()); };
+        Application->CreateForm(Form1);
+        if (!keepTimer) Form1->Timer1->SetEnabled(false);
+        Form1->Show();
+    }
+
+    // The colour of a pixel of the window's client area, as the window shows it.
+    static TColor WindowPixel(int x, int y) { return FormSurface::ToColor(Form1->Surface().Image().pixel(x, y)); }
+    static TColor WorldPixel(int x, int y) { return WindowPixel(24 + x, 257 + y); }
+    static TColor PlotPixel(int x, int y) { return WindowPixel(449 + x, 257 + y); }
+
+    // Clicks a button with the mouse, as a user would.
+    static void Click(TButton* button) {
+        QTest::mouseClick(button->Widget(), Qt::LeftButton, Qt::NoModifier, button->Widget()->rect().center());
+    }
+    // A click that arrives later, while the program handles its messages (e.g. inside a run).
+    static void ClickLater(TButton* button, int afterMs = 0);
+
+    static void PressOnWorld(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
+        QTest::mousePress(Form1->Widget(), button, Qt::NoModifier, QPoint(24 + x, 257 + y));
+        QTest::mouseRelease(Form1->Widget(), button, Qt::NoModifier, QPoint(24 + x, 257 + y));
+    }
+
+    static std::string Text(TEdit* edit) { return edit->Text(); }
+
+    static void SetWorld(const std::vector<std::pair<int, int>>& live) {
+        for (auto& column : World) column.fill(0);
+        for (auto [x, y] : live) World[x][y] = 1;
+    }
+
+    std::vector<std::string> errors;
+};
