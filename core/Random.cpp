@@ -1,0 +1,11 @@
+#include "Random.h"
+
+#include <cstdlib>
+
+int RandomBelow(int n)
+{
+    if (n == 0) {
+        return 0;
+    }
+    return std::rand() % n;
+}

@@ -1,0 +1,15 @@
+#include "WorldListener.h"
+
+namespace {
+WorldListener* currentListener = nullptr;
+}
+
+void SetWorldListener(WorldListener* listener)
+{
+    currentListener = listener;
+}
+
+WorldListener* CurrentWorldListener()
+{
+    return currentListener;
+}
