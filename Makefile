@@ -39,5 +39,10 @@ test: build
 bench: build
 	$(BUILD_DIR)/bench/life_bench
 
+# The Debian package lands in the build directory; `apt-get install ./<file>` installs it with its dependencies.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+	@echo "Debian package: $$(ls -t $(BUILD_DIR)/game-of-life_*.deb | head -n 1)"
+
 clean:
 	rm -rf $(BUILD_DIR)
