@@ -62,6 +62,8 @@ public:
 
 private:
     void AdoptForm(std::unique_ptr<TForm> form);
+    // Destroys the forms and then the Qt application.
+    void Shutdown();
 
     std::unique_ptr<QApplication> qtApplication_;
     std::vector<std::unique_ptr<TForm>> forms_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <string>
 
 #include "Graphics.h"
@@ -31,6 +32,11 @@ public:
     void SetBounds(const TRect& bounds) { bounds_ = bounds; }
 
 private:
+    // The part of the picture this canvas may change, in picture pixels; empty while nothing is drawn.
+    QRect ClipRect() const;
+    // Fills columns left..right-1 and rows top..bottom-1 of the canvas, clipped.
+    void Fill(int left, int top, int right, int bottom, TColor colour);
+
     FormSurface* surface_;
     TRect bounds_;
     TPoint penPos_;

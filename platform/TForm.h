@@ -8,6 +8,7 @@
 #include "TWinControl.h"
 
 class FormSurface;
+class QWidget;
 
 // A top-level window. Its client area is one picture: the window's colour, the graphic controls
 // placed on it, and whatever paint boxes have drawn; the windowed controls lie above that picture.
@@ -40,6 +41,8 @@ protected:
     void LoadDesign(const FormDesign& design, const PublishedNames& published);
 
 private:
+    // A top-level window has no Qt parent to own it, so the form does.
+    std::unique_ptr<QWidget> window_;
     std::unique_ptr<FormSurface> surface_;
     std::vector<std::unique_ptr<TComponent>> components_;
 };

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+class TForm;
+
+// The form's client area on screen. It shows the form's picture as it stands; the windowed
+// controls are its children, above the picture. Mouse presses go to the graphic controls.
+class FormWidget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FormWidget(TForm& form);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void MouseDown(QMouseEvent* event, bool doubleClick);
+
+    TForm& form_;
+};

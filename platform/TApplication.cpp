@@ -1,0 +1,102 @@
+#include "TApplication.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFont>
+#include <QMessageBox>
+#include <QStyle>
+#include <cstdio>
+#include <cstdlib>
+
+#include "FontMapping.h"
+#include "FormSurface.h"
+
+namespace {
+
+TApplication applicationObject;
+
+}  // namespace
+
+TApplication* Application = &applicationObject;
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() { Shutdown(); }
+
+void TApplication::Shutdown() {
+    forms_.clear();
+    // At exit some of Qt's own globals are already gone, and deleting the Qt application then
+    // crashes; the process is ending, so the system takes its memory back instead.
+    static_cast<void>(qtApplication_.release());
+}
+
+void TApplication::Initialize() {
+    if (QApplication::instance() == nullptr) {
+        // The program takes no command line; Qt only needs a program name.
+        static int argc = 1;
+        static char name[] = "game-of-life";
+        static char* argv[] = {name, nullptr};
+        qtApplication_ = std::make_unique<QApplication>(argc, argv);
+        // The windows must close while Qt's own globals still exist, which is no longer true when
+        // this object's destructor runs at exit.
+        std::atexit([] { Application->Shutdown(); });
+    }
+    // The design's sizes assume the compact classic look, which this style keeps readable.
+    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), MappedFamily("MS Sans Serif"));
+    QApplication::setFont(ToQFont(TFont{}));
+    // The main form ends the application itself when it is closed (see Terminate).
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+void TApplication::AdoptForm(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
+
+void TApplication::Run() {
+    if (QApplication::instance() == nullptr) Initialize();
+    if (TForm* form = MainForm()) form->Show();
+    if (!terminated_) QApplication::exec();
+}
+
+void TApplication::ProcessMessages() {
+    for (const auto& form : forms_) form->Surface().Flush();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    // exit() rather than quit(): quitting would first ask every window to close again.
+    QCoreApplication::exit(0);
+}
+
+void TApplication::ShowException(const Exception& error) {
+    if (QApplication::instance() == nullptr) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Title), QString::fromStdString(error.Message()),
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+void TApplication::Dispatch(const std::function<void()>& handler) {
+    const auto show = [this](const Exception& error) {
+        if (OnException)
+            OnException(error);
+        else
+            ShowException(error);
+    };
+    try {
+        handler();
+    } catch (const Exception& error) {
+        show(error);
+    } catch (...) {
+        show(Exception(""));
+    }
+}
+
+void TApplication::DestroyForms() {
+    forms_.clear();
+    terminated_ = false;
+}

@@ -1,0 +1,32 @@
+#include "TControl.h"
+
+#include "TWinControl.h"
+
+TControl::TControl(TComponent* owner, TWinControl* parent) : TComponent(owner), parent_(parent) {}
+
+void TControl::SetBounds(int left, int top, int width, int height) { bounds_ = {left, top, left + width, top + height}; }
+
+void TControl::SetVisible(bool visible) { visible_ = visible; }
+
+void TControl::SetCaption(const std::string& caption) { caption_ = caption; }
+
+void TControl::SetFont(const TFont& font) { font_ = font; }
+
+void TControl::SetColor(TColor color) { color_ = color; }
+
+TGraphicControl::TGraphicControl(TComponent* owner, TWinControl* parent) : TControl(owner, parent) {
+    if (parent != nullptr) parent->AddGraphic(this);
+}
+
+void TGraphicControl::SetVisible(bool visible) {
+    if (visible == visible_) return;
+    TControl::SetVisible(visible);
+    if (Parent() != nullptr) Parent()->InvalidateRect(bounds_);
+}
+
+void TGraphicControl::SetCaption(const std::string& caption) {
+    TControl::SetCaption(caption);
+    if (visible_ && Parent() != nullptr) Parent()->InvalidateRect(bounds_);
+}
+
+void TGraphicControl::Paint(QPainter&) const {}

@@ -1,0 +1,162 @@
+#include <QAbstractButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <QWidget>
+#include <optional>
+#include <stdexcept>
+
+#include "FormFixture.h"
+
+namespace {
+
+constexpr TRect Box = TTestForm::BoxRect;
+constexpr TRect LabelBox = TTestForm::LabelRect;
+
+class EventTest : public FormFixture {
+protected:
+    void SetUp() override {
+        FormFixture::SetUp();
+        Form().TimerTick->SetEnabled(false);
+        Form().Show();
+        Application->OnException = [this](const Exception& error) { errors_.push_back(error.Message()); };
+    }
+    std::vector<std::string> errors_;
+};
+
+struct PressCase {
+    const char* Name;
+    QPoint At;
+    Qt::MouseButton Button;
+    std::optional<MousePress> Expected;  // Sender is ignored
+};
+
+class MousePressTest : public EventTest, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(MousePressTest, GoesToTheTopmostGraphicControlUnderThePointInItsCoordinates) {
+    const PressCase& c = GetParam();
+    if (std::string(c.Name) == "OnAVisibleLabel") Form().LabelOver->SetVisible(true);
+    QTest::mouseClick(Form().Widget(), c.Button, Qt::NoModifier, c.At);
+    if (!c.Expected) {
+        EXPECT_TRUE(Form().Presses.empty());
+        return;
+    }
+    ASSERT_EQ(Form().Presses.size(), 1u);
+    const MousePress& press = Form().Presses.front();
+    EXPECT_EQ(press.Sender, Form().PaintBoxFront);
+    EXPECT_EQ(press.Button, c.Expected->Button);
+    EXPECT_EQ(press.X, c.Expected->X);
+    EXPECT_EQ(press.Y, c.Expected->Y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Presses, MousePressTest,
+    ::testing::Values(
+        PressCase{"TopLeftPixel", {Box.Left, Box.Top}, Qt::LeftButton, MousePress{nullptr, mbLeft, 0, 0}},
+        PressCase{"BottomRightPixel", {Box.Right - 1, Box.Bottom - 1}, Qt::LeftButton,
+                  MousePress{nullptr, mbLeft, 99, 79}},
+        PressCase{"RightButton", {Box.Left + 7, Box.Top + 9}, Qt::RightButton, MousePress{nullptr, mbRight, 7, 9}},
+        PressCase{"MiddleButton", {Box.Left + 4, Box.Top}, Qt::MiddleButton, MousePress{nullptr, mbMiddle, 4, 0}},
+        PressCase{"UnderAHiddenLabel", {LabelBox.Left + 2, LabelBox.Top + 2}, Qt::LeftButton,
+                  MousePress{nullptr, mbLeft, LabelBox.Left + 2 - Box.Left, LabelBox.Top + 2 - Box.Top}},
+        PressCase{"OnAVisibleLabel", {LabelBox.Left + 2, LabelBox.Top + 2}, Qt::LeftButton, std::nullopt},
+        PressCase{"LeftOfTheBox", {Box.Left - 1, Box.Top}, Qt::LeftButton, std::nullopt},
+        PressCase{"BelowTheBox", {Box.Left, Box.Bottom}, Qt::LeftButton, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(EventTest, ADoubleClickIsTwoPresses) {
+    // Through the window, as the window system delivers it: press, release, double click, release.
+    QTest::mouseDClick(Form().Widget()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                       QPoint(Box.Left + 8, Box.Top + 12));
+    ASSERT_EQ(Form().Presses.size(), 2u);
+    for (const MousePress& press : Form().Presses) {
+        EXPECT_EQ(press.X, 8);
+        EXPECT_EQ(press.Y, 12);
+    }
+}
+
+TEST_F(EventTest, MovingTheMouseWithAButtonDownPressesNothingMore) {
+    QWidget* widget = Form().Widget();
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(Box.Left + 1, Box.Top + 1));
+    QTest::mouseMove(widget, QPoint(Box.Left + 30, Box.Top + 30));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(Box.Left + 30, Box.Top + 30));
+    EXPECT_EQ(Form().Presses.size(), 1u);
+}
+
+struct ThrowCase {
+    const char* Name;
+    std::function<void()> Throw;
+    std::string Message;
+};
+
+class HandlerExceptionTest : public EventTest, public ::testing::WithParamInterface<ThrowCase> {};
+
+TEST_P(HandlerExceptionTest, IsShownWithItsMessageAndTheProgramGoesOn) {
+    QWidget* button = Form().ButtonAct->Widget();
+    Form().ClickAction = GetParam().Throw;
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_.front(), GetParam().Message);
+
+    Form().ClickAction = nullptr;
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(Form().Clicks, 2);
+    EXPECT_EQ(errors_.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Throws, HandlerExceptionTest,
+    ::testing::Values(ThrowCase{"PlatformException", [] { throw Exception("Out of cells"); }, "Out of cells"},
+                      ThrowCase{"EmptyPlatformException", [] { throw Exception(""); }, ""},
+                      ThrowCase{"StandardException", [] { throw std::runtime_error("not shown"); }, ""},
+                      ThrowCase{"NotAnException", [] { throw 42; }, ""}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(EventTest, AButtonClicksOnReleaseOnly) {
+    QWidget* button = Form().ButtonAct->Widget();
+    QTest::mousePress(button, Qt::LeftButton);
+    EXPECT_EQ(Form().Clicks, 0);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    EXPECT_EQ(Form().Clicks, 1);
+}
+
+TEST_F(EventTest, AnEnabledTimerFiresRepeatedlyWhileMessagesAreHandled) {
+    Form().TimerTick->SetEnabled(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Form().Ticks >= 3; }, 5000));
+    Form().TimerTick->SetEnabled(false);
+    const int ticks = Form().Ticks;
+    Application->ProcessMessages();
+    EXPECT_EQ(Form().Ticks, ticks);
+}
+
+TEST_F(EventTest, ClosingTheMainFormEndsRun) {
+    QTimer::singleShot(0, [&] { Form().Close(); });
+    Application->Run();
+    EXPECT_TRUE(Application->Terminated());
+}
+
+TEST_F(EventTest, ARadioGroupSelectsOneItemAtATime) {
+    TRadioGroup& group = *Form().RadioGroupPick;
+    EXPECT_EQ(group.ItemIndex(), 0);
+    group.SetItemIndex(2);
+    EXPECT_EQ(group.ItemIndex(), 2);
+    auto buttons = group.Widget()->findChildren<QAbstractButton*>();
+    ASSERT_EQ(buttons.size(), 3);
+    QTest::mouseClick(buttons[1], Qt::LeftButton, Qt::NoModifier, QPoint(5, buttons[1]->height() / 2));
+    EXPECT_EQ(group.ItemIndex(), 1);
+    group.SetItemIndex(-1);
+    EXPECT_EQ(group.ItemIndex(), -1);
+}
+
+TEST_F(EventTest, ATrackBarKeepsItsPositionInItsRange) {
+    TTrackBar& bar = *Form().TrackBarSpeed;
+    EXPECT_EQ(bar.Position(), 200);
+    bar.SetPosition(100);
+    EXPECT_EQ(bar.Position(), 100);
+    bar.SetPosition(250);
+    EXPECT_EQ(bar.Position(), 200);
+    bar.SetPosition(-5);
+    EXPECT_EQ(bar.Position(), 0);
+}
+
+}  // namespace
