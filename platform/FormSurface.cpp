@@ -11,8 +11,16 @@ FormSurface::FormSurface(TForm& form) : form_(form) {}
 void FormSurface::Resize(int width, int height) {
     image_ = QImage(width, height, QImage::Format_RGB32);
     image_.fill(ToRgb(form_.Color()));
-    dirty_ = QRect();
+    AttachPixels();
+    dirtyRight_ = dirtyLeft_;
     if (drawable_) Render(image_.rect());
+}
+
+void FormSurface::AttachPixels() {
+    pixels_ = reinterpret_cast<QRgb*>(image_.bits());
+    stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    width_ = image_.width();
+    height_ = image_.height();
 }
 
 void FormSurface::Render(const QRect& rect) {
@@ -31,9 +39,7 @@ void FormSurface::Render(const QRect& rect) {
     MarkDirty(area);
 }
 
-void FormSurface::MarkDirty(const QRect& rect) {
-    dirty_ = dirty_.united(rect);
-    if (flushPending_) return;
+void FormSurface::PostFlush() {
     flushPending_ = true;
     // One update per batch of drawing: the window shows the changes once control returns to the
     // event loop, however many cells were drawn in between.
@@ -42,7 +48,7 @@ void FormSurface::MarkDirty(const QRect& rect) {
 
 void FormSurface::Flush() {
     flushPending_ = false;
-    if (dirty_.isEmpty()) return;
-    form_.Widget()->update(dirty_);
-    dirty_ = QRect();
+    if (dirtyLeft_ >= dirtyRight_) return;
+    form_.Widget()->update(dirtyLeft_, dirtyTop_, dirtyRight_ - dirtyLeft_, dirtyBottom_ - dirtyTop_);
+    dirtyRight_ = dirtyLeft_;
 }

@@ -16,6 +16,15 @@ public:
     QImage& Image() { return image_; }
     const QImage& Image() const { return image_; }
     void Resize(int width, int height);
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    qsizetype Stride() const { return stride_; }  // from one row to the next, in pixels
+    // The first pixel of a row, for drawing straight into the picture. Copies of the picture made
+    // elsewhere keep what they showed, as the picture is unshared before it is written.
+    QRgb* Row(int y) {
+        if (!image_.isDetached()) AttachPixels();
+        return pixels_ + y * stride_;
+    }
 
     // Nothing drawn before the window is first shown reaches the picture.
     bool Drawable() const { return drawable_; }
@@ -24,7 +33,24 @@ public:
     // Rebuilds part of the picture: the form's colour and the graphic controls over it.
     void Render(const QRect& rect);
     // Marks picture pixels that changed, so the window shows them soon.
-    void MarkDirty(const QRect& rect);
+    void MarkDirty(const QRect& rect) { MarkDirty(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1); }
+    // The same for columns left..right-1 and rows top..bottom-1. Drawing a cell calls this, so it
+    // only widens a box; the window is asked to update once per batch.
+    void MarkDirty(int left, int top, int right, int bottom) {
+        if (left >= right || top >= bottom) return;
+        if (dirtyLeft_ >= dirtyRight_) {
+            dirtyLeft_ = left;
+            dirtyTop_ = top;
+            dirtyRight_ = right;
+            dirtyBottom_ = bottom;
+        } else {
+            dirtyLeft_ = left < dirtyLeft_ ? left : dirtyLeft_;
+            dirtyTop_ = top < dirtyTop_ ? top : dirtyTop_;
+            dirtyRight_ = right > dirtyRight_ ? right : dirtyRight_;
+            dirtyBottom_ = bottom > dirtyBottom_ ? bottom : dirtyBottom_;
+        }
+        if (!flushPending_) PostFlush();
+    }
     void Flush();
 
     static QRgb ToRgb(TColor colour) {
@@ -36,8 +62,18 @@ public:
 
 private:
     TForm& form_;
+    void PostFlush();
+    void AttachPixels();
+
     QImage image_;
+    QRgb* pixels_ = nullptr;
+    qsizetype stride_ = 0;  // in pixels
+    int width_ = 0;
+    int height_ = 0;
     bool drawable_ = false;
-    QRect dirty_;
+    int dirtyLeft_ = 0;
+    int dirtyTop_ = 0;
+    int dirtyRight_ = 0;
+    int dirtyBottom_ = 0;
     bool flushPending_ = false;
 };

@@ -25,9 +25,10 @@ TApplication::TApplication() = default;
 TApplication::~TApplication() { Shutdown(); }
 
 void TApplication::Shutdown() {
+    // At exit some of Qt's own globals are already gone, and destroying a window or the Qt
+    // application then crashes. The process is ending, so the system takes their memory back.
+    for (auto& form : forms_) static_cast<void>(form.release());
     forms_.clear();
-    // At exit some of Qt's own globals are already gone, and deleting the Qt application then
-    // crashes; the process is ending, so the system takes its memory back instead.
     static_cast<void>(qtApplication_.release());
 }
 
@@ -38,8 +39,7 @@ void TApplication::Initialize() {
         static char name[] = "game-of-life";
         static char* argv[] = {name, nullptr};
         qtApplication_ = std::make_unique<QApplication>(argc, argv);
-        // The windows must close while Qt's own globals still exist, which is no longer true when
-        // this object's destructor runs at exit.
+        // Lets go of Qt's objects at exit, before this object's destructor would delete them.
         std::atexit([] { Application->Shutdown(); });
     }
     // The design's sizes assume the compact classic look, which this style keeps readable.

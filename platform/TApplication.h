@@ -62,7 +62,7 @@ public:
 
 private:
     void AdoptForm(std::unique_ptr<TForm> form);
-    // Destroys the forms and then the Qt application.
+    // Lets go of the forms and the Qt application when the process ends.
     void Shutdown();
 
     std::unique_ptr<QApplication> qtApplication_;

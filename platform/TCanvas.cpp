@@ -19,24 +19,22 @@ QRect TCanvas::ClipRect() const {
 void TCanvas::Fill(int left, int top, int right, int bottom, TColor colour) {
     // Cells are drawn by the thousand per iteration, so this writes the picture's pixels directly.
     if (surface_ == nullptr || !surface_->Drawable()) return;
-    QImage& image = surface_->Image();
-    const int clipLeft = std::max(bounds_.Left, 0);
-    const int clipTop = std::max(bounds_.Top, 0);
-    const int clipRight = std::min(bounds_.Right, image.width());
-    const int clipBottom = std::min(bounds_.Bottom, image.height());
-    const int l = std::max(left + bounds_.Left, clipLeft);
-    const int t = std::max(top + bounds_.Top, clipTop);
-    const int r = std::min(right + bounds_.Left, clipRight);
-    const int b = std::min(bottom + bounds_.Top, clipBottom);
+    const int l = std::max({left + bounds_.Left, bounds_.Left, 0});
+    const int t = std::max({top + bounds_.Top, bounds_.Top, 0});
+    const int r = std::min({right + bounds_.Left, bounds_.Right, surface_->Width()});
+    const int b = std::min({bottom + bounds_.Top, bounds_.Bottom, surface_->Height()});
     if (l >= r || t >= b) return;
     const QRgb rgb = FormSurface::ToRgb(colour);
-    uchar* bits = image.bits();
-    const qsizetype stride = image.bytesPerLine();
-    for (int y = t; y < b; ++y) {
-        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-        std::fill(row + l, row + r, rgb);
+    const qsizetype stride = surface_->Stride();
+    QRgb* row = surface_->Row(t) + l;
+    const int width = r - l;
+    if (width == 4) {
+        // A whole cell row: four stores the compiler can merge.
+        for (int y = t; y < b; ++y, row += stride) row[0] = row[1] = row[2] = row[3] = rgb;
+    } else {
+        for (int y = t; y < b; ++y, row += stride) std::fill(row, row + width, rgb);
     }
-    surface_->MarkDirty(QRect(l, t, r - l, b - t));
+    surface_->MarkDirty(l, t, r, b);
 }
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
@@ -55,7 +53,6 @@ void TCanvas::LineTo(int x, int y) {
     }
     const QRect clip = ClipRect();
     if (clip.isEmpty()) return;
-    QImage& image = surface_->Image();
     const QRgb rgb = FormSurface::ToRgb(Pen.Color);
     const int dx = std::abs(x - from.X);
     const int dy = -std::abs(y - from.Y);
@@ -69,7 +66,7 @@ void TCanvas::LineTo(int x, int y) {
         const int ix = px + bounds_.Left;
         const int iy = py + bounds_.Top;
         if (clip.contains(ix, iy)) {
-            reinterpret_cast<QRgb*>(image.scanLine(iy))[ix] = rgb;
+            surface_->Row(iy)[ix] = rgb;
             changed = changed.united(QRect(ix, iy, 1, 1));
         }
         const int twice = 2 * error;

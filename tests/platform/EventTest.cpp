@@ -135,6 +135,16 @@ TEST_F(EventTest, ClosingTheMainFormEndsRun) {
     EXPECT_TRUE(Application->Terminated());
 }
 
+TEST_F(EventTest, TheTabKeyFollowsTheTabOrderIntoGroupsAndOut) {
+    const auto radios = Form().RadioGroupPick->Widget()->findChildren<QAbstractButton*>();
+    const std::vector<QWidget*> expected = {radios[0], radios[1], radios[2], Form().EditInGroup->Widget(),
+                                            Form().TrackBarSpeed->Widget(), Form().ButtonAct->Widget()};
+    std::vector<QWidget*> chain;
+    for (QWidget* w = expected.front(); chain.size() < expected.size(); w = w->nextInFocusChain())
+        if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
+    EXPECT_EQ(chain, expected);
+}
+
 TEST_F(EventTest, ARadioGroupSelectsOneItemAtATime) {
     TRadioGroup& group = *Form().RadioGroupPick;
     EXPECT_EQ(group.ItemIndex(), 0);

@@ -112,6 +112,31 @@ TEST_F(FormPictureTest, TheWindowOnScreenShowsThePicture) {
     EXPECT_EQ(screen.copy(box), Picture().copy(box));
 }
 
+TEST_F(FormPictureTest, ACopyOfThePictureKeepsWhatItShowed) {
+    Form().Show();
+    const QImage before = Picture();
+    FillBox(Red);
+    EXPECT_EQ(FormSurface::ToColor(before.pixel(Box.Left, Box.Top)), clGray);
+    EXPECT_EQ(At(Box.Left, Box.Top), Red);
+}
+
+TEST_F(FormPictureTest, ADenseScreenShowsEachPicturePixelAsASharpSquare) {
+    Form().Show();
+    Canvas().SetPixel(10, 10, Red);
+    Canvas().SetPixel(11, 10, clWhite);
+    QImage screen(Picture().size() * 2, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(2);
+    Form().Widget()->render(&screen);
+    const int x = 2 * (Box.Left + 10);
+    const int y = 2 * (Box.Top + 10);
+    const std::vector<std::pair<QPoint, TColor>> expected = {
+        {{x - 1, y}, clGray}, {{x, y}, Red},       {{x + 1, y}, Red},         {{x, y + 1}, Red},
+        {{x + 1, y + 1}, Red}, {{x + 2, y}, clWhite}, {{x + 3, y + 1}, clWhite}, {{x + 4, y}, clGray},
+        {{x, y + 2}, clGray},  {{x, y - 1}, clGray}};
+    for (const auto& [point, colour] : expected)
+        EXPECT_EQ(FormSurface::ToColor(screen.pixel(point)), colour) << point.x() << ", " << point.y();
+}
+
 TEST_F(FormPictureTest, AGroupPaintsItsLabelsInTheirFontColour) {
     Form().Show();
     const QImage group = Form().GroupBoxSide->Widget()->grab().toImage();
