@@ -31,5 +31,5 @@ void TTrackBar::SetRange(int min, int max) { Slider(Widget()).setRange(min, max)
 void TTrackBar::SetFrequency(int frequency) { Slider(Widget()).setTickInterval(frequency); }
 
 void TTrackBar::SetThumbLength(int) {
-    // The style draws the thumb at its own size; the designed length only matters on Windows.
+    // Qt styles size the thumb themselves, so the designed length is not used.
 }
