@@ -27,7 +27,7 @@ void FormSurface::Render(const QRect& rect) {
     const QRect area = rect.intersected(image_.rect());
     if (area.isEmpty()) return;
     {
-        QPainter painter(&image_);
+        QPainter painter(&Unshared());
         painter.setClipRect(area);
         painter.fillRect(area, QColor::fromRgb(ToRgb(form_.Color())));
         for (const TGraphicControl* control : form_.Graphics()) {

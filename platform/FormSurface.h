@@ -13,8 +13,13 @@ class FormSurface {
 public:
     explicit FormSurface(TForm& form);
 
-    QImage& Image() { return image_; }
     const QImage& Image() const { return image_; }
+    // The picture to paint on with QPainter. It is unshared first, so that painting cannot move
+    // its pixels away from where Row() writes.
+    QImage& Unshared() {
+        if (!image_.isDetached()) AttachPixels();
+        return image_;
+    }
     void Resize(int width, int height);
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -109,7 +109,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const QRect changed = box.intersected(clip);
     if (changed.isEmpty()) return;
     {
-        QPainter painter(&surface_->Image());
+        QPainter painter(&surface_->Unshared());
         painter.setClipRect(clip);
         painter.fillRect(box, ToQColor(Brush.Color));
         painter.setFont(font);

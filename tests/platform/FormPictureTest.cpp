@@ -115,6 +115,7 @@ TEST_F(FormPictureTest, TheWindowOnScreenShowsThePicture) {
 TEST_F(FormPictureTest, ACopyOfThePictureKeepsWhatItShowed) {
     Form().Show();
     const QImage before = Picture();
+    Canvas().TextOut(50, 50, "0");
     FillBox(Red);
     EXPECT_EQ(FormSurface::ToColor(before.pixel(Box.Left, Box.Top)), clGray);
     EXPECT_EQ(At(Box.Left, Box.Top), Red);
