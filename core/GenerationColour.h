@@ -5,4 +5,4 @@
 // The ramp black, blue, cyan, green, yellow, red, magenta, white that marks cells and plot points
 // by the iteration they belong to. The result is laid out 0x00BBGGRR. range must be positive.
 // Past the point where value x 1792 leaves 32 bits the ramp keeps cycling from magenta to white.
-std::uint32_t GenerationColour(int value, int range);
+std::uint32_t GenerationColour(std::int64_t value, int range);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 
+#include "GenerationColour.h"
 #include "WindowFixture.h"
 
 TEST_F(WindowTest, ResetsShowTheirCountsAndKeepThePopulationHistory) {

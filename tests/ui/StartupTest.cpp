@@ -54,7 +54,7 @@ TEST_F(WindowTest, TheStartupTimerPaintsASecondRandomWorldOnceAndStops) {
 
     // Repeat right after start-up brings back the timer's world.
     const WorldGrid timersWorld = World;
-    Click(Form1->ButtonResetDead);
+    PressOnWorld(0, 0);
     Click(Form1->ButtonResetRepeat);
     EXPECT_EQ(World, timersWorld);
     EXPECT_TRUE(WorldShownPlain());
