@@ -66,10 +66,11 @@ public:
     }
 
 private:
-    TForm& form_;
     void PostFlush();
+    // Unshares the picture and notes where its pixels are.
     void AttachPixels();
 
+    TForm& form_;
     QImage image_;
     QRgb* pixels_ = nullptr;
     qsizetype stride_ = 0;  // in pixels
