@@ -51,26 +51,20 @@ ColumnMask PackColumn(const GridColumn& column)
 void UnpackColumn(ColumnMask m, GridColumn& column)
 {
 #ifdef __SSE2__
+    // Every 4 bits select one of 16 ready-made groups of four cells: a load and a store per
+    // group, with no shuffles.
+    alignas(16) static constexpr std::int32_t Groups[16][4] = {{0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0},
+        {1, 1, 0, 0}, {0, 0, 1, 0}, {1, 0, 1, 0}, {0, 1, 1, 0}, {1, 1, 1, 0}, {0, 0, 0, 1}, {1, 0, 0, 1},
+        {0, 1, 0, 1}, {1, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 1, 1}, {0, 1, 1, 1}, {1, 1, 1, 1}};
     std::int32_t* cells = column.data();
-    const __m128i lowSelect = _mm_setr_epi16(1, 2, 4, 8, 16, 32, 64, 128);
-    const __m128i highSelect = _mm_slli_epi16(lowSelect, 8);
-    const __m128i zero = _mm_setzero_si128();
-    // Spreads eight bits into eight 16-bit lanes of 0 or 1 and widens them to 32 bits.
-    const auto storeEight = [&](std::int32_t* out, unsigned bits, __m128i select, bool wholeEight) {
-        const __m128i spread = _mm_set1_epi16(static_cast<short>(bits));
-        const __m128i lanes = _mm_srli_epi16(_mm_cmpeq_epi16(_mm_and_si128(spread, select), select), 15);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(lanes, zero));
-        if (wholeEight) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_unpackhi_epi16(lanes, zero));
-        }
-    };
-    for (int block = 0; block < Blocks; ++block) {
-        const auto bits = static_cast<unsigned>(m >> (block * BlockCells)) & 0xFFFF;
-        std::int32_t* p = cells + block * BlockCells;
-        storeEight(p, bits, lowSelect, true);
-        storeEight(p + 8, bits, highSelect, true);
+    auto low = static_cast<std::uint64_t>(m);
+    for (int y = 0; y < 64; y += 4, low >>= 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + y), Load(Groups[low & 15]));
     }
-    storeEight(cells + TailStart, static_cast<unsigned>(m >> TailStart) & 0xF, lowSelect, false);
+    auto high = static_cast<std::uint64_t>(m >> 64);
+    for (int y = 64; y < WorldSize; y += 4, high >>= 4) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + y), Load(Groups[high & 15]));
+    }
 #else
     for (int y = 0; y < WorldSize; ++y) {
         column[y] = static_cast<std::int32_t>((m >> y) & 1);

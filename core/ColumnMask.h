@@ -36,16 +36,3 @@ void UnpackColumn(ColumnMask m, GridColumn& column);
 
 // Bit y set where the two columns hold different values.
 ColumnMask DifferingCells(const GridColumn& a, const GridColumn& b);
-
-// Calls visit(y) for every set bit of m, lowest row first.
-template <typename Visit>
-void ForEachRow(ColumnMask m, Visit&& visit)
-{
-    for (int half = 0; half < 2; ++half) {
-        auto bits = static_cast<std::uint64_t>(m >> (64 * half));
-        while (bits != 0) {
-            visit(64 * half + std::countr_zero(bits));
-            bits &= bits - 1;
-        }
-    }
-}

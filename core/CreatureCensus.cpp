@@ -4,39 +4,81 @@
 #include "LifeRule.h"
 #include "PackedWorld.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace {
 constexpr int MaxTemplateSide = 6;
+constexpr int MinTemplateSide = 3;
 
-// One template cell for the bit-parallel census: its column and row within the window, and
-// the mask to XOR with a rotated column so that matching cells become 1 bits.
-struct CellTest {
-    int column;
-    int row;
-    ColumnMask flip;
+// For each column x the census keeps a bank of masks, all with bit y standing for the window
+// corner at row y: first the column rotated by j rows (bit y = cell (x, y + j) alive), then
+// for each height h whether cells (x, y) to (x, y + h - 1) are all dead.
+constexpr int RotationCount = MaxTemplateSide;
+constexpr int DeadRunBase = RotationCount - MinTemplateSide;
+constexpr int BankSize = DeadRunBase + MaxTemplateSide + 1;
+
+using MaskBank = std::array<ColumnMask, BankSize>;
+
+// One test of a template: the mask at a byte offset from the bank of the window's first column,
+// and what to XOR both of its halves with so that origins that pass become 1 bits.
+struct BankTest {
+    std::uint32_t offset;
+    std::uint64_t flip;
 };
 
-using CellTests = std::vector<CellTest>;
-
-// Live cells come first: in an evolved world they are rare, so they rule out most origins
-// after one or two tests and the rest of the template is seldom looked at.
-std::array<CellTests, CreatureKinds> BuildCellTests()
+BankTest TestOf(int column, int mask, bool alive)
 {
-    std::array<CellTests, CreatureKinds> tests;
-    for (int k = 0; k < CreatureKinds; ++k) {
-        const CreatureTemplate& creature = CreatureTemplates[k];
-        for (const int wanted : {1, 0}) {
-            for (int j = 0; j < creature.Height; ++j) {
-                for (int i = 0; i < creature.Width; ++i) {
-                    if (creature.Cells[j * creature.Width + i] == wanted) {
-                        tests[k].push_back({i, j, wanted == 1 ? ColumnMask{0} : ~ColumnMask{0}});
-                    }
-                }
+    const auto offset = static_cast<std::uint32_t>(column * sizeof(MaskBank) + mask * sizeof(ColumnMask));
+    return {offset, alive ? std::uint64_t{0} : ~std::uint64_t{0}};
+}
+
+using BankTests = std::vector<BankTest>;
+
+// The order decides only how soon a template is ruled out, never the result. Two live cells
+// come first, since in an evolved world live cells are rare; then the template's dead left and
+// right sides as one test each, which rule out nearly everything in a dense world; then the rest.
+BankTests BuildTests(const CreatureTemplate& creature)
+{
+    BankTests live;
+    BankTests dead;
+    for (int j = 0; j < creature.Height; ++j) {
+        for (int i = 0; i < creature.Width; ++i) {
+            if (creature.Cells[j * creature.Width + i] == 1) {
+                live.push_back(TestOf(i, j, true));
+            } else if (i != 0 && i != creature.Width - 1) {
+                dead.push_back(TestOf(i, j, false));
             }
         }
     }
+    const int sides = DeadRunBase + creature.Height;
+    BankTests tests = {live[0], live[1], TestOf(0, sides, true), TestOf(creature.Width - 1, sides, true)};
+    tests.insert(tests.end(), live.begin() + 2, live.end());
+    tests.insert(tests.end(), dead.begin(), dead.end());
     return tests;
+}
+
+std::array<BankTests, CreatureKinds> BuildAllTests()
+{
+    std::array<BankTests, CreatureKinds> tests;
+    for (int k = 0; k < CreatureKinds; ++k) {
+        tests[k] = BuildTests(CreatureTemplates[k]);
+    }
+    return tests;
+}
+
+MaskBank BankFor(ColumnMask column)
+{
+    MaskBank bank;
+    ColumnMask allDead = ColumnBits;
+    for (int j = 0; j < MaxTemplateSide; ++j) {
+        bank[j] = RotateRows(column, j);
+        allDead &= ~bank[j];
+        if (j + 1 >= MinTemplateSide) {
+            bank[DeadRunBase + j + 1] = allDead;
+        }
+    }
+    return bank;
 }
 }
 
@@ -71,25 +113,25 @@ CreatureTotals CountCreaturesPlain()
 
 CreatureTotals CountCreatures(const std::function<void(const CreatureTotals&)>& columnDone)
 {
-    static const std::array<CellTests, CreatureKinds> cellTests = BuildCellTests();
+    static const std::array<BankTests, CreatureKinds> allTests = BuildAllTests();
 
-    // rotated[x][j] has bit y set when cell (x, y + j) is alive; columns past 99 wrap, so a
-    // window never needs an index wrapped inside the loop.
-    const PackedWorld packed = PackedWorld::FromGrid(World);
-    std::array<std::array<ColumnMask, MaxTemplateSide>, WorldSize + MaxTemplateSide - 1> rotated;
-    for (std::size_t x = 0; x < rotated.size(); ++x) {
-        for (int j = 0; j < MaxTemplateSide; ++j) {
-            rotated[x][j] = RotateRows(packed.Column(static_cast<int>(x) % WorldSize), j);
-        }
+    // Columns past 99 repeat the first ones, so no window needs an index wrapped in the loop.
+    PackedWorld packed;
+    packed.Pack(World);
+    std::array<MaskBank, WorldSize + MaxTemplateSide - 1> banks;
+    for (std::size_t x = 0; x < banks.size(); ++x) {
+        banks[x] = BankFor(packed.Column(static_cast<int>(x % WorldSize)));
     }
 
     CreatureTotals totals{};
     for (int x = 0; x < WorldSize; ++x) {
         for (int k = 0; k < CreatureKinds; ++k) {
-            // Bit y stays set while the window with its corner at (x, y) matches every cell so far.
+            // Bit y stays set while the window with its corner at (x, y) passes every test so far.
+            const auto* bank = reinterpret_cast<const unsigned char*>(&banks[x]);
             ColumnMask origins = ColumnBits;
-            for (const CellTest& test : cellTests[k]) {
-                origins &= rotated[x + test.column][test.row] ^ test.flip;
+            for (const BankTest& test : allTests[k]) {
+                const ColumnMask flip = ColumnMask{test.flip} << 64 | test.flip;
+                origins &= *reinterpret_cast<const ColumnMask*>(bank + test.offset) ^ flip;
                 if (origins == 0) {
                     break;
                 }

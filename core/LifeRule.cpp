@@ -1,9 +1,43 @@
 #include "LifeRule.h"
 
 #include "ColumnMask.h"
+#include "PackedGeneration.h"
 #include "PackedWorld.h"
 #include "Random.h"
 #include "WorldListener.h"
+
+#include <bit>
+#include <cstdint>
+
+namespace {
+// Both generations of the last ComputeNextGeneration, packed. The commit that follows it finds
+// the changed cells from these instead of comparing 20,000 ints; anything else that goes
+// through this file and writes World makes the commit compare the grids again.
+struct PendingGeneration {
+    PackedColumns now;
+    PackedColumns after;
+    bool ready = false;
+};
+
+PendingGeneration pending;
+
+void CommitColumn(int x, ColumnMask changed, ColumnMask next, WorldListener* listener)
+{
+    for (int half = 0; half < 2; ++half) {
+        auto bits = static_cast<std::uint64_t>(changed >> (64 * half));
+        const auto values = static_cast<std::uint64_t>(next >> (64 * half));
+        while (bits != 0) {
+            const int bit = std::countr_zero(bits);
+            const int y = 64 * half + bit;
+            World[x][y] = static_cast<std::int32_t>((values >> bit) & 1);
+            if (listener != nullptr) {
+                listener->CellCommitted(x, y, World[x][y]);
+            }
+            bits &= bits - 1;
+        }
+    }
+}
+}
 
 int WrapIndex(int a)
 {
@@ -26,29 +60,33 @@ int CountNeighbours(int x, int y)
 void ComputeNextGeneration()
 {
     // Bit-parallel over whole columns; the tests hold it to CountNeighbours and B3/S23.
-    PackedWorld::FromGrid(World).NextGeneration().WriteTo(NextWorld);
+    ComputePackedGeneration(World, NextWorld, pending.now, pending.after);
+    pending.ready = true;
 }
 
 void CommitGeneration()
 {
     WorldListener* listener = CurrentWorldListener();
     for (int x = 0; x < WorldSize; ++x) {
-        ForEachRow(DifferingCells(World[x], NextWorld[x]), [&](int y) {
-            World[x][y] = NextWorld[x][y];
-            if (listener != nullptr) {
-                listener->CellCommitted(x, y, World[x][y]);
-            }
-        });
+        if (pending.ready) {
+            CommitColumn(x, pending.now[x] ^ pending.after[x], pending.after[x], listener);
+        } else {
+            CommitColumn(x, DifferingCells(World[x], NextWorld[x]), PackColumn(NextWorld[x]), listener);
+        }
     }
+    pending.ready = false;
 }
 
 int CountPopulation()
 {
-    return PackedWorld::FromGrid(World).Population();
+    PackedWorld packed;
+    packed.Pack(World);
+    return packed.Population();
 }
 
 void ToggleCell(int x, int y)
 {
+    pending.ready = false;
     World[x][y] = World[x][y] == 0 ? 1 : 0;
 }
 
@@ -69,6 +107,7 @@ int ResetCellValue(ResetMode mode, int x, int y)
 
 void ResetCells(ResetMode mode)
 {
+    pending.ready = false;
     WorldListener* listener = CurrentWorldListener();
     for (int x = 0; x < WorldSize; ++x) {
         for (int y = 0; y < WorldSize; ++y) {

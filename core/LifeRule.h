@@ -12,7 +12,9 @@ int CountNeighbours(int x, int y);
 void ComputeNextGeneration();
 
 // Copies each cell of NextWorld that differs from World into World and reports it to the
-// world listener at once, in scan order.
+// world listener at once, in scan order. Straight after ComputeNextGeneration it takes the
+// changes from that computation, so neither grid may be written directly in between
+// (ToggleCell and ResetCells may).
 void CommitGeneration();
 
 // Live cells in World, 0..10000.

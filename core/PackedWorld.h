@@ -1,26 +1,18 @@
 #pragma once
 
 #include "ColumnMask.h"
+#include "GridPacking.h"
 #include "WorldGrid.h"
 
-#include <array>
-
-// A whole grid as 100 column masks, so that the rule and the census can work on 100 cells
-// at a time. It gives exactly the results of the cell-by-cell definitions.
+// A whole grid as 100 column masks, so that counts and the census can work on 100 cells at a time.
 class PackedWorld {
 public:
-    static PackedWorld FromGrid(const WorldGrid& grid);
-
-    // Writes every cell of grid as 0 or 1.
-    void WriteTo(WorldGrid& grid) const;
-
-    // The next generation by B3/S23 on the torus.
-    PackedWorld NextGeneration() const;
+    void Pack(const WorldGrid& grid);
 
     int Population() const;
 
     ColumnMask Column(int x) const { return columns_[x]; }
 
 private:
-    std::array<ColumnMask, WorldSize> columns_{};
+    PackedColumns columns_{};
 };
