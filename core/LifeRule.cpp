@@ -21,21 +21,24 @@ struct PendingGeneration {
 
 PendingGeneration pending;
 
+// Commits the changed cells of 64 rows of column x from row first on.
+void CommitRows(int x, int first, std::uint64_t changed, std::uint64_t next, WorldListener* listener)
+{
+    while (changed != 0) {
+        const int bit = std::countr_zero(changed);
+        const auto value = static_cast<std::int32_t>((next >> bit) & 1);
+        World[x][first + bit] = value;
+        if (listener != nullptr) {
+            listener->CellCommitted(x, first + bit, value);
+        }
+        changed &= changed - 1;
+    }
+}
+
 void CommitColumn(int x, ColumnMask changed, ColumnMask next, WorldListener* listener)
 {
-    for (int half = 0; half < 2; ++half) {
-        auto bits = static_cast<std::uint64_t>(changed >> (64 * half));
-        const auto values = static_cast<std::uint64_t>(next >> (64 * half));
-        while (bits != 0) {
-            const int bit = std::countr_zero(bits);
-            const int y = 64 * half + bit;
-            World[x][y] = static_cast<std::int32_t>((values >> bit) & 1);
-            if (listener != nullptr) {
-                listener->CellCommitted(x, y, World[x][y]);
-            }
-            bits &= bits - 1;
-        }
-    }
+    CommitRows(x, 0, static_cast<std::uint64_t>(changed), static_cast<std::uint64_t>(next), listener);
+    CommitRows(x, 64, static_cast<std::uint64_t>(changed >> 64), static_cast<std::uint64_t>(next >> 64), listener);
 }
 }
 
