@@ -16,27 +16,6 @@ QRect TCanvas::ClipRect() const {
     return QRect(bounds_.Left, bounds_.Top, bounds_.Width(), bounds_.Height()).intersected(surface_->Image().rect());
 }
 
-void TCanvas::Fill(int left, int top, int right, int bottom, TColor colour) {
-    // Cells are drawn by the thousand per iteration, so this writes the picture's pixels directly.
-    if (surface_ == nullptr || !surface_->Drawable()) return;
-    const int l = std::max({left + bounds_.Left, bounds_.Left, 0});
-    const int t = std::max({top + bounds_.Top, bounds_.Top, 0});
-    const int r = std::min({right + bounds_.Left, bounds_.Right, surface_->Width()});
-    const int b = std::min({bottom + bounds_.Top, bounds_.Bottom, surface_->Height()});
-    if (l >= r || t >= b) return;
-    const QRgb rgb = FormSurface::ToRgb(colour);
-    const qsizetype stride = surface_->Stride();
-    QRgb* row = surface_->Row(t) + l;
-    const int width = r - l;
-    if (width == 4) {
-        // A whole cell row: four stores the compiler can merge.
-        for (int y = t; y < b; ++y, row += stride) row[0] = row[1] = row[2] = row[3] = rgb;
-    } else {
-        for (int y = t; y < b; ++y, row += stride) std::fill(row, row + width, rgb);
-    }
-    surface_->MarkDirty(l, t, r, b);
-}
-
 void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
 
 void TCanvas::LineTo(int x, int y) {
@@ -82,7 +61,7 @@ void TCanvas::LineTo(int x, int y) {
     if (!changed.isEmpty()) surface_->MarkDirty(changed);
 }
 
-void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+void TCanvas::OutlinedRectangle(int x1, int y1, int x2, int y2) {
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (x1 == x2 || y1 == y2) return;

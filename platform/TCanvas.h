@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QRect>
+#include <algorithm>
 #include <string>
 
+#include "FormSurface.h"
 #include "Graphics.h"
-
-class FormSurface;
 
 // Draws on the window's picture inside one control's rectangle, in that control's coordinates.
 // The canvas has no pixels of its own: two canvases on the same rectangle draw on the same pixels.
@@ -23,7 +23,13 @@ public:
     void LineTo(int x, int y);
     TPoint PenPos() const { return penPos_; }
     // Outline in the pen colour and inside in the brush colour, covering columns x1..x2-1 and rows y1..y2-1.
-    void Rectangle(int x1, int y1, int x2, int y2);
+    void Rectangle(int x1, int y1, int x2, int y2) {
+        // Cells are drawn in one colour, thousands per iteration: they take the shortest way.
+        if (Pen.Color == Brush.Color && x1 < x2 && y1 < y2)
+            Fill(x1, y1, x2, y2, Pen.Color);
+        else
+            OutlinedRectangle(x1, y1, x2, y2);
+    }
     void SetPixel(int x, int y, TColor colour);
     TColor Pixel(int x, int y) const;
     // Draws the text in the canvas font with its top-left corner at (x, y) on a box of the brush colour.
@@ -34,8 +40,28 @@ public:
 private:
     // The part of the picture this canvas may change, in picture pixels; empty while nothing is drawn.
     QRect ClipRect() const;
-    // Fills columns left..right-1 and rows top..bottom-1 of the canvas, clipped.
-    void Fill(int left, int top, int right, int bottom, TColor colour);
+    void OutlinedRectangle(int x1, int y1, int x2, int y2);
+    // Fills columns left..right-1 and rows top..bottom-1 of the canvas, clipped, writing the
+    // picture's pixels directly.
+    void Fill(int left, int top, int right, int bottom, TColor colour) {
+        if (surface_ == nullptr || !surface_->Drawable()) return;
+        const int l = std::max({left + bounds_.Left, bounds_.Left, 0});
+        const int t = std::max({top + bounds_.Top, bounds_.Top, 0});
+        const int r = std::min({right + bounds_.Left, bounds_.Right, surface_->Width()});
+        const int b = std::min({bottom + bounds_.Top, bounds_.Bottom, surface_->Height()});
+        if (l >= r || t >= b) return;
+        const QRgb rgb = FormSurface::ToRgb(colour);
+        const qsizetype stride = surface_->Stride();
+        QRgb* row = surface_->Row(t) + l;
+        const int width = r - l;
+        if (width == 4) {
+            // A whole cell row: four stores the compiler can merge.
+            for (int y = t; y < b; ++y, row += stride) row[0] = row[1] = row[2] = row[3] = rgb;
+        } else {
+            for (int y = t; y < b; ++y, row += stride) std::fill(row, row + width, rgb);
+        }
+        surface_->MarkDirty(l, t, r, b);
+    }
 
     FormSurface* surface_;
     TRect bounds_;
