@@ -148,6 +148,22 @@ TEST_F(LifeRuleTest, CommitCopiesAndReportsExactlyTheChangedCellsInScanOrder)
     EXPECT_TRUE(SameGrid(World, NextWorld));
 }
 
+TEST_F(LifeRuleTest, CommitAfterAToggleCopiesWhatNowDiffers)
+{
+    // A cell the generation leaves alone, toggled between computing and committing, must be
+    // committed back to its computed value.
+    SetAlive({{10, 10}, {11, 10}, {10, 11}, {11, 11}});
+    ComputeNextGeneration();
+    const WorldGrid next = NextWorld;
+    ToggleCell(10, 10);
+    ToggleCell(50, 50);
+    RecordingListener listener;
+    SetWorldListener(&listener);
+    CommitGeneration();
+    EXPECT_TRUE(SameGrid(World, next));
+    EXPECT_EQ(listener.events, (std::vector<CellEvent>{{false, 10, 10, 1}, {false, 50, 50, 0}}));
+}
+
 TEST_F(LifeRuleTest, ToggleTwiceRestoresAndTouchesNothingElse)
 {
     FillRandom(World, 0.5, 3);
@@ -172,7 +188,7 @@ std::string PercentName(const ::testing::TestParamInfo<int>& info)
     return "Percent" + std::to_string(info.param);
 }
 
-TEST_P(DensityTest, GenerationEqualsPlainRuleOverEvolvingWorlds)
+TEST_P(DensityTest, GenerationAndCommitEqualPlainRuleOverEvolvingWorlds)
 {
     for (unsigned seed = 1; seed <= 4; ++seed) {
         FillRandom(World, GetParam() / 100.0, seed);
@@ -184,7 +200,21 @@ TEST_P(DensityTest, GenerationEqualsPlainRuleOverEvolvingWorlds)
             ComputeNextGeneration();
             ASSERT_TRUE(SameGrid(NextWorld, expected)) << "seed " << seed << ", generation " << generation;
             ASSERT_TRUE(SameGrid(World, world));
+
+            RecordingListener listener;
+            SetWorldListener(&listener);
             CommitGeneration();
+            SetWorldListener(nullptr);
+            ASSERT_TRUE(SameGrid(World, expected));
+            std::vector<CellEvent> expectedEvents;
+            for (int x = 0; x < WorldSize; ++x) {
+                for (int y = 0; y < WorldSize; ++y) {
+                    if (world[x][y] != expected[x][y]) {
+                        expectedEvents.push_back({false, x, y, expected[x][y]});
+                    }
+                }
+            }
+            ASSERT_EQ(listener.events, expectedEvents);
         }
     }
 }
