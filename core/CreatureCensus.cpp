@@ -18,19 +18,20 @@ constexpr int RotationCount = MaxTemplateSide;
 constexpr int DeadRunBase = RotationCount - MinTemplateSide;
 constexpr int BankSize = DeadRunBase + MaxTemplateSide + 1;
 
-using MaskBank = std::array<ColumnMask, BankSize>;
+// The banks of all columns lie end to end, and columns past 99 repeat the first ones, so that
+// no window needs an index wrapped in the loop.
+using MaskBanks = std::array<ColumnMask, (WorldSize + MaxTemplateSide - 1) * BankSize>;
 
-// One test of a template: the mask at a byte offset from the bank of the window's first column,
+// One test of a template: the mask at an offset from the bank of the window's first column,
 // and what to XOR both of its halves with so that origins that pass become 1 bits.
 struct BankTest {
-    std::uint32_t offset;
+    int offset;
     std::uint64_t flip;
 };
 
-BankTest TestOf(int column, int mask, bool alive)
+BankTest TestOf(int column, int mask, bool passWhenSet)
 {
-    const auto offset = static_cast<std::uint32_t>(column * sizeof(MaskBank) + mask * sizeof(ColumnMask));
-    return {offset, alive ? std::uint64_t{0} : ~std::uint64_t{0}};
+    return {column * BankSize + mask, passWhenSet ? std::uint64_t{0} : ~std::uint64_t{0}};
 }
 
 using BankTests = std::vector<BankTest>;
@@ -67,9 +68,8 @@ std::array<BankTests, CreatureKinds> BuildAllTests()
     return tests;
 }
 
-MaskBank BankFor(ColumnMask column)
+void FillBank(ColumnMask column, ColumnMask* bank)
 {
-    MaskBank bank;
     ColumnMask allDead = ColumnBits;
     for (int j = 0; j < MaxTemplateSide; ++j) {
         bank[j] = RotateRows(column, j);
@@ -78,7 +78,6 @@ MaskBank BankFor(ColumnMask column)
             bank[DeadRunBase + j + 1] = allDead;
         }
     }
-    return bank;
 }
 }
 
@@ -115,23 +114,22 @@ CreatureTotals CountCreatures(const std::function<void(const CreatureTotals&)>& 
 {
     static const std::array<BankTests, CreatureKinds> allTests = BuildAllTests();
 
-    // Columns past 99 repeat the first ones, so no window needs an index wrapped in the loop.
     PackedWorld packed;
     packed.Pack(World);
-    std::array<MaskBank, WorldSize + MaxTemplateSide - 1> banks;
-    for (std::size_t x = 0; x < banks.size(); ++x) {
-        banks[x] = BankFor(packed.Column(static_cast<int>(x % WorldSize)));
+    MaskBanks banks;
+    for (int x = 0; x < WorldSize + MaxTemplateSide - 1; ++x) {
+        FillBank(packed.Column(x % WorldSize), banks.data() + x * BankSize);
     }
 
     CreatureTotals totals{};
     for (int x = 0; x < WorldSize; ++x) {
         for (int k = 0; k < CreatureKinds; ++k) {
             // Bit y stays set while the window with its corner at (x, y) passes every test so far.
-            const auto* bank = reinterpret_cast<const unsigned char*>(&banks[x]);
+            const ColumnMask* bank = banks.data() + x * BankSize;
             ColumnMask origins = ColumnBits;
             for (const BankTest& test : allTests[k]) {
                 const ColumnMask flip = ColumnMask{test.flip} << 64 | test.flip;
-                origins &= *reinterpret_cast<const ColumnMask*>(bank + test.offset) ^ flip;
+                origins &= bank[test.offset] ^ flip;
                 if (origins == 0) {
                     break;
                 }
