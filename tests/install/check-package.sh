@@ -23,7 +23,10 @@ cleanup() {
 trap cleanup EXIT
 for signal in HUP INT PIPE TERM; do trap "exit 143" "$signal"; done
 
-cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$scratch/out" > "$scratch/cpack.log" 2>&1 ||
+# The tree is built before the tests run. Naming a generator without a preinstall step keeps cpack from
+# building it again underneath the other tests; the install step itself is the same.
+cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$scratch/out" -D CPACK_CMAKE_GENERATOR=Ninja \
+  > "$scratch/cpack.log" 2>&1 ||
   { cat "$scratch/cpack.log" >&2; exit 1; }
 debs=("$scratch"/out/*.deb)
 if [[ ${#debs[@]} -ne 1 || ! -f ${debs[0]} ]]; then
@@ -62,6 +65,7 @@ root=$scratch/root
 dpkg-deb --extract "$deb" "$root"
 check_installed_tree "$root" "$title"
 program=$root/usr/bin/$EXECUTABLE
+file --brief "$program" | grep -q ", stripped" || fail "/usr/bin/$EXECUTABLE is not stripped"
 if ldd "$program" | grep -q 'not found'; then
   fail "unresolved libraries: $(ldd "$program" | grep 'not found')"
 fi
