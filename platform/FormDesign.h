@@ -43,6 +43,7 @@ struct ControlDesign {
     std::string OnClick;
     std::string OnMouseDown;
     std::string OnTimer;
+    std::string AccessibleName;  // empty: the caption without its surrounding spaces
 };
 
 struct FormDesign {

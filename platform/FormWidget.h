@@ -11,6 +11,7 @@ class FormWidget : public QWidget {
 
 public:
     explicit FormWidget(TForm& form);
+    TForm& Form() const { return form_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -10,6 +10,7 @@ class GroupBoxWidget : public QGroupBox {
 
 public:
     GroupBoxWidget(TWinControl& control, QWidget* parent);
+    const TWinControl& Control() const { return control_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "AccessibleFactory.h"
 #include "FormSurface.h"
 #include "FormWidget.h"
 #include "TButton.h"
@@ -16,6 +17,7 @@
 
 TForm::TForm(TComponent* owner)
     : TWinControl(owner, nullptr), window_(std::make_unique<FormWidget>(*this)) {
+    InstallAccessibleFactory();
     SetWidget(window_.get());
     surface_ = std::make_unique<FormSurface>(*this);
 }
@@ -69,7 +71,23 @@ const Handler& FindHandler(const std::map<std::string, Handler>& handlers, const
     return found->second;
 }
 
-void ApplyControlDesign(TControl& control, const ControlDesign& design, const TWinControl& parent, const TFont& formFont,
+std::string AccessibleNameOf(const ControlDesign& design) {
+    if (!design.AccessibleName.empty()) return design.AccessibleName;
+    const auto first = design.Caption.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return design.Caption.substr(first, design.Caption.find_last_not_of(' ') - first + 1);
+}
+
+void ApplyAccessibleName(TControl& control, const ControlDesign& design, TWinControl& parent) {
+    const std::string name = AccessibleNameOf(design);
+    if (name.empty()) return;
+    if (auto* windowed = dynamic_cast<TWinControl*>(&control); windowed != nullptr && windowed->Widget() != nullptr)
+        windowed->Widget()->setAccessibleName(QString::fromStdString(name));
+    else if (auto* graphic = dynamic_cast<TGraphicControl*>(&control))
+        parent.SetGraphicAccessibleName(graphic, name);
+}
+
+void ApplyControlDesign(TControl& control, const ControlDesign& design, TWinControl& parent, const TFont& formFont,
                         const PublishedNames& published) {
     control.SetBounds(design.Left, design.Top, design.Width, design.Height);
     TFont font = formFont;
@@ -92,6 +110,7 @@ void ApplyControlDesign(TControl& control, const ControlDesign& design, const TW
         image->SetPicture(design.Picture());
     if (auto* windowed = dynamic_cast<TWinControl*>(&control)) windowed->SetTabOrder(design.TabOrder);
     control.SetVisible(design.Visible);
+    ApplyAccessibleName(control, design, parent);
 
     if (!design.OnClick.empty()) {
         auto* button = dynamic_cast<TButton*>(&control);

@@ -47,6 +47,15 @@ void TWinControl::SetColor(TColor color) {
 
 void TWinControl::AddGraphic(TGraphicControl* control) { graphics_.push_back(control); }
 
+void TWinControl::SetGraphicAccessibleName(const TGraphicControl* control, const std::string& name) {
+    graphicNames_[control] = name;
+}
+
+std::string TWinControl::GraphicAccessibleName(const TGraphicControl* control) const {
+    const auto found = graphicNames_.find(control);
+    return found == graphicNames_.end() ? std::string() : found->second;
+}
+
 void TWinControl::AddChild(TWinControl* control) { children_.push_back(control); }
 
 namespace {

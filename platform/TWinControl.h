@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "TControl.h"
@@ -22,6 +24,9 @@ public:
 
     void AddGraphic(TGraphicControl* control);
     const std::vector<TGraphicControl*>& Graphics() const { return graphics_; }
+    // Graphic controls have no widget to carry an accessible name, so the control painting them keeps it.
+    void SetGraphicAccessibleName(const TGraphicControl* control, const std::string& name);
+    std::string GraphicAccessibleName(const TGraphicControl* control) const;
     void AddChild(TWinControl* control);
     const std::vector<TWinControl*>& Children() const { return children_; }
     // Applies the tab order of the windowed children; a group passes the focus on to its own children.
@@ -37,5 +42,6 @@ private:
     QWidget* widget_ = nullptr;
     int tabOrder_ = -1;
     std::vector<TGraphicControl*> graphics_;
+    std::map<const TGraphicControl*, std::string> graphicNames_;
     std::vector<TWinControl*> children_;
 };

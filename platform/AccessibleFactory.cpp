@@ -1,0 +1,28 @@
+#include "AccessibleFactory.h"
+
+#include <QAccessible>
+
+#include "ContainerAccessible.h"
+#include "FormWidget.h"
+#include "GroupBoxWidget.h"
+#include "TForm.h"
+
+namespace {
+
+QAccessibleInterface* CreateAccessible(const QString&, QObject* object) {
+    if (auto* form = qobject_cast<FormWidget*>(object))
+        return new ContainerAccessible(form, form->Form(), QAccessible::Window);
+    if (auto* group = qobject_cast<GroupBoxWidget*>(object))
+        return new ContainerAccessible(group, group->Control(), QAccessible::Grouping);
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleFactory() {
+    static const bool installed = [] {
+        QAccessible::installFactory(CreateAccessible);
+        return true;
+    }();
+    (void)installed;
+}

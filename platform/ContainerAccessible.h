@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <vector>
+
+class TWinControl;
+
+// A windowed control that paints graphic controls: besides its child widgets it reports one
+// accessible child for each graphic control, after the widgets, which lie above them.
+class ContainerAccessible : public QAccessibleWidget {
+public:
+    ContainerAccessible(QWidget* widget, const TWinControl& control, QAccessible::Role role);
+    ~ContainerAccessible() override;
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    // The child on top at a point of the screen: widgets lie above the graphic controls, and among
+    // either kind a later one above an earlier one.
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+private:
+    int WidgetChildCount() const { return QAccessibleWidget::childCount(); }
+
+    const TWinControl& control_;
+    // The graphic children are made on first use and stay registered until this interface goes.
+    mutable std::vector<QAccessible::Id> graphicIds_;
+};
