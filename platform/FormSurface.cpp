@@ -12,7 +12,7 @@ void FormSurface::Resize(int width, int height) {
     image_ = QImage(width, height, QImage::Format_RGB32);
     image_.fill(ToRgb(form_.Color()));
     AttachPixels();
-    dirtyRight_ = dirtyLeft_;
+    dirtyCount_ = 0;
     if (drawable_) Render(image_.rect());
 }
 
@@ -48,7 +48,17 @@ void FormSurface::PostFlush() {
 
 void FormSurface::Flush() {
     flushPending_ = false;
-    if (dirtyLeft_ >= dirtyRight_) return;
-    form_.Widget()->update(dirtyLeft_, dirtyTop_, dirtyRight_ - dirtyLeft_, dirtyBottom_ - dirtyTop_);
-    dirtyRight_ = dirtyLeft_;
+    if (dirtyCount_ == 0) return;
+    if (sinceFlush_.isValid() && sinceFlush_.elapsed() < FrameMs) {
+        // Asked again at the next pass of the event loop rather than by a timer: timers started
+        // inside deeply nested run loops can be held back for seconds.
+        PostFlush();
+        return;
+    }
+    sinceFlush_.start();
+    for (int i = 0; i < dirtyCount_; ++i) {
+        const DirtyBox& box = dirty_[i];
+        form_.Widget()->update(box.left, box.top, box.right - box.left, box.bottom - box.top);
+    }
+    dirtyCount_ = 0;
 }

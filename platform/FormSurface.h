@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
 
@@ -40,21 +41,24 @@ public:
     // Marks picture pixels that changed, so the window shows them soon.
     void MarkDirty(const QRect& rect) { MarkDirty(rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1); }
     // The same for columns left..right-1 and rows top..bottom-1. Drawing a cell calls this, so it
-    // only widens a box; the window is asked to update once per batch.
+    // only widens one of a few boxes (the world view and a plot far apart stay apart); the window
+    // is asked to update once per batch.
     void MarkDirty(int left, int top, int right, int bottom) {
         if (left >= right || top >= bottom) return;
-        if (dirtyLeft_ >= dirtyRight_) {
-            dirtyLeft_ = left;
-            dirtyTop_ = top;
-            dirtyRight_ = right;
-            dirtyBottom_ = bottom;
-        } else {
-            dirtyLeft_ = left < dirtyLeft_ ? left : dirtyLeft_;
-            dirtyTop_ = top < dirtyTop_ ? top : dirtyTop_;
-            dirtyRight_ = right > dirtyRight_ ? right : dirtyRight_;
-            dirtyBottom_ = bottom > dirtyBottom_ ? bottom : dirtyBottom_;
+        for (int i = 0; i < dirtyCount_; ++i) {
+            DirtyBox& box = dirty_[i];
+            if (left < box.right + MergeReach && right > box.left - MergeReach && top < box.bottom + MergeReach &&
+                bottom > box.top - MergeReach) {
+                box.Widen(left, top, right, bottom);
+                return;
+            }
         }
-        if (!flushPending_) PostFlush();
+        if (dirtyCount_ < MaxDirtyBoxes) {
+            dirty_[dirtyCount_++] = {left, top, right, bottom};
+            if (!flushPending_) PostFlush();
+        } else {
+            dirty_[0].Widen(left, top, right, bottom);
+        }
     }
     void Flush();
 
@@ -77,9 +81,24 @@ private:
     int width_ = 0;
     int height_ = 0;
     bool drawable_ = false;
-    int dirtyLeft_ = 0;
-    int dirtyTop_ = 0;
-    int dirtyRight_ = 0;
-    int dirtyBottom_ = 0;
+    struct DirtyBox {
+        int left;
+        int top;
+        int right;
+        int bottom;
+        void Widen(int l, int t, int r, int b) {
+            left = l < left ? l : left;
+            top = t < top ? t : top;
+            right = r > right ? r : right;
+            bottom = b > bottom ? b : bottom;
+        }
+    };
+    static constexpr int MaxDirtyBoxes = 4;
+    static constexpr int MergeReach = 32;  // boxes closer than this are shown as one
+    // A display shows at most this many frames a second; more updates would only cost time.
+    static constexpr int FrameMs = 16;
+    DirtyBox dirty_[MaxDirtyBoxes] = {};
+    int dirtyCount_ = 0;
+    QElapsedTimer sinceFlush_;
     bool flushPending_ = false;
 };

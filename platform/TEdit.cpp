@@ -8,4 +8,9 @@ TEdit::TEdit(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent
 
 std::string TEdit::Text() const { return static_cast<QLineEdit*>(Widget())->text().toStdString(); }
 
-void TEdit::SetText(const std::string& text) { static_cast<QLineEdit*>(Widget())->setText(QString::fromStdString(text)); }
+void TEdit::SetText(const std::string& text) {
+    auto* edit = static_cast<QLineEdit*>(Widget());
+    const QString value = QString::fromStdString(text);
+    // Writing the text it already shows would only cost a repaint; a run writes three boxes an iteration.
+    if (edit->text() != value) edit->setText(value);
+}
