@@ -9,7 +9,7 @@
 namespace {
 struct ColourCase {
     const char* name;
-    int value;
+    std::int64_t value;
     int range;
     std::uint32_t colour;
 };
@@ -48,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(Iterations, GenerationColourTest,
         // 1,200,300 x 1792 / 3000 = 716,979; green = (716,979 - 1536) mod 256 = 179.
         ColourCase{"Iteration1200000", 1'200'300, 3000, 0xFFB3FF},
         // 2,000,000,300 x 1792 / 3000 = 1,194,666,845; green = (v - 1536) mod 256 = 93.
-        ColourCase{"Iteration2000000000", 2'000'000'300, 3000, 0xFF5DFF}),
+        ColourCase{"Iteration2000000000", 2'000'000'300, 3000, 0xFF5DFF},
+        // Past 32 bits: 3,000,000,300 x 1792 / 3000 = 1,792,000,179; green = (v - 1536) mod 256 = 179.
+        ColourCase{"Iteration3000000000", 3'000'000'300, 3000, 0xFFB3FF}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GenerationColourCycle, KeepsCyclingAcrossTheEndOf32BitProducts)
