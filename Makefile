@@ -37,7 +37,8 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	$(BUILD_DIR)/bench/life_bench
+	$(BUILD_DIR)/bench/life_core_bench
+	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $(BUILD_DIR)/bench/life_window_bench
 
 # The Debian package lands in the build directory; `apt-get install ./<file>` installs it with its dependencies.
 package: build
