@@ -46,19 +46,17 @@ void FormSurface::PostFlush() {
     QMetaObject::invokeMethod(form_.Widget(), [this] { Flush(); }, Qt::QueuedConnection);
 }
 
-void FormSurface::Flush() {
-    flushPending_ = false;
-    if (dirtyCount_ == 0) return;
-    if (sinceFlush_.isValid() && sinceFlush_.elapsed() < FrameMs) {
-        // Asked again at the next pass of the event loop rather than by a timer: timers started
-        // inside deeply nested run loops can be held back for seconds.
-        PostFlush();
+void FormSurface::Flush(bool now) {
+    if (dirtyCount_ == 0) {
+        flushPending_ = false;
         return;
     }
+    if (!now && sinceFlush_.isValid() && sinceFlush_.elapsed() < FrameMs) return;
     sinceFlush_.start();
     for (int i = 0; i < dirtyCount_; ++i) {
         const DirtyBox& box = dirty_[i];
         form_.Widget()->update(box.left, box.top, box.right - box.left, box.bottom - box.top);
     }
     dirtyCount_ = 0;
+    flushPending_ = false;
 }

@@ -14,11 +14,15 @@ class FormSurface {
 public:
     explicit FormSurface(TForm& form);
 
-    const QImage& Image() const { return image_; }
+    // Whoever reads the picture may keep a copy that shares its pixels; the next write checks.
+    const QImage& Image() const {
+        mayBeShared_ = true;
+        return image_;
+    }
     // The picture to paint on with QPainter. It is unshared first, so that painting cannot move
     // its pixels away from where Row() writes.
     QImage& Unshared() {
-        if (!image_.isDetached()) AttachPixels();
+        Unshare();
         return image_;
     }
     void Resize(int width, int height);
@@ -28,7 +32,7 @@ public:
     // The first pixel of a row, for drawing straight into the picture. Copies of the picture made
     // elsewhere keep what they showed, as the picture is unshared before it is written.
     QRgb* Row(int y) {
-        if (!image_.isDetached()) AttachPixels();
+        Unshare();
         return pixels_ + y * stride_;
     }
 
@@ -53,14 +57,15 @@ public:
                 return;
             }
         }
-        if (dirtyCount_ < MaxDirtyBoxes) {
+        if (dirtyCount_ < MaxDirtyBoxes)
             dirty_[dirtyCount_++] = {left, top, right, bottom};
-            if (!flushPending_) PostFlush();
-        } else {
+        else
             dirty_[0].Widen(left, top, right, bottom);
-        }
+        if (!flushPending_) PostFlush();
     }
-    void Flush();
+    // Shows what changed. Within a frame of the last update it waits (unless now is set): the run
+    // loop's event processing or the event loop going idle shows it later.
+    void Flush(bool now = false);
 
     static QRgb ToRgb(TColor colour) {
         return 0xFF000000u | (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
@@ -70,12 +75,18 @@ public:
     }
 
 private:
+    void Unshare() {
+        if (!mayBeShared_) return;
+        if (!image_.isDetached()) AttachPixels();
+        mayBeShared_ = false;
+    }
     void PostFlush();
     // Unshares the picture and notes where its pixels are.
     void AttachPixels();
 
     TForm& form_;
     QImage image_;
+    mutable bool mayBeShared_ = true;
     QRgb* pixels_ = nullptr;
     qsizetype stride_ = 0;  // in pixels
     int width_ = 0;

@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -49,6 +50,14 @@ void TApplication::Initialize() {
     QApplication::setFont(ToQFont(TFont{}));
     // The main form ends the application itself when it is closed (see Terminate).
     QApplication::setQuitOnLastWindowClosed(false);
+    // Whatever was drawn shows on the screen before the event loop waits for more.
+    static bool flushesWhenIdle = false;
+    if (!flushesWhenIdle) {
+        flushesWhenIdle = true;
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp, [this] {
+            for (const auto& form : forms_) form->Surface().Flush(true);
+        });
+    }
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }

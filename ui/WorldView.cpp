@@ -33,5 +33,13 @@ void ToggleCellAt(int X, int Y) {
 void WorldView::CellReset(int x, int y, int value) { PaintCell(x, y, PlainColour(value)); }
 
 void WorldView::CellCommitted(int x, int y, int value) {
-    PaintCell(x, y, value == 0 ? clBlack : GenerationColour(static_cast<std::int64_t>(IterationCount) + 300, 3000));
+    if (value == 0) {
+        PaintCell(x, y, clBlack);
+        return;
+    }
+    if (birthCount_ != IterationCount) {
+        birthCount_ = IterationCount;
+        birthColour_ = GenerationColour(birthCount_ + 300, 3000);
+    }
+    PaintCell(x, y, birthColour_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Graphics.h"
 #include "WorldListener.h"
 
@@ -18,4 +20,9 @@ class WorldView : public WorldListener {
 public:
     void CellReset(int x, int y, int value) override;
     void CellCommitted(int x, int y, int value) override;
+
+private:
+    // All births of one iteration share a colour; it is worked out once per iteration.
+    std::int64_t birthCount_ = -1;
+    TColor birthColour_ = clBlack;
 };

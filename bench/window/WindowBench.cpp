@@ -60,6 +60,10 @@ void RunLoopAtFast(benchmark::State& state) {
     double seconds = 0;
     double stopLatencyUs = 0;
     int runs = 0;
+    // Six equal populations in a row slow the run on purpose; the benchmark keeps it at Fast.
+    QTimer keepFast;
+    QObject::connect(&keepFast, &QTimer::timeout, [] { Form1->TrackBar1->SetPosition(200); });
+    keepFast.start(0);
     for (auto _ : state) {
         FreshSoup();
         QElapsedTimer clock;
@@ -79,9 +83,7 @@ void RunLoopAtFast(benchmark::State& state) {
     state.counters["iterations_per_second"] = iterations / seconds;
     state.counters["stop_to_end_us"] = stopLatencyUs / runs;
 }
-// In the population plot a settled soup soon repeats its population and slows the run on purpose,
-// so that plot is measured over short runs; the phase plot never slows it.
-BENCHMARK(RunLoopAtFast)->Args({300, 0})->Args({1000, 1})->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(RunLoopAtFast)->Args({1000, 0})->Args({1000, 1})->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
