@@ -1,70 +1,108 @@
-#include <gtest/gtest.h>
+#include <QStringList>
 
-#include <QDeadlineTimer>
-#include <QImage>
-#include <QThread>
-
-#include "XSession.h"
+#include "ProgramFixture.h"
 
 namespace {
 
-const QPoint WorldOrigin(24, 257);
-const QPoint ButtonDead(24 + 24 + 15 + 35, 16 + 85 + 50 + 12);
-const QPoint ButtonStep(24 + 95 + 30, 16 + 26 + 12);
-
-QPoint CellCentre(int x, int y) { return WorldOrigin + QPoint(4 * x + 2, 4 * y + 2); }
-
-QRgb CellColour(const QImage& shot, int x, int y) { return shot.pixel(CellCentre(x, y)) & 0xFFFFFF; }
-
-bool WorldIsGrey(const QImage& shot) {
-    for (int y = 0; y < 100; y += 7)
-        for (int x = 0; x < 100; x += 7)
-            if (CellColour(shot, x, y) != 0x808080) return false;
-    return true;
-}
-
-// Takes screenshots until one satisfies the condition, or the deadline passes.
-template <class Condition>
-QImage WaitForScreen(XSession& session, Condition condition, int timeoutMs = 10000) {
-    QDeadlineTimer deadline(timeoutMs);
-    QImage shot = session.Screenshot();
-    while (!condition(shot) && !deadline.hasExpired()) {
-        QThread::msleep(50);
-        shot = session.Screenshot();
-    }
-    return shot;
+bool Settled(const Controls& c, const QString& name, const QString& value) {
+    const auto found = c.find(name);
+    return found != c.end() && found->second == value;
 }
 
 }  // namespace
 
-TEST(Program, RunsInARealXServerAndAnswersRealClicks) {
-    XSession session;
-    ASSERT_TRUE(session.StartProgram(qEnvironmentVariable("GAME_OF_LIFE_PROGRAM")));
+TEST_F(ProgramTest, StartsGreyThenShowsARandomWorldWhosePopulationTheBoxShows) {
+    ASSERT_TRUE(Start());
+    const ShownWorld first(session_.Screenshot());
+    // The timer starts counting its second while the window is built, after the program started;
+    // a screenshot finished within that second was taken before the timer's reset.
+    if (SinceStart() < 1000)
+        EXPECT_TRUE(first.AllGrey()) << "the world view shows something before the start-up timer's reset";
+    else
+        GTEST_LOG_(INFO) << "first screenshot came " << SinceStart() << " ms after start, too late to see the grey view";
 
-    // The start-up timer paints the first random world about a second after start.
-    QImage shot = WaitForScreen(session, [](const QImage& s) { return !s.isNull() && !WorldIsGrey(s); });
-    ASSERT_FALSE(WorldIsGrey(shot));
+    const ShownWorld world = WaitForWorld([](const ShownWorld&) { return true; });
+    ASSERT_TRUE(world.Complete());
+    for (int x = 0; x < ShownWorld::Size; ++x)
+        for (int y = 0; y < ShownWorld::Size; ++y) {
+            const QRgb colour = world.Colour(x, y);
+            ASSERT_TRUE(colour == ShownWorld::Black || colour == ShownWorld::White) << x << ", " << y;
+        }
+    const int population = world.Population();
+    EXPECT_GT(population, 4000) << "about half of the cells start alive";
+    EXPECT_LT(population, 6000);
+    const Controls controls = WaitForControls(
+        [population](const Controls& c) { return Settled(c, "Population", QString::number(population)); });
+    EXPECT_EQ(Number(controls, "Population"), population);
+    EXPECT_EQ(controls.at("Iterations"), "0");
+    EXPECT_EQ(controls.at("Delta Population"), "");
+    EXPECT_EQ(controls.at("Block count"), "");
+    EXPECT_EQ(controls.at("Speed"), "200");
+}
+
+TEST_F(ProgramTest, RunsInARealXServerAndAnswersRealClicks) {
+    StartWithFirstWorld();
+    QImage shot = session_.Screenshot();
     EXPECT_EQ(shot.width(), 869);
     EXPECT_EQ(shot.height(), 682);
 
-    session.Click(ButtonDead);
-    shot = WaitForScreen(session, [](const QImage& s) { return CellColour(s, 50, 50) == 0 && CellColour(s, 3, 97) == 0; });
-    for (int x = 0; x < 100; x += 9)
-        for (int y = 0; y < 100; y += 9) ASSERT_EQ(CellColour(shot, x, y), 0u) << x << ", " << y;
+    Click(Buttons::Dead);
+    ShownWorld world = WaitForWorld([](const ShownWorld& w) { return w.Population() == 0; });
+    ASSERT_EQ(world.Population(), 0);
+    EXPECT_TRUE(Settled(WaitForControls([](const Controls& c) { return Settled(c, "Population", "0"); }),
+                        "Population", "0"));
 
-    for (int x : {10, 11, 12}) session.Click(CellCentre(x, 20));
-    shot = WaitForScreen(session, [](const QImage& s) { return CellColour(s, 12, 20) == 0xFFFFFF; });
-    for (int x : {10, 11, 12}) EXPECT_EQ(CellColour(shot, x, 20), 0xFFFFFFu);
+    // A blinker and a block, clicked in cell by cell.
+    const std::vector<std::pair<int, int>> cells = {{10, 20}, {11, 20}, {12, 20}, {40, 40}, {41, 40}, {40, 41}, {41, 41}};
+    for (auto [x, y] : cells) ClickCell(x, y);
+    world = WaitForWorld([&](const ShownWorld& w) { return w.Population() == static_cast<int>(cells.size()); });
+    for (auto [x, y] : cells) EXPECT_EQ(world.Colour(x, y), ShownWorld::White) << x << ", " << y;
+    // A click changes no display: the box keeps the population of the reset.
+    EXPECT_EQ(session_.ReadControls()["Population"], "0");
 
     // One step turns the blinker; the births of the first iteration are drawn in 0xB30000 (blue 179).
-    session.Click(ButtonStep);
-    shot = WaitForScreen(session, [](const QImage& s) { return CellColour(s, 10, 20) == 0; });
-    EXPECT_EQ(CellColour(shot, 11, 19), 0x0000B3u);
-    EXPECT_EQ(CellColour(shot, 11, 21), 0x0000B3u);
-    EXPECT_EQ(CellColour(shot, 11, 20), 0xFFFFFFu);
-    EXPECT_EQ(CellColour(shot, 10, 20), 0u);
-    EXPECT_EQ(CellColour(shot, 12, 20), 0u);
+    Click(Buttons::Step);
+    world = WaitForWorld([](const ShownWorld& w) { return !w.Alive(10, 20); });
+    EXPECT_EQ(world.Colour(11, 19), 0x0000B3u);
+    EXPECT_EQ(world.Colour(11, 21), 0x0000B3u);
+    EXPECT_EQ(world.Colour(11, 20), ShownWorld::White);
+    EXPECT_EQ(world.Colour(10, 20), ShownWorld::Black);
+    EXPECT_EQ(world.Colour(12, 20), ShownWorld::Black);
+    for (auto [x, y] : {std::pair{40, 40}, {41, 40}, {40, 41}, {41, 41}}) EXPECT_EQ(world.Colour(x, y), ShownWorld::White);
+    EXPECT_EQ(world.Population(), 7);
 
-    session.CloseWindow();
-    EXPECT_EQ(session.WaitForExit(10000), 0);
+    // The history held no iteration before, so the change is the whole population.
+    const Controls controls = WaitForControls([](const Controls& c) { return Settled(c, "Iterations", "1"); });
+    EXPECT_EQ(controls.at("Iterations"), "1");
+    EXPECT_EQ(controls.at("Population"), "7");
+    EXPECT_EQ(controls.at("Delta Population"), "7");
+
+    session_.CloseWindow();
+    EXPECT_EQ(session_.WaitForExit(10000), 0);
+}
+
+TEST_F(ProgramTest, ClosingTheWindowDuringARunEndsTheProgramWithExitCodeZero) {
+    StartWithFirstWorld();
+    Click(Buttons::Run);
+    const Controls running = WaitForControls(
+        [](const Controls& c) { return c.count("Iterations") && c.at("Iterations").toInt() > 20; }, {"Iterations"});
+    ASSERT_GT(Number(running, "Iterations"), 20) << "the run did not start";
+    ASSERT_TRUE(session_.ProgramRunning());
+    session_.CloseWindow();
+    EXPECT_EQ(session_.WaitForExit(10000), 0);
+}
+
+TEST_F(ProgramTest, NamesEveryKindOfControlOnTheAccessibilityBus) {
+    StartWithFirstWorld();
+    const QStringList tree = session_.AccessibleTree();
+    for (const QString& line : tree) EXPECT_FALSE(line.section('|', 1).isEmpty()) << line.toStdString();
+    for (const char* expected :
+         {"frame|Game of Life", "panel|Control", "panel|Reset", "panel|Statistics", "panel|Plot", "push button|Run",
+          "push button|Re-Paint", "push button|Count Creatures", "radio button|New dPop vs. Old dPop", "slider|Speed",
+          "text|Population", "text|Horizontal hot dog count", "text|North-west short fish count", "label|Slow",
+          "label|Delta Population", "label|Population Repeats", "graphic|Picture of a block",
+          "graphic|Picture of a south-west long fish", "canvas|World", "canvas|Population plot", "canvas|Phase plot"})
+        EXPECT_EQ(tree.count(expected), 1) << expected;
+    // 67 controls, the three plot choices and the window itself.
+    EXPECT_EQ(tree.size(), 71);
 }

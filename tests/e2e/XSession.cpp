@@ -1,22 +1,32 @@
 #include "XSession.h"
 
 #include <QDeadlineTimer>
-#include <QFile>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include <QThread>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
 
 namespace {
 
-QProcessEnvironment SessionEnvironment(const QString& display) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("DISPLAY", display);
-    environment.remove("QT_QPA_PLATFORM");
-    environment.remove("WAYLAND_DISPLAY");
-    return environment;
+// Reads from a child's output until a whole line has come, or the deadline passes.
+QByteArray FirstLine(QProcess& process, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    QByteArray output;
+    while (!deadline.hasExpired() && !output.contains('\n')) {
+        process.waitForReadyRead(100);
+        output += process.readAllStandardOutput();
+    }
+    return output.left(output.indexOf('\n')).trimmed();
+}
+
+void Stop(QProcess& process) {
+    if (process.state() == QProcess::NotRunning) return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
 }
 
 }  // namespace
@@ -27,13 +37,8 @@ XSession::XSession() : server_(std::make_unique<QProcess>()) {
     server_->setArguments({"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
     server_->start();
     server_->waitForStarted();
-    QDeadlineTimer deadline(15000);
-    QByteArray number;
-    while (!deadline.hasExpired() && !number.contains('\n')) {
-        server_->waitForReadyRead(100);
-        number += server_->readAllStandardOutput();
-    }
-    display_ = ":" + QString::fromLatin1(number.trimmed());
+    display_ = ":" + QString::fromLatin1(FirstLine(*server_, 15000));
+    StartSessionBus();
 }
 
 XSession::~XSession() {
@@ -41,13 +46,43 @@ XSession::~XSession() {
         program_->kill();
         program_->waitForFinished(5000);
     }
-    server_->terminate();
-    if (!server_->waitForFinished(5000)) server_->kill();
+    // The accessibility bus launcher, started by the session bus, ends with it.
+    if (sessionBus_) Stop(*sessionBus_);
+    Stop(*server_);
+}
+
+QProcessEnvironment XSession::Environment() const {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display_);
+    environment.remove("QT_QPA_PLATFORM");
+    environment.remove("WAYLAND_DISPLAY");
+    environment.remove("AT_SPI_BUS_ADDRESS");
+    environment.insert("XDG_RUNTIME_DIR", runtimeDir_.path());
+    if (!busAddress_.isEmpty()) environment.insert("DBUS_SESSION_BUS_ADDRESS", busAddress_);
+    // Qt offers its widgets on the accessibility bus only when asked to, as no screen reader runs here.
+    environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    environment.insert("QT_ACCESSIBILITY", "1");
+    return environment;
+}
+
+void XSession::StartSessionBus() {
+    sessionBus_ = std::make_unique<QProcess>();
+    sessionBus_->setProcessEnvironment(Environment());
+    sessionBus_->setProgram("dbus-daemon");
+    sessionBus_->setArguments({"--session", "--nofork", "--print-address=1"});
+    sessionBus_->start();
+    if (!sessionBus_->waitForStarted(10000)) return;
+    busAddress_ = QString::fromLatin1(FirstLine(*sessionBus_, 10000));
+    // Asking for the accessibility bus starts it (the session bus activates the launcher), so it
+    // is there before the program looks for it.
+    Run({"gdbus", "call", "--session", "--dest", "org.a11y.Bus", "--object-path", "/org/a11y/bus", "--method",
+         "org.a11y.Bus.GetAddress"},
+        15000);
 }
 
 QString XSession::Run(const QStringList& command, int timeoutMs) {
     QProcess process;
-    process.setProcessEnvironment(SessionEnvironment(display_));
+    process.setProcessEnvironment(Environment());
     process.start(command.first(), command.mid(1));
     process.waitForFinished(timeoutMs);
     return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
@@ -55,7 +90,7 @@ QString XSession::Run(const QStringList& command, int timeoutMs) {
 
 bool XSession::StartProgram(const QString& program) {
     program_ = std::make_unique<QProcess>();
-    program_->setProcessEnvironment(SessionEnvironment(display_));
+    program_->setProcessEnvironment(Environment());
     program_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program_->start(program, {});
     if (!program_->waitForStarted(10000)) return false;
@@ -113,4 +148,23 @@ QImage XSession::Screenshot() {
     const QString file = dir.filePath("shot.png");
     Run({"import", "-window", window_, file}, 20000);
     return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+QString XSession::Reader() {
+    // The reader beside the sources, unless the environment names another.
+    return qEnvironmentVariable("GAME_OF_LIFE_ACCESSIBLE_READER", QStringLiteral(ACCESSIBLE_READER));
+}
+
+std::map<QString, QString> XSession::ReadControls(const QStringList& names) {
+    std::map<QString, QString> controls;
+    const QString output = Run(QStringList{Reader()} + names, 15000);
+    for (const QString& line : output.split('\n', Qt::SkipEmptyParts)) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0) controls[line.left(equals)] = line.mid(equals + 1);
+    }
+    return controls;
+}
+
+QStringList XSession::AccessibleTree() {
+    return Run({Reader(), "--tree"}, 15000).split('\n', Qt::SkipEmptyParts);
 }

@@ -3,11 +3,16 @@
 #include <QImage>
 #include <QPoint>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <map>
 #include <memory>
 
-// A private X server (Xvfb) with the program running in it, driven by real X input (xdotool)
-// and read back from screenshots of the program's window.
+// A private X server (Xvfb) and session bus with an accessibility bus, the program running in
+// them, driven by real X input (xdotool) and read back from screenshots of the program's window
+// and, for what its controls hold, through the accessibility bus (AT-SPI).
 class XSession {
 public:
     XSession();
@@ -32,12 +37,23 @@ public:
     QImage Screenshot();
     QString Display() const { return display_; }
 
-private:
-    QString Run(const QStringList& command, int timeoutMs = 10000);
-    QStringList XdoTool(const QStringList& arguments) const;
+    // What the program's edit boxes and sliders hold, by accessible name, as the accessibility bus
+    // tells it: all of them, or those named; empty while the window is not on the bus.
+    std::map<QString, QString> ReadControls(const QStringList& names = {});
+    // Every accessible object of the window as "role|name".
+    QStringList AccessibleTree();
 
+private:
+    static QString Reader();
+    QString Run(const QStringList& command, int timeoutMs = 10000);
+    QProcessEnvironment Environment() const;
+    void StartSessionBus();
+
+    QTemporaryDir runtimeDir_;
     std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> sessionBus_;
     std::unique_ptr<QProcess> program_;
     QString display_;
+    QString busAddress_;
     QString window_;
 };
