@@ -7,7 +7,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := $(shell grep -v '^\#' debian-packages.txt)
 PROGRAM := $(BUILD_DIR)/ui/game-of-life
 
-.PHONY: all deps configure build run test bench package clean
+.PHONY: all deps configure build run test test-sanitize bench package clean
 
 all: build
 
@@ -35,6 +35,22 @@ run:
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory test-sanitize
+
+# The whole suite again under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, in a
+# build of its own. The soak gets fewer random events there; the leak suppressions cover only
+# memory that system libraries keep for themselves.
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_ENV := QT_QPA_PLATFORM=offscreen SOAK_EVENTS=30000 \
+	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+test-sanitize: deps
+	@[ -f $(SANITIZE_DIR)/CMakeCache.txt ] || cmake -S . -B $(SANITIZE_DIR) -DLIFE_SANITIZE=ON \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLIFE_BUILD_BENCH=OFF
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	$(BUILD_DIR)/bench/life_core_bench
