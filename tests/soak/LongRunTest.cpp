@@ -66,24 +66,14 @@ struct LongRun {
     const char* name;
     std::int32_t firstCount;  // IterationCount after the reset
     std::int32_t iterations;
-    bool tooSlowUnderSanitizers;
 };
 
 class LongRunTest : public WindowTest, public ::testing::WithParamInterface<LongRun> {};
-
-bool SanitizedBuild() {
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#else
-    return false;
-#endif
-}
 
 }  // namespace
 
 TEST_P(LongRunTest, BirthsKeepTheColourOfTheirIterationOnTheMagentaWhiteCycle) {
     const LongRun run = GetParam();
-    if (run.tooSlowUnderSanitizers && SanitizedBuild()) GTEST_SKIP() << "too slow with sanitizers";
     Click(Form1->ButtonResetDead);
     DropPentomino(48, 48);
     IterationCount = run.firstCount;
@@ -135,8 +125,8 @@ TEST_P(LongRunTest, BirthsKeepTheColourOfTheirIterationOnTheMagentaWhiteCycle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, LongRunTest,
-    ::testing::Values(LongRun{"FromAResetPastTheRampLimit", 0, 1300000, true},
-                      LongRun{"FromJustBelowTheRampLimit", FirstWideCount - 3000, 6000, false}),
+    ::testing::Values(LongRun{"FromAResetPastTheRampLimit", 0, 1300000},
+                      LongRun{"FromJustBelowTheRampLimit", FirstWideCount - 3000, 6000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, ARunGoesOnPastTheLargestIterationCountFromZero) {

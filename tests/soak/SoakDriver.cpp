@@ -20,14 +20,14 @@ Qt::MouseButton ToQtButton(int button) {
     return button == 1 ? Qt::LeftButton : button == 2 ? Qt::RightButton : Qt::MiddleButton;
 }
 
-QWidget* FormWidget() { return Form1->Widget(); }
+QWidget* MainWidget() { return Form1->Widget(); }
 
 // Where a control lies in the form's client area.
 QRect FormRect(const TControl& control) {
     const TRect b = control.BoundsRect();
     QPoint origin(0, 0);
     if (TWinControl* parent = control.Parent(); parent != nullptr && parent != Form1)
-        origin = parent->Widget()->mapTo(FormWidget(), QPoint(0, 0));
+        origin = parent->Widget()->mapTo(MainWidget(), QPoint(0, 0));
     return QRect(origin.x() + b.Left, origin.y() + b.Top, b.Width(), b.Height());
 }
 
@@ -66,6 +66,7 @@ SoakDriver::SoakDriver(std::uint32_t seed, long events, SoakTracker& tracker)
         {"type into a box", 8, 8, [this] { TypeIntoBox(); }},
         {"speed bar", 1, 1, [this] { MoveSpeedBar(); }},
         {"choose plot", 3, 3, [this] { ChoosePlot(); }},
+        {"resize or minimise the window", 1, 1, [this] { ReshapeWindow(); }},
     };
     // The first dive goes down to the deepest nesting and lasts until the start-up timer has fired.
     diveTarget_ = MaxRunDepth;
@@ -167,8 +168,8 @@ void SoakDriver::PressOnWorld() {
     const Qt::KeyboardModifiers keys =
         Chance(0.9) ? Qt::NoModifier : Chance(0.5) ? Qt::ShiftModifier : Qt::ControlModifier;
     delivered_ += 2;
-    QTest::mousePress(FormWidget(), ToQtButton(button), keys, at);
-    QTest::mouseRelease(FormWidget(), ToQtButton(button), keys, at);
+    QTest::mousePress(MainWidget(), ToQtButton(button), keys, at);
+    QTest::mouseRelease(MainWidget(), ToQtButton(button), keys, at);
 }
 
 void SoakDriver::DragOnWorld() {
@@ -183,17 +184,17 @@ void SoakDriver::DoubleClickOnWorld() {
     const QPoint at = PointIn(WorldArea);
     // A window system delivers a double click as press, release, double click, release.
     delivered_ += 4;
-    QTest::mousePress(FormWidget(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(FormWidget(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(FormWidget(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(FormWidget(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(MainWidget(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(MainWidget(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(MainWidget(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(MainWidget(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void SoakDriver::ClickElsewhere() {
     QPoint at;
     const int where = Uniform(0, 3);
     if (where == 0) {
-        at = PointIn(QRect(0, 0, FormWidget()->width(), FormWidget()->height()));
+        at = PointIn(QRect(0, 0, MainWidget()->width(), MainWidget()->height()));
     } else if (where == 1) {
         at = PointIn(PlotArea);
     } else {
@@ -213,7 +214,7 @@ void SoakDriver::ClickElsewhere() {
 }
 
 void SoakDriver::DragElsewhere() {
-    Press(PointIn(QRect(0, 0, FormWidget()->width(), FormWidget()->height())), 1);
+    Press(PointIn(QRect(0, 0, MainWidget()->width(), MainWidget()->height())), 1);
     const int moves = Uniform(1, 5);
     for (int i = 0; i < moves; ++i) Move(PointIn(QRect(-50, -50, 970, 780)));
     Release(PointIn(QRect(-50, -50, 970, 780)), 1);
@@ -275,10 +276,22 @@ void SoakDriver::ChoosePlot() {
     QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, PointIn(item->rect().adjusted(1, 1, -1, -1)));
 }
 
+void SoakDriver::ReshapeWindow() {
+    QWidget* window = MainWidget();
+    ++delivered_;
+    if (Chance(0.2)) {
+        window->showMinimized();
+        window->showNormal();
+    } else {
+        // Smaller or larger than the design; the design size comes back often.
+        window->resize(Chance(0.3) ? QSize(869, 682) : QSize(Uniform(200, 1200), Uniform(150, 900)));
+    }
+}
+
 QWidget* SoakDriver::Target(QPoint at, QPoint& local) const {
-    QWidget* child = FormWidget()->childAt(at);
-    QWidget* target = child != nullptr ? child : FormWidget();
-    local = target->mapFrom(FormWidget(), at);
+    QWidget* child = MainWidget()->childAt(at);
+    QWidget* target = child != nullptr ? child : MainWidget();
+    local = target->mapFrom(MainWidget(), at);
     return target;
 }
 
@@ -292,14 +305,14 @@ void SoakDriver::Press(QPoint at, int button) {
 void SoakDriver::Move(QPoint at) {
     // The widget that took the press gets the moves and the release, as with a window system's grab.
     ++delivered_;
-    QTest::mouseMove(grab_, grab_->mapFrom(FormWidget(), at));
+    QTest::mouseMove(grab_, grab_->mapFrom(MainWidget(), at));
 }
 
 void SoakDriver::Release(QPoint at, int button) {
     QWidget* target = grab_;
     grab_ = nullptr;
     ++delivered_;
-    QTest::mouseRelease(target, ToQtButton(button), Qt::NoModifier, target->mapFrom(FormWidget(), at));
+    QTest::mouseRelease(target, ToQtButton(button), Qt::NoModifier, target->mapFrom(MainWidget(), at));
 }
 
 int SoakDriver::Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }

@@ -59,6 +59,7 @@ private:
     void TypeIntoBox();
     void MoveSpeedBar();
     void ChoosePlot();
+    void ReshapeWindow();
 
     // Mouse input as a window system delivers it: to the widget under the point of the form.
     void Press(QPoint at, int button);
