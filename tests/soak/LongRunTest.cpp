@@ -68,6 +68,8 @@ struct LongRun {
     std::int32_t iterations;
 };
 
+void PrintTo(const LongRun& run, std::ostream* out) { *out << run.name; }
+
 class LongRunTest : public WindowTest, public ::testing::WithParamInterface<LongRun> {};
 
 }  // namespace
