@@ -51,8 +51,7 @@ void FormSurface::Flush(bool now) {
         flushPending_ = false;
         return;
     }
-    if (!now && sinceFlush_.isValid() && sinceFlush_.elapsed() < FrameMs) return;
-    sinceFlush_.start();
+    if (!now && !FrameDue()) return;
     for (int i = 0; i < dirtyCount_; ++i) {
         const DirtyBox& box = dirty_[i];
         form_.Widget()->update(box.left, box.top, box.right - box.left, box.bottom - box.top);

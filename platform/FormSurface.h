@@ -63,9 +63,12 @@ public:
             dirty_[0].Widen(left, top, right, bottom);
         if (!flushPending_) PostFlush();
     }
-    // Shows what changed. Within a frame of the last update it waits (unless now is set): the run
-    // loop's event processing or the event loop going idle shows it later.
+    // Hands what changed to the window. Within a frame of the last screen update it waits (unless
+    // now is set): the run loop's event processing or the event loop going idle hands it later.
     void Flush(bool now = false);
+    // A display shows no more than one frame every FrameMs; updates in between only cost time.
+    bool FrameDue() const { return !sinceFrame_.isValid() || sinceFrame_.elapsed() >= FrameMs; }
+    void FrameShown() { sinceFrame_.start(); }
 
     static QRgb ToRgb(TColor colour) {
         return 0xFF000000u | (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
@@ -110,6 +113,6 @@ private:
     static constexpr int FrameMs = 16;
     DirtyBox dirty_[MaxDirtyBoxes] = {};
     int dirtyCount_ = 0;
-    QElapsedTimer sinceFlush_;
+    QElapsedTimer sinceFrame_;
     bool flushPending_ = false;
 };

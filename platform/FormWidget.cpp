@@ -14,6 +14,29 @@ FormWidget::FormWidget(TForm& form) : form_(form) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+bool FormWidget::event(QEvent* event) {
+    // Edit boxes and the picture change every iteration of a run; the screen is brought up to
+    // date once a frame, by the next update request after the frame is due.
+    if (event->type() == QEvent::UpdateRequest) {
+        if (!form_.Surface().FrameDue()) {
+            updateHeldBack_ = true;
+            return true;
+        }
+        form_.Surface().FrameShown();
+    }
+    return QWidget::event(event);
+}
+
+void FormWidget::ShowPendingChanges(bool now) {
+    FormSurface& surface = form_.Surface();
+    surface.Flush(now);
+    if (!updateHeldBack_ || (!now && !surface.FrameDue())) return;
+    updateHeldBack_ = false;
+    surface.FrameShown();
+    QEvent update(QEvent::UpdateRequest);
+    QWidget::event(&update);
+}
+
 void FormWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     // Without smooth transformation a picture scaled for a dense screen keeps its square pixels.

@@ -12,8 +12,12 @@ class FormWidget : public QWidget {
 public:
     explicit FormWidget(TForm& form);
     TForm& Form() const { return form_; }
+    // Brings the screen up to date with the picture and the windowed controls, if a frame is due
+    // or now is set.
+    void ShowPendingChanges(bool now);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -24,4 +28,5 @@ private:
     void MouseDown(QMouseEvent* event, bool doubleClick);
 
     TForm& form_;
+    bool updateHeldBack_ = false;
 };

@@ -55,7 +55,7 @@ void TApplication::Initialize() {
     if (!flushesWhenIdle) {
         flushesWhenIdle = true;
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp, [this] {
-            for (const auto& form : forms_) form->Surface().Flush(true);
+            for (const auto& form : forms_) form->ShowPendingChanges(true);
         });
     }
 }
@@ -69,7 +69,7 @@ void TApplication::Run() {
 }
 
 void TApplication::ProcessMessages() {
-    for (const auto& form : forms_) form->Surface().Flush();
+    for (const auto& form : forms_) form->ShowPendingChanges(false);
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

@@ -46,6 +46,8 @@ void TForm::Refresh() {
 
 void TForm::Show() { window_->show(); }
 
+void TForm::ShowPendingChanges(bool now) { static_cast<FormWidget*>(window_.get())->ShowPendingChanges(now); }
+
 void TForm::Close() { window_->close(); }
 
 bool TForm::Showing() const { return window_->isVisible(); }

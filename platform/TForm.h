@@ -30,6 +30,10 @@ public:
     void Close();
     bool Showing() const;
 
+    // Brings the screen up to date with what was drawn and written, once a display frame is due
+    // (or at once, when now is set).
+    void ShowPendingChanges(bool now);
+
     TComponent* FindComponent(const std::string& name) const;
     FormSurface& Surface() const { return *surface_; }
     void InvalidateRect(const TRect& rect) override;
@@ -42,7 +46,7 @@ protected:
 
 private:
     // A top-level window has no Qt parent to own it, so the form does.
-    std::unique_ptr<QWidget> window_;
+    std::unique_ptr<QWidget> window_;  // the form's FormWidget
     std::unique_ptr<FormSurface> surface_;
     std::vector<std::unique_ptr<TComponent>> components_;
 };
