@@ -83,7 +83,8 @@ void RunLoopAtFast(benchmark::State& state) {
     state.counters["iterations_per_second"] = iterations / seconds;
     state.counters["stop_to_end_us"] = stopLatencyUs / runs;
 }
-BENCHMARK(RunLoopAtFast)->Args({1000, 0})->Args({1000, 1})->Iterations(3)->Unit(benchmark::kMillisecond);
+// Short runs measure a busy soup; long ones include the quieter world it settles into.
+BENCHMARK(RunLoopAtFast)->Args({100, 0})->Args({1000, 0})->Args({1000, 1})->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
