@@ -1,5 +1,8 @@
+#include <QApplication>
 #include <QImage>
+#include <QMetaObject>
 #include <QWidget>
+#include <functional>
 
 #include "CreatureCensus.h"
 #include "CreatureLegend.h"
@@ -110,4 +113,35 @@ TEST_F(WindowTest, CountCreaturesFillsEveryBoxAndChangesNothingElse) {
     EXPECT_EQ(World, world);
     EXPECT_EQ(IterationCount, 1);
     EXPECT_EQ(Form1->Surface().Image(), picture);
+}
+
+class CensusDuringRunTest : public WindowTest {
+protected:
+    // Runs a glider from a dead world until iteration 12, optionally pressing Count Creatures at
+    // iteration 5, and returns the world and the window's picture at the end.
+    std::pair<WorldGrid, QImage> RunGlider(bool countOnTheWay) {
+        Click(Form1->ButtonResetDead);
+        for (auto [x, y] : {std::pair{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}) PressOnWorld(4 * x, 4 * y);
+        // A check after each iteration's event processing: it posts itself again for the next one.
+        std::function<void()> watch = [&] {
+            if (countOnTheWay && IterationCount == 5) Click(Form1->ButtonCountCreatures);
+            if (IterationCount >= 12)
+                Click(Form1->ButtonStop);
+            else
+                QMetaObject::invokeMethod(qApp, watch, Qt::QueuedConnection);
+        };
+        QMetaObject::invokeMethod(qApp, watch, Qt::QueuedConnection);
+        Click(Form1->ButtonRun);
+        return {World, Form1->Surface().Image().copy()};
+    }
+};
+
+TEST_F(CensusDuringRunTest, LeavesTheRunAsItWouldHaveBeen) {
+    const auto [plainWorld, plainPicture] = RunGlider(false);
+    const auto [world, picture] = RunGlider(true);
+    EXPECT_EQ(IterationCount, 12);
+    EXPECT_EQ(world, plainWorld);
+    EXPECT_EQ(picture, plainPicture) << "the world view and the plot look the same";
+    EXPECT_EQ(Text(Form1->EditBlockCount), "0");
+    EXPECT_EQ(Text(Form1->EditNEWidefishCount), "0") << "a glider is counted nowhere";
 }
