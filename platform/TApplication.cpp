@@ -70,6 +70,9 @@ void TApplication::Run() {
 
 void TApplication::ProcessMessages() {
     for (const auto& form : forms_) form->ShowPendingChanges(false);
+    // Events posted inside a deeply nested loop are otherwise only picked up the next time
+    // something new is posted, up to a display frame later.
+    QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

@@ -82,7 +82,8 @@ TEST_F(WindowTest, RunPressedDuringARunNestsAndOneStopEndsEveryLoop) {
 }
 
 TEST_F(WindowTest, RunPressedManyTimesStopsNestingAtTheLimitAndStillStops) {
-    // Separate timers, since Qt does not fire a timer again while its own handler runs.
+    // The phase plot never slows the run down, whatever the populations do.
+    Form1->RadioGroupShow->SetItemIndex(1);
     for (int press = 0; press < MaxRunDepth + 50; ++press) ClickLater(Form1->ButtonRun);
     int deepest = 0;
     std::function<void()> watch = [&] {
