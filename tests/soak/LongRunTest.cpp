@@ -136,9 +136,10 @@ TEST_F(WindowTest, ARunGoesOnPastTheLargestIterationCountFromZero) {
     for (int y : {20, 21, 22}) PressOnWorld(4 * 30, 4 * y);
     IterationCount = std::numeric_limits<std::int32_t>::max() - 3;
     std::vector<std::string> shown;
-    // Between two iterations of the run, note what the box shows; stop once the count is past 0.
+    // Between two iterations of the run, note each new text of the box; stop once the count is past 0.
     std::function<void()> watch = [&] {
-        shown.push_back(Text(Form1->EditIterations));
+        const std::string text = Text(Form1->EditIterations);
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
         if (IterationCount == 3) Click(Form1->ButtonStop);
         else QTimer::singleShot(0, watch);
     };
