@@ -3,24 +3,6 @@
 
 #include "WindowFixture.h"
 
-namespace {
-
-// Every cell of the world view shows World in black and white.
-::testing::AssertionResult WorldShownPlain() {
-    for (int x = 0; x < WorldSize; ++x)
-        for (int y = 0; y < WorldSize; ++y) {
-            const TColor expected = World[x][y] ? clWhite : clBlack;
-            for (int p = 0; p < 16; ++p) {
-                const TColor shown = FormSurface::ToColor(Form1->Surface().Image().pixel(24 + 4 * x + p % 4, 257 + 4 * y + p / 4));
-                if (shown != expected)
-                    return ::testing::AssertionFailure() << "cell (" << x << ", " << y << ") shows " << std::hex << shown;
-            }
-        }
-    return ::testing::AssertionSuccess();
-}
-
-}  // namespace
-
 TEST_F(WindowTest, StartsWithItsDesignedStateAndAGreyWorldView) {
     EXPECT_EQ(Form1->ClientWidth(), 869);
     EXPECT_EQ(Form1->ClientHeight(), 682);

@@ -40,6 +40,10 @@ protected:
     static TColor WindowPixel(int x, int y) { return FormSurface::ToColor(Form1->Surface().Image().pixel(x, y)); }
     static TColor WorldPixel(int x, int y) { return WindowPixel(24 + x, 257 + y); }
     static TColor PlotPixel(int x, int y) { return WindowPixel(449 + x, 257 + y); }
+    // All 16 pixels of the cell show the colour.
+    static ::testing::AssertionResult CellShows(int x, int y, TColor colour);
+    // Every cell of the world view shows World in black and white.
+    static ::testing::AssertionResult WorldShownPlain();
 
     // Clicks a button with the mouse, as a user would.
     static void Click(TButton* button) {

@@ -4,17 +4,6 @@
 
 namespace {
 
-// All 16 pixels of the cell show the colour.
-::testing::AssertionResult CellShows(int x, int y, TColor colour) {
-    for (int p = 0; p < 16; ++p) {
-        const TColor shown = FormSurface::ToColor(Form1->Surface().Image().pixel(24 + 4 * x + p % 4, 257 + 4 * y + p / 4));
-        if (shown != colour)
-            return ::testing::AssertionFailure() << "cell (" << x << ", " << y << ") pixel " << p << " shows " << std::hex
-                                                 << shown << " instead of " << colour;
-    }
-    return ::testing::AssertionSuccess();
-}
-
 struct Press {
     const char* name;
     int pixelX;
