@@ -46,7 +46,7 @@ ControlDesign Image(const char* name, int left, int top, Creature creature, cons
     const TBitmap picture = CreaturePicture(creature);
     return {.Name = name, .Kind = K::Image, .Parent = Statistics, .Left = left, .Top = top,
             .Width = picture.Width(), .Height = picture.Height(),
-            .Picture = [creature] { return CreaturePicture(creature); }, .AccessibleName = accessibleName};
+            .Picture = [picture] { return picture; }, .AccessibleName = accessibleName};
 }
 
 FormDesign BuildDesign() {
