@@ -1,5 +1,7 @@
+#include <QApplication>
+#include <QMetaObject>
 #include <QTest>
-#include <QTimer>
+#include <functional>
 
 #include "WindowFixture.h"
 
@@ -45,15 +47,19 @@ TEST_F(WindowTest, TheStartupTimerPaintsASecondRandomWorldOnceAndStops) {
 TEST_F(WindowTest, TheStartupTimerFiringDuringARunResetsAndTheRunGoesOn) {
     TearDown();
     OpenWindow(true);
-    int iterationsAfterTimer = 0;
     int countAtTimer = -1;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        if (Form1->Timer1->Enabled()) return;
-        if (countAtTimer < 0) countAtTimer = IterationCount;
-        if (++iterationsAfterTimer == 5) Click(Form1->ButtonStop);
-    });
-    watcher.start(1);
+    // A check between every two iterations of the run: it posts itself again until it stops the run.
+    std::function<void()> watch = [&] {
+        if (!Form1->Timer1->Enabled()) {
+            if (countAtTimer < 0) countAtTimer = IterationCount;
+            if (IterationCount >= countAtTimer + 5) {
+                Click(Form1->ButtonStop);
+                return;
+            }
+        }
+        QMetaObject::invokeMethod(qApp, watch, Qt::QueuedConnection);
+    };
+    QMetaObject::invokeMethod(qApp, watch, Qt::QueuedConnection);
     Click(Form1->ButtonRun);
     EXPECT_FALSE(Form1->Timer1->Enabled());
     EXPECT_EQ(Text(Form1->EditIterations), std::to_string(IterationCount));
