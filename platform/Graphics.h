@@ -42,6 +42,12 @@ struct TPoint {
     bool operator==(const TPoint&) const = default;
 };
 
+struct TSize {
+    int Width = 0;
+    int Height = 0;
+    bool operator==(const TSize&) const = default;
+};
+
 struct TRect {
     int Left = 0;
     int Top = 0;
@@ -50,10 +56,17 @@ struct TRect {
     int Width() const { return Right - Left; }
     int Height() const { return Bottom - Top; }
     bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
+    bool Empty() const { return Left >= Right || Top >= Bottom; }
+    TRect Offset(int dx, int dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
+    TRect Intersect(const TRect& other) const {
+        const TRect r{Left > other.Left ? Left : other.Left, Top > other.Top ? Top : other.Top,
+                      Right < other.Right ? Right : other.Right, Bottom < other.Bottom ? Bottom : other.Bottom};
+        return r.Empty() ? TRect{} : r;
+    }
     bool operator==(const TRect&) const = default;
 };
 
-// A picture held as plain pixels, row by row, so that pictures can be made without Qt.
+// A picture held as plain pixels, row by row, so that pictures can be made without any window system.
 class TBitmap {
 public:
     TBitmap() = default;

@@ -1,17 +1,9 @@
 #include "TApplication.h"
 
-#include <QAbstractEventDispatcher>
-#include <QApplication>
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QFont>
-#include <QMessageBox>
-#include <QStyle>
 #include <cstdio>
 #include <cstdlib>
 
-#include "FontMapping.h"
-#include "FormSurface.h"
+#include "Backend.h"
 
 namespace {
 
@@ -26,70 +18,54 @@ TApplication::TApplication() = default;
 TApplication::~TApplication() { Shutdown(); }
 
 void TApplication::Shutdown() {
-    // At exit some of Qt's own globals are already gone, and destroying a window or the Qt
-    // application then crashes. The process is ending, so the system takes their memory back.
+    // At exit some of the window system's own globals may already be gone, and destroying a
+    // window then crashes. The process is ending, so the system takes their memory back.
     for (auto& form : forms_) static_cast<void>(form.release());
     forms_.clear();
-    static_cast<void>(qtApplication_.release());
+    static_cast<void>(backend_.release());
 }
 
 void TApplication::Initialize() {
-    if (QApplication::instance() == nullptr) {
-        // The program takes no command line; Qt only needs a program name.
-        static int argc = 1;
-        static char name[] = "game-of-life";
-        static char* argv[] = {name, nullptr};
-        qtApplication_ = std::make_unique<QApplication>(argc, argv);
-        // Lets go of Qt's objects at exit, before this object's destructor would delete them.
-        std::atexit([] { Application->Shutdown(); });
-    }
-    // The design's sizes assume the compact classic look, which this style keeps readable.
-    QApplication::setStyle(QStringLiteral("Windows"));
-    QApplication::setPalette(QApplication::style()->standardPalette());
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), MappedFamily("MS Sans Serif"));
-    QApplication::setFont(ToQFont(TFont{}));
-    // The main form ends the application itself when it is closed (see Terminate).
-    QApplication::setQuitOnLastWindowClosed(false);
-    // Whatever was drawn shows on the screen before the event loop waits for more.
-    static bool flushesWhenIdle = false;
-    if (!flushesWhenIdle) {
-        flushesWhenIdle = true;
-        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp, [this] {
-            for (const auto& form : forms_) form->ShowPendingChanges(true);
-        });
-    }
+    if (backend_ != nullptr) return;
+    backend_ = CreateBackend();
+    // Lets go of the backend's objects at exit, before this object's destructor would delete them.
+    static const bool registered = [] { return std::atexit([] { Application->Shutdown(); }) == 0; }();
+    static_cast<void>(registered);
+}
+
+Backend& TApplication::PlatformBackend() {
+    if (backend_ == nullptr) Initialize();
+    return *backend_;
 }
 
 void TApplication::AdoptForm(std::unique_ptr<TForm> form) { forms_.push_back(std::move(form)); }
 
 void TApplication::Run() {
-    if (QApplication::instance() == nullptr) Initialize();
+    Backend& backend = PlatformBackend();
     if (TForm* form = MainForm()) form->Show();
-    if (!terminated_) QApplication::exec();
+    if (!terminated_) backend.Run();
 }
 
 void TApplication::ProcessMessages() {
-    for (const auto& form : forms_) form->ShowPendingChanges(false);
-    // Events posted inside a deeply nested loop are otherwise only picked up the next time
-    // something new is posted, up to a display frame later.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    ShowPendingChanges(false);
+    PlatformBackend().ProcessMessages();
+}
+
+void TApplication::ShowPendingChanges(bool now) {
+    for (const auto& form : forms_) form->ShowPendingChanges(now);
 }
 
 void TApplication::Terminate() {
     terminated_ = true;
-    // exit() rather than quit(): quitting would first ask every window to close again.
-    QCoreApplication::exit(0);
+    PlatformBackend().Quit();
 }
 
 void TApplication::ShowException(const Exception& error) {
-    if (QApplication::instance() == nullptr) {
+    if (backend_ == nullptr) {
         std::fprintf(stderr, "%s\n", error.what());
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(Title), QString::fromStdString(error.Message()),
-                    QMessageBox::Ok);
-    box.exec();
+    backend_->ShowError(Title, error.Message());
 }
 
 void TApplication::Dispatch(const std::function<void()>& handler) {
@@ -103,7 +79,12 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
         handler();
     } catch (const Exception& error) {
         show(error);
+    } catch (const std::exception& error) {
+        // The box shows no text for errors of other kinds; the text still goes somewhere to be read.
+        std::fprintf(stderr, "%s: %s\n", Title.c_str(), error.what());
+        show(Exception(""));
     } catch (...) {
+        std::fprintf(stderr, "%s: an error of unknown kind\n", Title.c_str());
         show(Exception(""));
     }
 }

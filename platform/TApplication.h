@@ -11,16 +11,19 @@
 #include "Exception.h"
 #include "TForm.h"
 
-class QApplication;
+class Backend;
 
-// The program's application object: it owns the forms and runs the message loop.
+// The program's application object: it owns the forms and runs the message loop of the backend
+// that the program is linked with.
 class TApplication : public TComponent {
 public:
     TApplication();
     ~TApplication() override;
 
-    // Starts the window system connection. Takes no command line.
+    // Starts the backend: the window system connection. Takes no command line.
     void Initialize();
+    // The backend, started on first use.
+    Backend& PlatformBackend();
 
     // Stores the new form in reference before its constructor runs, as the constructor may reach
     // the form through it. The first form created is the main form. If the constructor throws,
@@ -46,6 +49,8 @@ public:
     // Ends the message loop; Terminated() tells loops of the program's own to end too.
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // Brings every form's screen up to date; the backend calls it when its message loop goes idle.
+    void ShowPendingChanges(bool now);
 
     // The standard error box: error icon, Title as caption, the message as text.
     void ShowException(const Exception& error);
@@ -62,10 +67,10 @@ public:
 
 private:
     void AdoptForm(std::unique_ptr<TForm> form);
-    // Lets go of the forms and the Qt application when the process ends.
+    // Lets go of the forms and the backend when the process ends.
     void Shutdown();
 
-    std::unique_ptr<QApplication> qtApplication_;
+    std::unique_ptr<Backend> backend_;
     std::vector<std::unique_ptr<TForm>> forms_;
     bool terminated_ = false;
 };

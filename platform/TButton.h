@@ -5,8 +5,7 @@
 class TButton : public TWinControl {
 public:
     TButton(TComponent* owner, TWinControl* parent);
-    void SetCaption(const std::string& caption) override;
-    // Presses the button as a click would.
+    // Presses the button as a click would; the peer calls it for the user's clicks.
     void Click();
 
     TNotifyEvent OnClick;

@@ -1,19 +1,16 @@
 #include "TCanvas.h"
 
-#include <QFontMetrics>
-#include <QPainter>
-#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
-#include "FontMapping.h"
-#include "FormSurface.h"
+#include "Backend.h"
+#include "TApplication.h"
 
-TCanvas::TCanvas(FormSurface* surface, const TRect& bounds) : surface_(surface), bounds_(bounds) {}
+TCanvas::TCanvas(Picture* picture, const TRect& bounds) : picture_(picture), bounds_(bounds) {}
 
-QRect TCanvas::ClipRect() const {
-    if (surface_ == nullptr || !surface_->Drawable()) return {};
-    return QRect(bounds_.Left, bounds_.Top, bounds_.Width(), bounds_.Height()).intersected(surface_->Image().rect());
+TRect TCanvas::ClipRect() const {
+    if (picture_ == nullptr || !picture_->Drawable()) return {};
+    return bounds_.Intersect(picture_->Rect());
 }
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
@@ -30,9 +27,10 @@ void TCanvas::LineTo(int x, int y) {
         Fill(x, std::min(from.Y, y + 1), x + 1, std::max(from.Y + 1, y), Pen.Color);
         return;
     }
-    const QRect clip = ClipRect();
-    if (clip.isEmpty()) return;
-    const QRgb rgb = FormSurface::ToRgb(Pen.Color);
+    const TRect clip = ClipRect();
+    if (clip.Empty()) return;
+    const Picture::Pixel pixel = Picture::ToPixel(Pen.Color);
+    // Bresenham's line from the pen up to the end point, which is left out.
     const int dx = std::abs(x - from.X);
     const int dy = -std::abs(y - from.Y);
     const int sx = from.X < x ? 1 : -1;
@@ -40,13 +38,14 @@ void TCanvas::LineTo(int x, int y) {
     int error = dx + dy;
     int px = from.X;
     int py = from.Y;
-    QRect changed;
+    TRect changed{clip.Right, clip.Bottom, clip.Left, clip.Top};
     while (px != x || py != y) {
         const int ix = px + bounds_.Left;
         const int iy = py + bounds_.Top;
-        if (clip.contains(ix, iy)) {
-            surface_->Row(iy)[ix] = rgb;
-            changed = changed.united(QRect(ix, iy, 1, 1));
+        if (clip.Contains(ix, iy)) {
+            picture_->Row(iy)[ix] = pixel;
+            changed = {std::min(changed.Left, ix), std::min(changed.Top, iy), std::max(changed.Right, ix + 1),
+                       std::max(changed.Bottom, iy + 1)};
         }
         const int twice = 2 * error;
         if (twice >= dy) {
@@ -58,7 +57,7 @@ void TCanvas::LineTo(int x, int y) {
             py += sy;
         }
     }
-    if (!changed.isEmpty()) surface_->MarkDirty(changed);
+    picture_->MarkDirty(changed);
 }
 
 void TCanvas::OutlinedRectangle(int x1, int y1, int x2, int y2) {
@@ -72,28 +71,21 @@ void TCanvas::OutlinedRectangle(int x1, int y1, int x2, int y2) {
 void TCanvas::SetPixel(int x, int y, TColor colour) { Fill(x, y, x + 1, y + 1, colour); }
 
 TColor TCanvas::Pixel(int x, int y) const {
-    if (surface_ == nullptr || !bounds_.Contains(x + bounds_.Left, y + bounds_.Top)) return 0xFFFFFFFFu;
-    const QImage& image = surface_->Image();
-    if (!image.rect().contains(x + bounds_.Left, y + bounds_.Top)) return 0xFFFFFFFFu;
-    return FormSurface::ToColor(image.pixel(x + bounds_.Left, y + bounds_.Top));
+    const int px = x + bounds_.Left;
+    const int py = y + bounds_.Top;
+    if (picture_ == nullptr || !bounds_.Contains(px, py) || !picture_->Rect().Contains(px, py)) return 0xFFFFFFFFu;
+    return picture_->ColorAt(px, py);
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-    const QRect clip = ClipRect();
-    if (clip.isEmpty()) return;
-    const QFont font = ToQFont(Font);
-    const QFontMetrics metrics(font);
-    const QString string = QString::fromStdString(text);
-    const QRect box(x + bounds_.Left, y + bounds_.Top, metrics.horizontalAdvance(string), metrics.height());
-    const QRect changed = box.intersected(clip);
-    if (changed.isEmpty()) return;
-    {
-        QPainter painter(&surface_->Unshared());
-        painter.setClipRect(clip);
-        painter.fillRect(box, ToQColor(Brush.Color));
-        painter.setFont(font);
-        painter.setPen(ToQColor(Font.Color));
-        painter.drawText(box.left(), box.top() + metrics.ascent(), string);
-    }
-    surface_->MarkDirty(changed);
+    const TRect clip = ClipRect();
+    if (clip.Empty()) return;
+    Backend& backend = Application->PlatformBackend();
+    const TSize size = backend.TextExtent(Font, text);
+    const TRect box = TRect{x, y, x + size.Width, y + size.Height}.Offset(bounds_.Left, bounds_.Top);
+    const TRect changed = box.Intersect(clip);
+    if (changed.Empty()) return;
+    picture_->Fill(changed.Left, changed.Top, changed.Right, changed.Bottom, Brush.Color);
+    backend.DrawText(*picture_, changed, box.Left, box.Top, Font, text);
+    picture_->MarkDirty(changed);
 }

@@ -1,18 +1,20 @@
 #pragma once
 
-#include <QRect>
 #include <algorithm>
 #include <string>
 
-#include "FormSurface.h"
 #include "Graphics.h"
+#include "Picture.h"
+
+class Backend;
 
 // Draws on the window's picture inside one control's rectangle, in that control's coordinates.
 // The canvas has no pixels of its own: two canvases on the same rectangle draw on the same pixels.
-// Until the window is first shown nothing is drawn.
+// Until the window is first shown nothing is drawn. The pixel rules are this class's own, so
+// every backend shows the same pixels; only text goes through the backend.
 class TCanvas {
 public:
-    TCanvas(FormSurface* surface, const TRect& bounds);
+    TCanvas(Picture* picture, const TRect& bounds);
 
     TPen Pen;
     TBrush Brush;
@@ -31,6 +33,7 @@ public:
             OutlinedRectangle(x1, y1, x2, y2);
     }
     void SetPixel(int x, int y, TColor colour);
+    // The colour of a pixel, or 0xFFFFFFFF outside the canvas.
     TColor Pixel(int x, int y) const;
     // Draws the text in the canvas font with its top-left corner at (x, y) on a box of the brush colour.
     void TextOut(int x, int y, const std::string& text);
@@ -39,31 +42,20 @@ public:
 
 private:
     // The part of the picture this canvas may change, in picture pixels; empty while nothing is drawn.
-    QRect ClipRect() const;
+    TRect ClipRect() const;
     void OutlinedRectangle(int x1, int y1, int x2, int y2);
-    // Fills columns left..right-1 and rows top..bottom-1 of the canvas, clipped, writing the
-    // picture's pixels directly.
+    // Fills columns left..right-1 and rows top..bottom-1 of the canvas, clipped.
     void Fill(int left, int top, int right, int bottom, TColor colour) {
-        if (surface_ == nullptr || !surface_->Drawable()) return;
+        if (picture_ == nullptr || !picture_->Drawable()) return;
         const int l = std::max({left + bounds_.Left, bounds_.Left, 0});
         const int t = std::max({top + bounds_.Top, bounds_.Top, 0});
-        const int r = std::min({right + bounds_.Left, bounds_.Right, surface_->Width()});
-        const int b = std::min({bottom + bounds_.Top, bounds_.Bottom, surface_->Height()});
+        const int r = std::min({right + bounds_.Left, bounds_.Right, picture_->Width()});
+        const int b = std::min({bottom + bounds_.Top, bounds_.Bottom, picture_->Height()});
         if (l >= r || t >= b) return;
-        const QRgb rgb = FormSurface::ToRgb(colour);
-        const qsizetype stride = surface_->Stride();
-        QRgb* row = surface_->Row(t) + l;
-        const int width = r - l;
-        if (width == 4) {
-            // A whole cell row: four stores the compiler can merge.
-            for (int y = t; y < b; ++y, row += stride) row[0] = row[1] = row[2] = row[3] = rgb;
-        } else {
-            for (int y = t; y < b; ++y, row += stride) std::fill(row, row + width, rgb);
-        }
-        surface_->MarkDirty(l, t, r, b);
+        picture_->Fill(l, t, r, b, colour);
     }
 
-    FormSurface* surface_;
+    Picture* picture_;
     TRect bounds_;
     TPoint penPos_;
 };

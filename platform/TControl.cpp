@@ -14,6 +14,14 @@ void TControl::SetFont(const TFont& font) { font_ = font; }
 
 void TControl::SetColor(TColor color) { color_ = color; }
 
+void TControl::SetAccessibleName(const std::string& name) { accessibleName_ = name; }
+
+TRect TControl::ClientRectInForm() const {
+    if (parent_ == nullptr) return {0, 0, Width(), Height()};
+    const TPoint origin = parent_->ClientOrigin();
+    return bounds_.Offset(origin.X, origin.Y);
+}
+
 TGraphicControl::TGraphicControl(TComponent* owner, TWinControl* parent) : TControl(owner, parent) {
     if (parent != nullptr) parent->AddGraphic(this);
 }
@@ -21,12 +29,16 @@ TGraphicControl::TGraphicControl(TComponent* owner, TWinControl* parent) : TCont
 void TGraphicControl::SetVisible(bool visible) {
     if (visible == visible_) return;
     TControl::SetVisible(visible);
-    if (Parent() != nullptr) Parent()->InvalidateRect(bounds_);
+    Invalidate();
 }
 
 void TGraphicControl::SetCaption(const std::string& caption) {
     TControl::SetCaption(caption);
-    if (visible_ && Parent() != nullptr) Parent()->InvalidateRect(bounds_);
+    if (visible_) Invalidate();
 }
 
-void TGraphicControl::Paint(QPainter&) const {}
+void TGraphicControl::Paint(Picture&, const TRect&) const {}
+
+void TGraphicControl::Invalidate() {
+    if (Parent() != nullptr) Parent()->InvalidateRect(bounds_);
+}

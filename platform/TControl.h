@@ -5,8 +5,8 @@
 #include "Classes.h"
 #include "Graphics.h"
 
+class Picture;
 class TWinControl;
-class QPainter;
 
 // A control has a place in its parent's client area, a caption, a font and a colour.
 class TControl : public TComponent {
@@ -33,6 +33,13 @@ public:
     TColor Color() const { return color_; }
     virtual void SetColor(TColor color);
 
+    // What a screen reader says the control is.
+    const std::string& AccessibleName() const { return accessibleName_; }
+    virtual void SetAccessibleName(const std::string& name);
+
+    // The control's rectangle in the window's client area.
+    TRect ClientRectInForm() const;
+
 protected:
     TRect bounds_;
     bool visible_ = true;
@@ -42,17 +49,22 @@ protected:
 
 private:
     TWinControl* parent_;
+    std::string accessibleName_;
 };
 
-// A control without a window of its own: its parent paints it as part of its own picture.
+// A control without a window of its own: it is painted into the window's picture.
 class TGraphicControl : public TControl {
 public:
     TGraphicControl(TComponent* owner, TWinControl* parent);
     void SetVisible(bool visible) override;
     void SetCaption(const std::string& caption) override;
 
-    // Paints the control in its parent's coordinates; the painter is clipped to the area being rebuilt.
-    virtual void Paint(QPainter& painter) const;
+    // Paints the control at its place in the picture, changing only pixels inside clip.
+    virtual void Paint(Picture& picture, const TRect& clip) const;
 
     TMouseEvent OnMouseDown;
+
+protected:
+    // Repaints the control's rectangle of the picture: the background and every graphic control over it.
+    void Invalidate();
 };

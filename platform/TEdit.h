@@ -7,6 +7,11 @@
 class TEdit : public TWinControl {
 public:
     TEdit(TComponent* owner, TWinControl* parent);
-    std::string Text() const;
+    const std::string& Text() const { return text_; }
     void SetText(const std::string& text);
+    // The peer reports what the user typed.
+    void TextEdited(const std::string& text) { text_ = text; }
+
+private:
+    std::string text_;
 };

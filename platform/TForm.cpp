@@ -1,10 +1,9 @@
 #include "TForm.h"
 
-#include <QWidget>
+#include <cmath>
 
-#include "AccessibleFactory.h"
-#include "FormSurface.h"
-#include "FormWidget.h"
+#include "Backend.h"
+#include "TApplication.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TGroupBox.h"
@@ -15,42 +14,55 @@
 #include "TTimer.h"
 #include "TTrackBar.h"
 
-TForm::TForm(TComponent* owner)
-    : TWinControl(owner, nullptr), window_(std::make_unique<FormWidget>(*this)) {
-    InstallAccessibleFactory();
-    SetWidget(window_.get());
-    surface_ = std::make_unique<FormSurface>(*this);
+TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr), self_(std::make_shared<TForm*>(this)) {
+    SetPeer(Application->PlatformBackend().CreateFormPeer(*this));
+    // One screen update per batch of drawing: the window shows the changes once control returns
+    // to the message loop, however many cells were drawn in between.
+    picture_.SetOnDirty([weak = std::weak_ptr<TForm*>(self_)] {
+        Application->PlatformBackend().Post([weak] {
+            if (const auto form = weak.lock()) (*form)->ShowPicture(false);
+        });
+    });
 }
 
 TForm::~TForm() {
-    // The controls refer to widgets of the window, so they go first.
-    components_.clear();
-    window_.reset();
+    // The controls' peers are children of the window's peer, and of the groups before them, so
+    // they go first, the last created first.
+    while (!components_.empty()) components_.pop_back();
 }
 
-void TForm::SetCaption(const std::string& caption) {
-    TWinControl::SetCaption(caption);
-    window_->setWindowTitle(QString::fromStdString(caption));
-}
+FormPeer& TForm::Window() const { return static_cast<FormPeer&>(*Peer()); }
 
 void TForm::SetClientSize(int width, int height) {
     bounds_ = {0, 0, width, height};
-    window_->resize(width, height);
-    surface_->Resize(width, height);
+    Window().SetClientSize(width, height);
+    picture_.Resize(width, height, Color());
+    if (picture_.Drawable()) Render(picture_.Rect());
 }
 
-void TForm::Refresh() {
-    surface_->Render(surface_->Image().rect());
-    window_->update();
+void TForm::Refresh() { Render(picture_.Rect()); }
+
+void TForm::Show() { Window().Show(); }
+
+void TForm::Close() { Window().Close(); }
+
+bool TForm::Showing() const { return Window().Showing(); }
+
+void TForm::ShowPendingChanges(bool now) {
+    ShowPicture(now);
+    Window().ShowPendingChanges(now);
 }
 
-void TForm::Show() { window_->show(); }
-
-void TForm::ShowPendingChanges(bool now) { static_cast<FormWidget*>(window_.get())->ShowPendingChanges(now); }
-
-void TForm::Close() { window_->close(); }
-
-bool TForm::Showing() const { return window_->isVisible(); }
+void TForm::ShowPicture(bool now) {
+    if (!picture_.Dirty()) {
+        picture_.TakeDirty();
+        return;
+    }
+    // Within a frame of the last screen update the changes wait: the run loop's message
+    // processing or the message loop going idle shows them.
+    if (!now && !picture_.FrameDue()) return;
+    Window().InvalidatePicture(picture_.TakeDirty());
+}
 
 TComponent* TForm::FindComponent(const std::string& name) const {
     for (const auto& component : components_)
@@ -60,8 +72,56 @@ TComponent* TForm::FindComponent(const std::string& name) const {
 
 void TForm::InvalidateRect(const TRect& rect) {
     // Before the window is first shown there is no picture to keep up: showing renders it whole.
-    if (surface_ != nullptr && surface_->Drawable())
-        surface_->Render(QRect(rect.Left, rect.Top, rect.Width(), rect.Height()));
+    if (picture_.Drawable()) Render(rect);
+}
+
+void TForm::Render(const TRect& area) {
+    const TRect clip = area.Intersect(picture_.Rect());
+    if (clip.Empty()) return;
+    picture_.Fill(clip.Left, clip.Top, clip.Right, clip.Bottom, Color());
+    RenderControl(*this, clip);
+}
+
+void TForm::RenderControl(const TWinControl& control, const TRect& area) {
+    for (const TGraphicControl* graphic : control.Graphics())
+        if (graphic->Visible()) graphic->Paint(picture_, area);
+    for (const TWinControl* child : control.Children()) {
+        if (!child->Visible() || !child->ShowsPicture()) continue;
+        const TRect inside = child->ClientRectInForm().Intersect(area);
+        if (inside.Empty()) continue;
+        picture_.Fill(inside.Left, inside.Top, inside.Right, inside.Bottom, child->Color());
+        RenderControl(*child, inside);
+    }
+}
+
+void TForm::Shown() {
+    if (picture_.Drawable()) return;
+    picture_.SetDrawable(true);
+    Render(picture_.Rect());
+}
+
+bool TForm::CloseRequested() {
+    if (Application->MainForm() != this) return true;
+    Application->Terminate();
+    return false;
+}
+
+void TForm::MouseDown(TMouseButton button, TShiftState shift, double x, double y) {
+    const int px = static_cast<int>(std::floor(x));
+    const int py = static_cast<int>(std::floor(y));
+    const auto& graphics = Graphics();
+    // The control painted last lies on top, so it takes the press.
+    for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+        TGraphicControl* control = *it;
+        const TRect bounds = control->BoundsRect();
+        if (!control->Visible() || !bounds.Contains(px, py)) continue;
+        if (control->OnMouseDown) {
+            const int cx = px - bounds.Left;
+            const int cy = py - bounds.Top;
+            Application->Dispatch([control, button, shift, cx, cy] { control->OnMouseDown(control, button, shift, cx, cy); });
+        }
+        return;
+    }
 }
 
 namespace {
@@ -78,15 +138,6 @@ std::string AccessibleNameOf(const ControlDesign& design) {
     const auto first = design.Caption.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     return design.Caption.substr(first, design.Caption.find_last_not_of(' ') - first + 1);
-}
-
-void ApplyAccessibleName(TControl& control, const ControlDesign& design, TWinControl& parent) {
-    const std::string name = AccessibleNameOf(design);
-    if (name.empty()) return;
-    if (auto* windowed = dynamic_cast<TWinControl*>(&control); windowed != nullptr && windowed->Widget() != nullptr)
-        windowed->Widget()->setAccessibleName(QString::fromStdString(name));
-    else if (auto* graphic = dynamic_cast<TGraphicControl*>(&control))
-        parent.SetGraphicAccessibleName(graphic, name);
 }
 
 void ApplyControlDesign(TControl& control, const ControlDesign& design, TWinControl& parent, const TFont& formFont,
@@ -112,7 +163,7 @@ void ApplyControlDesign(TControl& control, const ControlDesign& design, TWinCont
         image->SetPicture(design.Picture());
     if (auto* windowed = dynamic_cast<TWinControl*>(&control)) windowed->SetTabOrder(design.TabOrder);
     control.SetVisible(design.Visible);
-    ApplyAccessibleName(control, design, parent);
+    control.SetAccessibleName(AccessibleNameOf(design));
 
     if (!design.OnClick.empty()) {
         auto* button = dynamic_cast<TButton*>(&control);
@@ -131,8 +182,8 @@ void ApplyControlDesign(TControl& control, const ControlDesign& design, TWinCont
 
 void TForm::LoadDesign(const FormDesign& design, const PublishedNames& published) {
     SetCaption(design.Caption);
-    SetClientSize(design.ClientWidth, design.ClientHeight);
     SetColor(design.Color);
+    SetClientSize(design.ClientWidth, design.ClientHeight);
     SetFont(design.Font);
 
     for (const ControlDesign& item : design.Controls) {
@@ -170,5 +221,5 @@ void TForm::LoadDesign(const FormDesign& design, const PublishedNames& published
         if (component == nullptr) throw Exception("The design has no control named " + name);
         bind(component);
     }
-    ApplyTabOrder();
+    Window().SetTabChain(TabChain());
 }

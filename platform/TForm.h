@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "FormDesign.h"
+#include "Picture.h"
 #include "TWinControl.h"
 
-class FormSurface;
-class QWidget;
+class FormPeer;
 
 // A top-level window. Its client area is one picture: the window's colour, the graphic controls
 // placed on it, and whatever paint boxes have drawn; the windowed controls lie above that picture.
@@ -18,7 +18,6 @@ public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
 
-    void SetCaption(const std::string& caption) override;
     int ClientWidth() const { return Width(); }
     int ClientHeight() const { return Height(); }
     void SetClientSize(int width, int height);
@@ -35,8 +34,19 @@ public:
     void ShowPendingChanges(bool now);
 
     TComponent* FindComponent(const std::string& name) const;
-    FormSurface& Surface() const { return *surface_; }
+    Picture& ClientPicture() { return picture_; }
+    const Picture& ClientPicture() const { return picture_; }
+    TPoint ClientOrigin() const override { return {0, 0}; }
     void InvalidateRect(const TRect& rect) override;
+
+    // What the peer reports. The window is on the screen for the first time (or again).
+    void Shown();
+    // The user asks to close the window. Closing the main form ends the application once its
+    // handlers have returned; the window itself stays until then. Returns whether to close now.
+    bool CloseRequested();
+    // A mouse button went down at (x, y) of the client area. Positions may be fractional on
+    // scaled screens: the pixel is the one the point lies in.
+    void MouseDown(TMouseButton button, TShiftState shift, double x, double y);
 
 protected:
     // Creates every control of the design in its order, gives each its properties, binds its events
@@ -45,8 +55,16 @@ protected:
     void LoadDesign(const FormDesign& design, const PublishedNames& published);
 
 private:
-    // A top-level window has no Qt parent to own it, so the form does.
-    std::unique_ptr<QWidget> window_;  // the form's FormWidget
-    std::unique_ptr<FormSurface> surface_;
+    FormPeer& Window() const;
+    // Rebuilds an area of the picture: the form's colour, the frames that show the picture
+    // through, and the graphic controls of each.
+    void Render(const TRect& area);
+    void RenderControl(const TWinControl& control, const TRect& area);
+    // Hands the picture's changes to the peer, once a frame is due (or at once, when now is set).
+    void ShowPicture(bool now);
+
+    Picture picture_;
     std::vector<std::unique_ptr<TComponent>> components_;
+    // Lets tasks posted for this form find out that it is gone.
+    std::shared_ptr<TForm*> self_;
 };

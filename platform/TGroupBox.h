@@ -6,5 +6,5 @@
 class TGroupBox : public TWinControl {
 public:
     TGroupBox(TComponent* owner, TWinControl* parent);
-    void SetCaption(const std::string& caption) override;
+    bool ShowsPicture() const override { return true; }
 };

@@ -1,24 +1,22 @@
 #include "TImage.h"
 
-#include <QImage>
-#include <QPainter>
-
-#include "FormSurface.h"
-#include "TWinControl.h"
+#include "Picture.h"
 
 TImage::TImage(TComponent* owner, TWinControl* parent) : TGraphicControl(owner, parent) {}
 
 void TImage::SetPicture(const TBitmap& picture) {
     picture_ = picture;
     SetBounds(Left(), Top(), picture.Width(), picture.Height());
-    if (visible_ && Parent() != nullptr) Parent()->InvalidateRect(bounds_);
+    if (visible_) Invalidate();
 }
 
-void TImage::Paint(QPainter& painter) const {
-    QImage image(picture_.Width(), picture_.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < picture_.Height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < picture_.Width(); ++x) row[x] = FormSurface::ToRgb(picture_.Pixel(x, y));
+void TImage::Paint(::Picture& picture, const TRect& clip) const {
+    const TRect box = ClientRectInForm();
+    const TRect shown = box.Intersect(clip);
+    for (int y = shown.Top; y < shown.Bottom; ++y) {
+        ::Picture::Pixel* row = picture.Row(y);
+        for (int x = shown.Left; x < shown.Right; ++x)
+            row[x] = ::Picture::ToPixel(picture_.Pixel(x - box.Left, y - box.Top));
     }
-    painter.drawImage(bounds_.Left, bounds_.Top, image);
+    picture.MarkDirty(shown);
 }

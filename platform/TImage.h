@@ -7,9 +7,9 @@ class TImage : public TGraphicControl {
 public:
     TImage(TComponent* owner, TWinControl* parent);
     const TBitmap& Picture() const { return picture_; }
-    // With AutoSize the control takes the size of its picture.
+    // The control takes the size of its picture.
     void SetPicture(const TBitmap& picture);
-    void Paint(QPainter& painter) const override;
+    void Paint(::Picture& picture, const TRect& clip) const override;
 
 private:
     TBitmap picture_;

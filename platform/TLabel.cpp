@@ -1,19 +1,51 @@
 #include "TLabel.h"
 
-#include <QPainter>
-
-#include "FontMapping.h"
+#include "Backend.h"
+#include "Picture.h"
+#include "TApplication.h"
 
 TLabel::TLabel(TComponent* owner, TWinControl* parent) : TGraphicControl(owner, parent) {}
 
-void TLabel::Paint(QPainter& painter) const {
-    const QRect box(bounds_.Left, bounds_.Top, bounds_.Width(), bounds_.Height());
-    painter.save();
-    painter.setClipRect(box, Qt::IntersectClip);
-    painter.fillRect(box, ToQColor(color_));
-    painter.setFont(ToQFont(font_));
-    painter.setPen(ToQColor(font_.Color));
-    const int flags = Qt::AlignLeft | Qt::AlignTop | (wordWrap_ ? Qt::TextWordWrap : Qt::TextSingleLine);
-    painter.drawText(box, flags, QString::fromStdString(caption_));
-    painter.restore();
+void TLabel::SetWordWrap(bool wrap) {
+    if (wrap == wordWrap_) return;
+    wordWrap_ = wrap;
+    if (visible_) Invalidate();
+}
+
+std::vector<std::string> TLabel::Lines() const {
+    if (!wordWrap_) return {caption_};
+    Backend& backend = Application->PlatformBackend();
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start <= caption_.size()) {
+        const std::size_t space = caption_.find(' ', start);
+        const std::string word = caption_.substr(start, space == std::string::npos ? std::string::npos : space - start);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        // A word that does not fit on the line starts the next one; a word alone stays whole.
+        if (!line.empty() && backend.TextExtent(font_, longer).Width > Width()) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+        if (space == std::string::npos) break;
+        start = space + 1;
+    }
+    lines.push_back(line);
+    return lines;
+}
+
+void TLabel::Paint(Picture& picture, const TRect& clip) const {
+    const TRect box = ClientRectInForm();
+    const TRect shown = box.Intersect(clip);
+    if (shown.Empty()) return;
+    picture.Fill(shown.Left, shown.Top, shown.Right, shown.Bottom, color_);
+    Backend& backend = Application->PlatformBackend();
+    int top = box.Top;
+    for (const std::string& line : Lines()) {
+        if (top >= shown.Bottom) break;
+        backend.DrawText(picture, shown, box.Left, top, font_, line);
+        top += backend.TextExtent(font_, line).Height;
+    }
 }

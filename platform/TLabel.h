@@ -1,15 +1,21 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "TControl.h"
 
-// A caption painted as part of its parent's picture: a box of the parent's colour with the text on it.
+// A caption painted as part of its parent's picture: a box of the label's colour with the text on
+// it, from the top-left corner, broken at spaces into lines that fit when WordWrap is set.
 class TLabel : public TGraphicControl {
 public:
     TLabel(TComponent* owner, TWinControl* parent);
     bool WordWrap() const { return wordWrap_; }
-    void SetWordWrap(bool wrap) { wordWrap_ = wrap; }
-    void Paint(QPainter& painter) const override;
+    void SetWordWrap(bool wrap);
+    void Paint(Picture& picture, const TRect& clip) const override;
 
 private:
+    std::vector<std::string> Lines() const;
+
     bool wordWrap_ = false;
 };

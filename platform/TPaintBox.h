@@ -13,7 +13,7 @@ public:
     ~TPaintBox() override;
     void SetBounds(int left, int top, int width, int height) override;
     TCanvas* Canvas() const { return canvas_.get(); }
-    void Paint(QPainter& painter) const override;
+    void Paint(Picture& picture, const TRect& clip) const override;
 
 private:
     std::unique_ptr<TCanvas> canvas_;

@@ -9,17 +9,16 @@
 class TRadioGroup : public TWinControl {
 public:
     TRadioGroup(TComponent* owner, TWinControl* parent);
-    void SetCaption(const std::string& caption) override;
-    void SetBounds(int left, int top, int width, int height) override;
-    void SetFont(const TFont& font) override;
+    bool ShowsPicture() const override { return true; }
     void SetItems(const std::vector<std::string>& items);
     const std::vector<std::string>& Items() const { return items_; }
-    int ItemIndex() const;
+    int ItemIndex() const { return itemIndex_; }
+    // An index outside the items selects none.
     void SetItemIndex(int index);
+    // The peer reports the user's choice.
+    void ItemChosen(int index) { itemIndex_ = index; }
 
 private:
-    // Stacks the items evenly in the space below the caption.
-    void Arrange();
-
     std::vector<std::string> items_;
+    int itemIndex_ = -1;
 };

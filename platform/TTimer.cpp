@@ -1,16 +1,10 @@
 #include "TTimer.h"
 
-#include <QTimer>
-
+#include "Backend.h"
 #include "TApplication.h"
 
-TTimer::TTimer(TComponent* owner) : TComponent(owner), timer_(std::make_unique<QTimer>()) {
-    QObject::connect(timer_.get(), &QTimer::timeout, timer_.get(), [this] {
-        Application->Dispatch([this] {
-            if (onTimer_) onTimer_(this);
-        });
-    });
-}
+TTimer::TTimer(TComponent* owner)
+    : TComponent(owner), peer_(Application->PlatformBackend().CreateTimerPeer([this] { Fire(); })) {}
 
 TTimer::~TTimer() = default;
 
@@ -30,8 +24,26 @@ void TTimer::SetOnTimer(const TNotifyEvent& handler) {
 }
 
 void TTimer::Update() {
-    if (enabled_ && interval_ > 0 && onTimer_)
-        timer_->start(interval_);
-    else
-        timer_->stop();
+    if (enabled_ && interval_ > 0 && onTimer_) {
+        started_ = Clock::now();
+        peer_->Start(interval_);
+    } else {
+        peer_->Stop();
+    }
+}
+
+void TTimer::Fire() {
+    const auto due = started_ + std::chrono::milliseconds(interval_);
+    const auto now = Clock::now();
+    if (now < due) {
+        const auto rest = std::chrono::ceil<std::chrono::milliseconds>(due - now);
+        peer_->Start(static_cast<int>(rest.count()));
+        return;
+    }
+    // The next interval starts now; the handler may still stop the timer.
+    started_ = now;
+    peer_->Start(interval_);
+    Application->Dispatch([this] {
+        if (onTimer_) onTimer_(this);
+    });
 }

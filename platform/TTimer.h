@@ -1,12 +1,14 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "Classes.h"
 
-class QTimer;
+class TimerPeer;
 
-// Fires OnTimer every Interval milliseconds while enabled, when the application handles its messages.
+// Fires OnTimer every Interval milliseconds while enabled, when the application handles its
+// messages, and never before its interval has passed.
 class TTimer : public TComponent {
 public:
     explicit TTimer(TComponent* owner);
@@ -19,9 +21,14 @@ public:
     const TNotifyEvent& OnTimer() const { return onTimer_; }
 
 private:
+    using Clock = std::chrono::steady_clock;
     void Update();
-    std::unique_ptr<QTimer> timer_;
+    // The peer fired: a system timer may fire a little early, and then it waits out the rest.
+    void Fire();
+
+    std::unique_ptr<TimerPeer> peer_;
     bool enabled_ = true;
     int interval_ = 1000;
     TNotifyEvent onTimer_;
+    Clock::time_point started_;
 };

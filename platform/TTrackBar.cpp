@@ -1,35 +1,38 @@
 #include "TTrackBar.h"
 
-#include <QSlider>
+#include <algorithm>
 
-namespace {
-
-QSlider& Slider(QWidget* widget) { return *static_cast<QSlider*>(widget); }
-
-}  // namespace
+#include "Backend.h"
+#include "TApplication.h"
 
 TTrackBar::TTrackBar(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent) {
-    auto* slider = new QSlider(Qt::Horizontal, parent != nullptr ? parent->Widget() : nullptr);
-    slider->setTickPosition(QSlider::TicksBelow);
-    slider->setSingleStep(1);
-    slider->setPageStep(2);
-    slider->setRange(0, 10);
-    slider->setTickInterval(1);
-    SetWidget(slider);
+    SetPeer(Application->PlatformBackend().CreateTrackBarPeer(*this, ParentPeer()));
+    Bar().SetRange(min_, max_);
+    Bar().SetFrequency(frequency_);
+    Bar().SetThumbLength(thumbLength_);
+    Bar().SetPosition(position_);
 }
 
-int TTrackBar::Position() const { return Slider(Widget()).value(); }
+TrackBarPeer& TTrackBar::Bar() const { return static_cast<TrackBarPeer&>(*Peer()); }
 
-void TTrackBar::SetPosition(int position) { Slider(Widget()).setValue(position); }
+void TTrackBar::SetPosition(int position) {
+    position_ = std::clamp(position, min_, max_);
+    Bar().SetPosition(position_);
+}
 
-int TTrackBar::Min() const { return Slider(Widget()).minimum(); }
+void TTrackBar::SetRange(int min, int max) {
+    min_ = min;
+    max_ = std::max(min, max);
+    Bar().SetRange(min_, max_);
+    SetPosition(position_);
+}
 
-int TTrackBar::Max() const { return Slider(Widget()).maximum(); }
+void TTrackBar::SetFrequency(int frequency) {
+    frequency_ = frequency;
+    Bar().SetFrequency(frequency);
+}
 
-void TTrackBar::SetRange(int min, int max) { Slider(Widget()).setRange(min, max); }
-
-void TTrackBar::SetFrequency(int frequency) { Slider(Widget()).setTickInterval(frequency); }
-
-void TTrackBar::SetThumbLength(int) {
-    // Qt styles size the thumb themselves, so the designed length is not used.
+void TTrackBar::SetThumbLength(int length) {
+    thumbLength_ = length;
+    Bar().SetThumbLength(length);
 }

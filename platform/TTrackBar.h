@@ -2,15 +2,30 @@
 
 #include "TWinControl.h"
 
+class TrackBarPeer;
+
 // A horizontal slider with tick marks below it.
 class TTrackBar : public TWinControl {
 public:
     TTrackBar(TComponent* owner, TWinControl* parent);
-    int Position() const;
+    int Position() const { return position_; }
     void SetPosition(int position);  // kept within Min..Max
-    int Min() const;
-    int Max() const;
+    int Min() const { return min_; }
+    int Max() const { return max_; }
     void SetRange(int min, int max);
+    int Frequency() const { return frequency_; }
     void SetFrequency(int frequency);
+    int ThumbLength() const { return thumbLength_; }
     void SetThumbLength(int length);
+    // The peer reports where the user moved the thumb.
+    void PositionMoved(int position) { position_ = position; }
+
+private:
+    TrackBarPeer& Bar() const;
+
+    int min_ = 0;
+    int max_ = 10;
+    int position_ = 0;
+    int frequency_ = 1;
+    int thumbLength_ = 20;
 };

@@ -1,47 +1,55 @@
 #pragma once
 
-#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "TControl.h"
 
-class QWidget;
+class ControlPeer;
 
-// A control with a Qt widget of its own. The widget is owned by its Qt parent; this object only
-// refers to it. Graphic controls placed on it are painted by it, in the order they were created.
+// A control with a native window of its own, its peer, made by the backend. Graphic controls
+// placed on it are painted into the picture under it, in the order they were created.
 class TWinControl : public TControl {
 public:
     TWinControl(TComponent* owner, TWinControl* parent);
+    ~TWinControl() override;
 
-    QWidget* Widget() const { return widget_; }
+    // The native control; null only while a subclass is being built.
+    ControlPeer* Peer() const { return peer_.get(); }
     void SetBounds(int left, int top, int width, int height) override;
     void SetVisible(bool visible) override;
+    void SetCaption(const std::string& caption) override;
     void SetFont(const TFont& font) override;
     void SetColor(TColor color) override;
+    void SetAccessibleName(const std::string& name) override;
     int TabOrder() const { return tabOrder_; }
     void SetTabOrder(int order) { tabOrder_ = order; }
 
     void AddGraphic(TGraphicControl* control);
     const std::vector<TGraphicControl*>& Graphics() const { return graphics_; }
-    // Graphic controls have no widget to carry an accessible name, so the control painting them keeps it.
-    void SetGraphicAccessibleName(const TGraphicControl* control, const std::string& name);
-    std::string GraphicAccessibleName(const TGraphicControl* control) const;
     void AddChild(TWinControl* control);
     const std::vector<TWinControl*>& Children() const { return children_; }
-    // Applies the tab order of the windowed children; a group passes the focus on to its own children.
-    void ApplyTabOrder();
+    // The windowed controls that take the focus, in tab order; a group hands it to its own controls.
+    std::vector<ControlPeer*> TabChain() const;
 
-    // Rebuilds part of this control's picture: its background and the graphic controls over it.
+    // Where this control's client area starts in the window's client area.
+    virtual TPoint ClientOrigin() const;
+    // A frame such as a group shows the picture through: the picture holds its background and
+    // the graphic controls inside it. Other native controls paint all of themselves.
+    virtual bool ShowsPicture() const { return false; }
+    // Rebuilds part of this control's picture, in its client coordinates: its background and the
+    // graphic controls over it.
     virtual void InvalidateRect(const TRect& rect);
 
 protected:
-    void SetWidget(QWidget* widget);
+    void SetPeer(std::unique_ptr<ControlPeer> peer);
+    // The peer of the parent, under which this control's own peer is made.
+    ControlPeer& ParentPeer() const;
 
 private:
-    QWidget* widget_ = nullptr;
+    std::unique_ptr<ControlPeer> peer_;
     int tabOrder_ = -1;
     std::vector<TGraphicControl*> graphics_;
-    std::map<const TGraphicControl*, std::string> graphicNames_;
     std::vector<TWinControl*> children_;
 };

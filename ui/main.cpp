@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <exception>
+
 #include "ProgramTitle.h"
 #include "TApplication.h"
 #include "Unit1.h"
@@ -10,8 +13,12 @@ int main() {
         Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(error);
+    } catch (const std::exception& error) {
+        // Anything else is shown as an error without text; its own text goes to standard error.
+        std::fprintf(stderr, "%s: %s\n", ProgramTitle, error.what());
+        Application->ShowException(Exception(""));
     } catch (...) {
-        // Anything else is shown as an error without text.
+        std::fprintf(stderr, "%s: an error of unknown kind\n", ProgramTitle);
         Application->ShowException(Exception(""));
     }
     return 0;

@@ -24,7 +24,7 @@ QAccessibleInterface* GraphicControlAccessible::parent() const {
 
 QString GraphicControlAccessible::text(QAccessible::Text t) const {
     if (t != QAccessible::Name || !isValid()) return {};
-    return QString::fromStdString(owner_.GraphicAccessibleName(&Control()));
+    return QString::fromStdString(Control().AccessibleName());
 }
 
 QRect GraphicControlAccessible::rect() const {

@@ -3,14 +3,14 @@
 #include <QAccessible>
 
 #include "ContainerAccessible.h"
-#include "FormWidget.h"
-#include "GroupBoxWidget.h"
+#include "QtFormPeer.h"
+#include "QtControls.h"
 #include "TForm.h"
 
 namespace {
 
 QAccessibleInterface* CreateAccessible(const QString&, QObject* object) {
-    if (auto* form = qobject_cast<FormWidget*>(object))
+    if (auto* form = qobject_cast<QtFormPeer*>(object))
         return new ContainerAccessible(form, form->Form(), QAccessible::Window);
     if (auto* group = qobject_cast<GroupBoxWidget*>(object))
         return new ContainerAccessible(group, group->Control(), QAccessible::Grouping);

@@ -1,0 +1,121 @@
+#include "QtBackend.h"
+
+#include <QAbstractEventDispatcher>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QMessageBox>
+#include <QPainter>
+#include <QStyle>
+
+#include "AccessibleFactory.h"
+#include "FontMapping.h"
+#include "Picture.h"
+#include "QtControls.h"
+#include "QtFormPeer.h"
+#include "QtTimerPeer.h"
+#include "TApplication.h"
+#include "TGroupBox.h"
+
+std::unique_ptr<Backend> CreateBackend() { return std::make_unique<QtBackend>(); }
+
+QtBackend::QtBackend() {
+    if (QApplication::instance() == nullptr) {
+        // The program takes no command line; Qt only needs a program name.
+        static int argc = 1;
+        static char name[] = "game-of-life";
+        static char* argv[] = {name, nullptr};
+        application_ = std::make_unique<QApplication>(argc, argv);
+    }
+    // The design's sizes assume the compact classic look, which this style keeps readable.
+    QApplication::setStyle(QStringLiteral("Windows"));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), MappedFamily("MS Sans Serif"));
+    QApplication::setFont(ToQFont(TFont{}));
+    // The main form ends the application itself when it is closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibleFactory();
+    // Whatever was drawn shows on the screen before the event loop waits for more.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp,
+                     [] { Application->ShowPendingChanges(true); });
+}
+
+namespace {
+
+QWidget* ParentWidget(ControlPeer& parent) { return QtWidgetOf(&parent); }
+
+// The picture's pixels as a Qt image to paint on, without copying them.
+QImage PaintableImage(Picture& picture) {
+    return QImage(reinterpret_cast<uchar*>(picture.Row(0)), picture.Width(), picture.Height(),
+                  static_cast<qsizetype>(picture.Stride() * sizeof(Picture::Pixel)), QImage::Format_RGB32);
+}
+
+}  // namespace
+
+std::unique_ptr<FormPeer> QtBackend::CreateFormPeer(TForm& form) { return std::make_unique<QtFormPeer>(form); }
+
+std::unique_ptr<ControlPeer> QtBackend::CreateButtonPeer(TButton& button, ControlPeer& parent) {
+    return std::make_unique<QtButtonPeer>(button, ParentWidget(parent));
+}
+
+std::unique_ptr<EditPeer> QtBackend::CreateEditPeer(TEdit& edit, ControlPeer& parent) {
+    return std::make_unique<QtEditPeer>(edit, ParentWidget(parent));
+}
+
+std::unique_ptr<ControlPeer> QtBackend::CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) {
+    return std::make_unique<QtGroupBoxPeer>(group, ParentWidget(parent));
+}
+
+std::unique_ptr<RadioGroupPeer> QtBackend::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) {
+    return std::make_unique<QtRadioGroupPeer>(group, ParentWidget(parent));
+}
+
+std::unique_ptr<TrackBarPeer> QtBackend::CreateTrackBarPeer(TTrackBar& bar, ControlPeer& parent) {
+    return std::make_unique<QtTrackBarPeer>(bar, ParentWidget(parent));
+}
+
+std::unique_ptr<TimerPeer> QtBackend::CreateTimerPeer(std::function<void()> fire) {
+    return std::make_unique<QtTimerPeer>(std::move(fire));
+}
+
+TSize QtBackend::TextExtent(const TFont& font, const std::string& text) {
+    const QFontMetrics metrics(ToQFont(font));
+    return {metrics.horizontalAdvance(QString::fromStdString(text)), metrics.height()};
+}
+
+void QtBackend::DrawText(Picture& picture, const TRect& clip, int x, int y, const TFont& font,
+                         const std::string& text) {
+    QImage image = PaintableImage(picture);
+    QPainter painter(&image);
+    painter.setClipRect(clip.Left, clip.Top, clip.Width(), clip.Height());
+    const QFont qfont = ToQFont(font);
+    painter.setFont(qfont);
+    painter.setPen(ToQColor(font.Color));
+    painter.drawText(x, y + QFontMetrics(qfont).ascent(), QString::fromStdString(text));
+    painter.end();
+    picture.MarkDirty(clip);
+}
+
+void QtBackend::Run() { QApplication::exec(); }
+
+void QtBackend::ProcessMessages() {
+    // Events posted inside a deeply nested loop are otherwise only picked up the next time
+    // something new is posted, up to a display frame later.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtBackend::Quit() {
+    // exit() rather than quit(): quitting would first ask every window to close again.
+    QCoreApplication::exit(0);
+}
+
+void QtBackend::Post(std::function<void()> task) {
+    QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+}
+
+void QtBackend::ShowError(const std::string& title, const std::string& message) {
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(message),
+                    QMessageBox::Ok);
+    box.exec();
+}

@@ -1,0 +1,115 @@
+#include "QtControls.h"
+
+#include <QFontMetrics>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "TButton.h"
+#include "TEdit.h"
+#include "TRadioGroup.h"
+#include "TTrackBar.h"
+
+QtButtonPeer::QtButtonPeer(TButton& button, QWidget* parent) : QtPeer(new QPushButton(parent)) {
+    QObject::connect(Button(), &QPushButton::clicked, Button(), [&button] { button.Click(); });
+}
+
+void QtButtonPeer::SetCaption(const std::string& caption) { Button()->setText(QString::fromStdString(caption)); }
+
+QtEditPeer::QtEditPeer(TEdit& edit, QWidget* parent) : QtPeer(new QLineEdit(parent)) {
+    QObject::connect(Edit(), &QLineEdit::textEdited, Edit(),
+                     [&edit](const QString& text) { edit.TextEdited(text.toStdString()); });
+}
+
+void QtEditPeer::SetText(const std::string& text) { Edit()->setText(QString::fromStdString(text)); }
+
+GroupBoxWidget::GroupBoxWidget(const TWinControl& control, QWidget* parent) : QGroupBox(parent), control_(control) {}
+
+QtGroupBoxPeer::QtGroupBoxPeer(const TWinControl& group, QWidget* parent)
+    : QtPeer(new GroupBoxWidget(group, parent)) {}
+
+void QtGroupBoxPeer::SetCaption(const std::string& caption) {
+    static_cast<QGroupBox*>(Widget())->setTitle(QString::fromStdString(caption));
+}
+
+void QtGroupBoxPeer::SetColor(TColor colour) { ApplyColour(*Widget(), colour, false); }
+
+QtRadioGroupPeer::QtRadioGroupPeer(TRadioGroup& group, QWidget* parent)
+    : QtPeer(new QGroupBox(parent)), buttons_(new QButtonGroup(Widget())) {
+    buttons_->setExclusive(true);
+    QObject::connect(buttons_, &QButtonGroup::idToggled, Widget(), [&group](int id, bool checked) {
+        if (checked) group.ItemChosen(id);
+    });
+}
+
+void QtRadioGroupPeer::SetCaption(const std::string& caption) {
+    Frame()->setTitle(QString::fromStdString(caption));
+    Arrange();
+}
+
+void QtRadioGroupPeer::SetBounds(const TRect& bounds) {
+    QtPeer::SetBounds(bounds);
+    Arrange();
+}
+
+void QtRadioGroupPeer::SetFont(const TFont& font) {
+    QtPeer::SetFont(font);
+    Arrange();
+}
+
+void QtRadioGroupPeer::SetColor(TColor colour) { ApplyColour(*Widget(), colour, false); }
+
+void QtRadioGroupPeer::SetItems(const std::vector<std::string>& items) {
+    for (QAbstractButton* button : buttons_->buttons()) {
+        buttons_->removeButton(button);
+        delete button;
+    }
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto* button = new QRadioButton(QString::fromStdString(items[i]), Widget());
+        // The item text takes the group's font colour; the check mark keeps the standard text colour.
+        QPalette palette;
+        palette.setColor(QPalette::Text, Qt::black);
+        button->setPalette(palette);
+        buttons_->addButton(button, static_cast<int>(i));
+        button->show();
+    }
+    Arrange();
+}
+
+void QtRadioGroupPeer::SetItemIndex(int index) {
+    if (QAbstractButton* chosen = buttons_->button(index)) {
+        chosen->setChecked(true);
+        return;
+    }
+    // An exclusive group refuses to uncheck its last checked button, so exclusivity pauses.
+    buttons_->setExclusive(false);
+    for (QAbstractButton* button : buttons_->buttons()) button->setChecked(false);
+    buttons_->setExclusive(true);
+}
+
+void QtRadioGroupPeer::Arrange() {
+    const QList<QAbstractButton*> buttons = buttons_->buttons();
+    if (buttons.isEmpty()) return;
+    const int rows = static_cast<int>(buttons.size());
+    const int captionHeight = QFontMetrics(Widget()->font()).height();
+    const int height = Widget()->height();
+    const int space = height - captionHeight - 5;
+    const int rowHeight = std::max(space / rows, 1);
+    const int top = captionHeight + 1 + (space % rows) / 2;
+    for (QAbstractButton* button : buttons) {
+        const int row = buttons_->id(button);
+        button->setGeometry(8, top + row * rowHeight, std::max(Widget()->width() - 16, 1), rowHeight);
+    }
+}
+
+QtTrackBarPeer::QtTrackBarPeer(TTrackBar& bar, QWidget* parent) : QtPeer(new QSlider(Qt::Horizontal, parent)) {
+    Slider()->setTickPosition(QSlider::TicksBelow);
+    Slider()->setSingleStep(1);
+    Slider()->setPageStep(2);
+    QObject::connect(Slider(), &QSlider::valueChanged, Slider(), [&bar](int value) { bar.PositionMoved(value); });
+}
+
+void QtTrackBarPeer::SetRange(int min, int max) { Slider()->setRange(min, max); }
+
+void QtTrackBarPeer::SetPosition(int position) { Slider()->setValue(position); }
+
+void QtTrackBarPeer::SetFrequency(int frequency) { Slider()->setTickInterval(frequency); }

@@ -1,0 +1,125 @@
+#include "QtFormPeer.h"
+
+#include <QCloseEvent>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "TForm.h"
+
+namespace {
+
+// The picture's pixels as a Qt image, without copying them.
+QImage ImageOf(const Picture& picture) {
+    return QImage(reinterpret_cast<const uchar*>(picture.Row(0)), picture.Width(), picture.Height(),
+                  static_cast<qsizetype>(picture.Stride() * sizeof(Picture::Pixel)), QImage::Format_RGB32);
+}
+
+TMouseButton ToMouseButton(Qt::MouseButton button) {
+    if (button == Qt::RightButton) return mbRight;
+    if (button == Qt::MiddleButton) return mbMiddle;
+    return mbLeft;
+}
+
+TShiftState ToShiftState(const QMouseEvent& event, bool doubleClick) {
+    TShiftState shift = 0;
+    const Qt::KeyboardModifiers keys = event.modifiers();
+    if (keys & Qt::ShiftModifier) shift |= ssShift;
+    if (keys & Qt::AltModifier) shift |= ssAlt;
+    if (keys & Qt::ControlModifier) shift |= ssCtrl;
+    const Qt::MouseButtons buttons = event.buttons() | event.button();
+    if (buttons & Qt::LeftButton) shift |= ssLeft;
+    if (buttons & Qt::RightButton) shift |= ssRight;
+    if (buttons & Qt::MiddleButton) shift |= ssMiddle;
+    if (doubleClick) shift |= ssDouble;
+    return shift;
+}
+
+}  // namespace
+
+QtFormPeer::QtFormPeer(TForm& form) : form_(form) {
+    // The picture covers the whole client area, so Qt need not clear it first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void QtFormPeer::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+void QtFormPeer::SetFont(const TFont& font) { ApplyFont(*this, font); }
+
+void QtFormPeer::InvalidatePicture(const std::vector<TRect>& boxes) {
+    for (const TRect& box : boxes) update(box.Left, box.Top, box.Width(), box.Height());
+}
+
+bool QtFormPeer::event(QEvent* event) {
+    // Edit boxes and the picture change every iteration of a run; the screen is brought up to
+    // date once a frame, by the next update request after the frame is due.
+    if (event->type() == QEvent::UpdateRequest) {
+        if (!form_.ClientPicture().FrameDue()) {
+            updateHeldBack_ = true;
+            return true;
+        }
+        form_.ClientPicture().FrameShown();
+    }
+    return QWidget::event(event);
+}
+
+void QtFormPeer::ShowPendingChanges(bool now) {
+    Picture& picture = form_.ClientPicture();
+    if (!updateHeldBack_ || (!now && !picture.FrameDue())) return;
+    updateHeldBack_ = false;
+    picture.FrameShown();
+    QEvent update(QEvent::UpdateRequest);
+    QWidget::event(&update);
+}
+
+void QtFormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {
+    std::vector<QWidget*> widgets;
+    for (const ControlPeer* peer : chain) {
+        QWidget* widget = QtWidgetOf(peer);
+        if (widget == nullptr) continue;
+        if (widget->focusPolicy() & Qt::TabFocus) {
+            widgets.push_back(widget);
+            continue;
+        }
+        // A radio group hands the focus to its buttons.
+        for (QWidget* inner : widget->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (inner->focusPolicy() & Qt::TabFocus) widgets.push_back(inner);
+    }
+    for (std::size_t i = 1; i < widgets.size(); ++i) QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+}
+
+void QtFormPeer::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    // Without smooth transformation a picture scaled for a dense screen keeps its square pixels.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const Picture& picture = form_.ClientPicture();
+    const QImage image = ImageOf(picture);
+    const QRect area = event->rect();
+    const QRect shown = area.intersected(image.rect());
+    if (!shown.isEmpty()) painter.drawImage(shown, image, shown);
+    const QRegion outside = QRegion(area).subtracted(QRegion(image.rect()));
+    for (const QRect& rect : outside) painter.fillRect(rect, QColor::fromRgb(Picture::ToPixel(form_.Color())));
+}
+
+void QtFormPeer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    form_.Shown();
+}
+
+void QtFormPeer::closeEvent(QCloseEvent* event) {
+    if (form_.CloseRequested())
+        QWidget::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void QtFormPeer::mousePressEvent(QMouseEvent* event) { MouseDown(event, false); }
+
+void QtFormPeer::mouseDoubleClickEvent(QMouseEvent* event) { MouseDown(event, true); }
+
+void QtFormPeer::MouseDown(QMouseEvent* event, bool doubleClick) {
+    // The position stays fractional: on a scaled screen the form finds the pixel it lies in.
+    const QPointF point = event->position();
+    form_.MouseDown(ToMouseButton(event->button()), ToShiftState(*event, doubleClick), point.x(), point.y());
+}

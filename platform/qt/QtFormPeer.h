@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+#include "Backend.h"
+#include "QtPeer.h"
+
+class TForm;
+
+// The form's client area on screen. It shows the form's picture as it stands; the windowed
+// controls are its children, above the picture. Mouse presses go to the form.
+class QtFormPeer : public QWidget, public FormPeer, public QtPeerBase {
+    Q_OBJECT
+
+public:
+    explicit QtFormPeer(TForm& form);
+    TForm& Form() const { return form_; }
+    QWidget* Widget() const override { return const_cast<QtFormPeer*>(this); }
+
+    void SetBounds(const TRect&) override {}
+    void SetVisible(bool visible) override { setVisible(visible); }
+    void SetCaption(const std::string& caption) override;
+    void SetFont(const TFont& font) override;
+    void SetColor(TColor) override {}
+    void SetAccessibleName(const std::string& name) override { setAccessibleName(QString::fromStdString(name)); }
+    void SetClientSize(int width, int height) override { resize(width, height); }
+    void Show() override { show(); }
+    void Close() override { close(); }
+    bool Showing() const override { return isVisible(); }
+    void InvalidatePicture(const std::vector<TRect>& boxes) override;
+    void ShowPendingChanges(bool now) override;
+    void SetTabChain(const std::vector<ControlPeer*>& chain) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void MouseDown(QMouseEvent* event, bool doubleClick);
+
+    TForm& form_;
+    bool updateHeldBack_ = false;
+};
