@@ -6,6 +6,7 @@
 #include <QtGlobal>
 
 #include "Controller.h"
+#include "QtPeer.h"
 #include "TRadioGroup.h"
 #include "TApplication.h"
 #include "Unit1.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int SoupLifetime = 500;
 
 void Click(TButton* button) {
-    QTest::mouseClick(button->Widget(), Qt::LeftButton, Qt::NoModifier, button->Widget()->rect().center());
+    QTest::mouseClick(QtWidgetOf(button->Peer()), Qt::LeftButton, Qt::NoModifier, QtWidgetOf(button->Peer())->rect().center());
 }
 
 void FreshSoup() {

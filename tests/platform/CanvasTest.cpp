@@ -1,6 +1,5 @@
-#include <QFontMetrics>
+#include <optional>
 
-#include "FontMapping.h"
 #include "FormFixture.h"
 
 namespace {
@@ -151,8 +150,7 @@ TEST_F(CanvasTest, TextOutDrawsTheFontColourOnABoxOfTheBrushColour) {
     Canvas().Brush.Color = clWhite;
     Canvas().Font.Color = Red;
     Canvas().TextOut(5, 6, "2000");
-    const QFontMetrics metrics(ToQFont(Canvas().Font));
-    const TRect text{5, 6, 5 + metrics.horizontalAdvance("2000"), 6 + metrics.height()};
+    const TRect text{5, 6, 5 + 4 * TestBackend::CharWidth, 6 + TestBackend::LineHeight};
     int inkPixels = 0;
     ExpectBox([&](int x, int y) -> std::optional<TColor> {
         if (!text.Contains(x, y)) return std::nullopt;

@@ -1,12 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QTimer>
-#include <QWidget>
 #include <memory>
 
-#include "FormSurface.h"
+#include "Picture.h"
 #include "TApplication.h"
 #include "TImage.h"
 #include "TLabel.h"
@@ -48,8 +44,9 @@ TEST(DesignTest, BuildsTheWindowAndEveryControlWithItsProperties) {
     PublishedNames names = SmallNames();
     names.Fields = {{"Picture", BindField(image)}, {"Caption", BindField(label)}};
     TDesignedForm form(SmallDesign(), names);
-    EXPECT_EQ(form.Widget()->windowTitle(), "Small");
-    EXPECT_EQ(form.Widget()->size(), QSize(60, 40));
+    EXPECT_EQ(form.Caption(), "Small");
+    EXPECT_EQ(form.ClientWidth(), 60);
+    EXPECT_EQ(form.ClientHeight(), 40);
     EXPECT_EQ(form.Color(), clGray);
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->BoundsRect(), (TRect{40, 5, 43, 7}));
@@ -61,10 +58,10 @@ TEST(DesignTest, BuildsTheWindowAndEveryControlWithItsProperties) {
     EXPECT_NE(dynamic_cast<TPaintBox*>(form.FindComponent("Box"))->OnMouseDown, nullptr);
 
     form.Show();
-    const QImage& picture = form.Surface().Image();
-    EXPECT_EQ(FormSurface::ToColor(picture.pixel(40, 5)), RGB(0, 200, 0));
-    EXPECT_EQ(FormSurface::ToColor(picture.pixel(41, 6)), clWhite);
-    EXPECT_EQ(FormSurface::ToColor(picture.pixel(43, 5)), clGray);
+    const Picture& picture = form.ClientPicture();
+    EXPECT_EQ(picture.ColorAt(40, 5), RGB(0, 200, 0));
+    EXPECT_EQ(picture.ColorAt(41, 6), clWhite);
+    EXPECT_EQ(picture.ColorAt(43, 5), clGray);
 }
 
 struct BrokenDesign {
@@ -102,26 +99,5 @@ INSTANTIATE_TEST_SUITE_P(
                          d.Controls.push_back({.Name = "Lost", .Kind = ControlKind::Label, .Parent = "Nowhere"});
                      }}),
     [](const auto& info) { return std::string(info.param.Name); });
-
-TEST(ShowExceptionTest, ShowsTheMessageInAnErrorBoxTitledWithTheApplicationTitle) {
-    Application->Title = "Life test";
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            title = box->windowTitle();
-            text = box->text();
-            icon = box->icon();
-            box->accept();
-        }
-    });
-    poll.start(10);
-    Application->ShowException(Exception("Grid too small"));
-    EXPECT_EQ(title, "Life test");
-    EXPECT_EQ(text, "Grid too small");
-    EXPECT_EQ(icon, QMessageBox::Critical);
-}
 
 }  // namespace

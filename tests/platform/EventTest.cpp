@@ -1,8 +1,3 @@
-#include <QAbstractButton>
-#include <QTest>
-#include <QTimer>
-#include <QWindow>
-#include <QWidget>
 #include <optional>
 #include <stdexcept>
 
@@ -26,17 +21,17 @@ protected:
 
 struct PressCase {
     const char* Name;
-    QPoint At;
-    Qt::MouseButton Button;
+    double X, Y;  // in the window, fractional where a scaled screen puts the point between pixels
+    TMouseButton Button;
     std::optional<MousePress> Expected;  // Sender is ignored
 };
 
 class MousePressTest : public EventTest, public ::testing::WithParamInterface<PressCase> {};
 
-TEST_P(MousePressTest, GoesToTheTopmostGraphicControlUnderThePointInItsCoordinates) {
+TEST_P(MousePressTest, GoesToTheTopmostGraphicControlUnderThePixelOfThePointInItsCoordinates) {
     const PressCase& c = GetParam();
     if (std::string(c.Name) == "OnAVisibleLabel") Form().LabelOver->SetVisible(true);
-    QTest::mouseClick(Form().Widget(), c.Button, Qt::NoModifier, c.At);
+    Form().MouseDown(c.Button, 0, c.X, c.Y);
     if (!c.Expected) {
         EXPECT_TRUE(Form().Presses.empty());
         return;
@@ -52,108 +47,118 @@ TEST_P(MousePressTest, GoesToTheTopmostGraphicControlUnderThePointInItsCoordinat
 INSTANTIATE_TEST_SUITE_P(
     Presses, MousePressTest,
     ::testing::Values(
-        PressCase{"TopLeftPixel", {Box.Left, Box.Top}, Qt::LeftButton, MousePress{nullptr, mbLeft, 0, 0}},
-        PressCase{"BottomRightPixel", {Box.Right - 1, Box.Bottom - 1}, Qt::LeftButton,
+        PressCase{"TopLeftPixel", Box.Left, Box.Top, mbLeft, MousePress{nullptr, mbLeft, 0, 0}},
+        PressCase{"BottomRightPixel", Box.Right - 1, Box.Bottom - 1, mbLeft, MousePress{nullptr, mbLeft, 99, 79}},
+        PressCase{"RightButton", Box.Left + 7, Box.Top + 9, mbRight, MousePress{nullptr, mbRight, 7, 9}},
+        PressCase{"MiddleButton", Box.Left + 4, Box.Top, mbMiddle, MousePress{nullptr, mbMiddle, 4, 0}},
+        PressCase{"LastHalfOfAPixel", Box.Left + 3.5, Box.Top + 3.5, mbLeft, MousePress{nullptr, mbLeft, 3, 3}},
+        PressCase{"LastThirdOfAPixel", Box.Left + 7 + 2.0 / 3, Box.Top + 1.0 / 3, mbLeft,
+                  MousePress{nullptr, mbLeft, 7, 0}},
+        PressCase{"LastHalfOfTheLastPixel", Box.Right - 0.5, Box.Bottom - 0.5, mbLeft,
                   MousePress{nullptr, mbLeft, 99, 79}},
-        PressCase{"RightButton", {Box.Left + 7, Box.Top + 9}, Qt::RightButton, MousePress{nullptr, mbRight, 7, 9}},
-        PressCase{"MiddleButton", {Box.Left + 4, Box.Top}, Qt::MiddleButton, MousePress{nullptr, mbMiddle, 4, 0}},
-        PressCase{"UnderAHiddenLabel", {LabelBox.Left + 2, LabelBox.Top + 2}, Qt::LeftButton,
+        PressCase{"HalfAPixelLeftOfTheBox", Box.Left - 0.5, Box.Top + 1, mbLeft, std::nullopt},
+        PressCase{"HalfAPixelAboveTheBox", Box.Left + 1, Box.Top - 0.5, mbLeft, std::nullopt},
+        PressCase{"UnderAHiddenLabel", LabelBox.Left + 2, LabelBox.Top + 2, mbLeft,
                   MousePress{nullptr, mbLeft, LabelBox.Left + 2 - Box.Left, LabelBox.Top + 2 - Box.Top}},
-        PressCase{"OnAVisibleLabel", {LabelBox.Left + 2, LabelBox.Top + 2}, Qt::LeftButton, std::nullopt},
-        PressCase{"LeftOfTheBox", {Box.Left - 1, Box.Top}, Qt::LeftButton, std::nullopt},
-        PressCase{"BelowTheBox", {Box.Left, Box.Bottom}, Qt::LeftButton, std::nullopt}),
+        PressCase{"OnAVisibleLabel", LabelBox.Left + 2, LabelBox.Top + 2, mbLeft, std::nullopt},
+        PressCase{"LeftOfTheBox", Box.Left - 1, Box.Top, mbLeft, std::nullopt},
+        PressCase{"BelowTheBox", Box.Left, Box.Bottom, mbLeft, std::nullopt}),
     [](const auto& info) { return std::string(info.param.Name); });
-
-TEST_F(EventTest, ADoubleClickIsTwoPresses) {
-    // Through the window, as the window system delivers it: press, release, double click, release.
-    QTest::mouseDClick(Form().Widget()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                       QPoint(Box.Left + 8, Box.Top + 12));
-    ASSERT_EQ(Form().Presses.size(), 2u);
-    for (const MousePress& press : Form().Presses) {
-        EXPECT_EQ(press.X, 8);
-        EXPECT_EQ(press.Y, 12);
-    }
-}
-
-TEST_F(EventTest, MovingTheMouseWithAButtonDownPressesNothingMore) {
-    QWidget* widget = Form().Widget();
-    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(Box.Left + 1, Box.Top + 1));
-    QTest::mouseMove(widget, QPoint(Box.Left + 30, Box.Top + 30));
-    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(Box.Left + 30, Box.Top + 30));
-    EXPECT_EQ(Form().Presses.size(), 1u);
-}
 
 struct ThrowCase {
     const char* Name;
     std::function<void()> Throw;
     std::string Message;
+    std::string Logged;  // what standard error must show, if anything
 };
 
 class HandlerExceptionTest : public EventTest, public ::testing::WithParamInterface<ThrowCase> {};
 
 TEST_P(HandlerExceptionTest, IsShownWithItsMessageAndTheProgramGoesOn) {
-    QWidget* button = Form().ButtonAct->Widget();
     Form().ClickAction = GetParam().Throw;
-    QTest::mouseClick(button, Qt::LeftButton);
+    ::testing::internal::CaptureStderr();
+    Form().ButtonAct->Click();
+    const std::string logged = ::testing::internal::GetCapturedStderr();
     ASSERT_EQ(errors_.size(), 1u);
     EXPECT_EQ(errors_.front(), GetParam().Message);
+    if (GetParam().Logged.empty())
+        EXPECT_EQ(logged, "");
+    else
+        EXPECT_NE(logged.find(GetParam().Logged), std::string::npos) << logged;
 
     Form().ClickAction = nullptr;
-    QTest::mouseClick(button, Qt::LeftButton);
+    Form().ButtonAct->Click();
     EXPECT_EQ(Form().Clicks, 2);
     EXPECT_EQ(errors_.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Throws, HandlerExceptionTest,
-    ::testing::Values(ThrowCase{"PlatformException", [] { throw Exception("Out of cells"); }, "Out of cells"},
-                      ThrowCase{"EmptyPlatformException", [] { throw Exception(""); }, ""},
-                      ThrowCase{"StandardException", [] { throw std::runtime_error("not shown"); }, ""},
-                      ThrowCase{"NotAnException", [] { throw 42; }, ""}),
+    ::testing::Values(ThrowCase{"PlatformException", [] { throw Exception("Out of cells"); }, "Out of cells", ""},
+                      ThrowCase{"EmptyPlatformException", [] { throw Exception(""); }, "", ""},
+                      ThrowCase{"StandardException", [] { throw std::runtime_error("grid lost"); }, "", "grid lost"},
+                      ThrowCase{"NotAnException", [] { throw 42; }, "", "unknown"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST_F(EventTest, AButtonClicksOnReleaseOnly) {
-    QWidget* button = Form().ButtonAct->Widget();
-    QTest::mousePress(button, Qt::LeftButton);
-    EXPECT_EQ(Form().Clicks, 0);
-    QTest::mouseRelease(button, Qt::LeftButton);
-    EXPECT_EQ(Form().Clicks, 1);
+TEST_F(EventTest, WithoutAHandlerOfItsOwnTheErrorBoxShowsTheError) {
+    Application->OnException = nullptr;
+    Application->Title = "Life test";
+    Form().ClickAction = [] { throw Exception("Grid too small"); };
+    Form().ButtonAct->Click();
+    ASSERT_EQ(TestBackend::Instance().Errors.size(), 1u);
+    EXPECT_EQ(TestBackend::Instance().Errors[0].Title, "Life test");
+    EXPECT_EQ(TestBackend::Instance().Errors[0].Message, "Grid too small");
 }
 
-TEST_F(EventTest, AnEnabledTimerFiresRepeatedlyWhileMessagesAreHandled) {
-    Form().TimerTick->SetEnabled(true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Form().Ticks >= 3; }, 5000));
-    Form().TimerTick->SetEnabled(false);
-    const int ticks = Form().Ticks;
-    Application->ProcessMessages();
-    EXPECT_EQ(Form().Ticks, ticks);
+TEST_F(EventTest, ATimerThatFiresEarlyWaitsOutTheRestOfItsInterval) {
+    TTimer& timer = *Form().TimerTick;
+    timer.SetInterval(60000);
+    timer.SetEnabled(true);
+    TestBackend::Timer* system = TestBackend::Instance().Timers.back();
+    ASSERT_EQ(system->Interval, 60000);
+    system->Fire();
+    EXPECT_EQ(Form().Ticks, 0);
+    EXPECT_GT(system->Interval, 59000) << "the rest of the interval";
+    EXPECT_LE(system->Interval, 60000);
+}
+
+TEST_F(EventTest, ATimerFiresOnceItsIntervalHasPassedAndStartsTheNext) {
+    TTimer& timer = *Form().TimerTick;
+    timer.SetInterval(1);
+    timer.SetEnabled(true);
+    TestBackend::Timer* system = TestBackend::Instance().Timers.back();
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(2)) {
+    }
+    system->Fire();
+    EXPECT_EQ(Form().Ticks, 1);
+    EXPECT_EQ(system->Interval, 1);
+    timer.SetEnabled(false);
+    EXPECT_EQ(system->Interval, -1);
 }
 
 TEST_F(EventTest, ClosingTheMainFormEndsRun) {
-    QTimer::singleShot(0, [&] { Form().Close(); });
+    TestBackend::Instance().Post([&] { Form().Close(); });
     Application->Run();
     EXPECT_TRUE(Application->Terminated());
+    EXPECT_TRUE(Form().Showing()) << "the main form stays until the program ends";
 }
 
-TEST_F(EventTest, TheTabKeyFollowsTheTabOrderIntoGroupsAndOut) {
-    const auto radios = Form().RadioGroupPick->Widget()->findChildren<QAbstractButton*>();
-    const std::vector<QWidget*> expected = {radios[0], radios[1], radios[2], Form().EditInGroup->Widget(),
-                                            Form().TrackBarSpeed->Widget(), Form().ButtonAct->Widget()};
-    std::vector<QWidget*> chain;
-    for (QWidget* w = expected.front(); chain.size() < expected.size(); w = w->nextInFocusChain())
-        if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
-    EXPECT_EQ(chain, expected);
+TEST_F(EventTest, TheTabOrderFollowsTheDesignIntoGroupsAndOut) {
+    const std::vector<ControlPeer*> expected = {Form().RadioGroupPick->Peer(), Form().EditInGroup->Peer(),
+                                                Form().TrackBarSpeed->Peer(), Form().ButtonAct->Peer()};
+    EXPECT_EQ(Form().TabChain(), expected);
 }
 
-TEST_F(EventTest, ARadioGroupSelectsOneItemAtATime) {
+TEST_F(EventTest, ARadioGroupSelectsOneItemOrNone) {
     TRadioGroup& group = *Form().RadioGroupPick;
     EXPECT_EQ(group.ItemIndex(), 0);
     group.SetItemIndex(2);
     EXPECT_EQ(group.ItemIndex(), 2);
-    auto buttons = group.Widget()->findChildren<QAbstractButton*>();
-    ASSERT_EQ(buttons.size(), 3);
-    QTest::mouseClick(buttons[1], Qt::LeftButton, Qt::NoModifier, QPoint(5, buttons[1]->height() / 2));
+    group.ItemChosen(1);
     EXPECT_EQ(group.ItemIndex(), 1);
+    group.SetItemIndex(3);
+    EXPECT_EQ(group.ItemIndex(), -1);
     group.SetItemIndex(-1);
     EXPECT_EQ(group.ItemIndex(), -1);
 }
@@ -161,12 +166,15 @@ TEST_F(EventTest, ARadioGroupSelectsOneItemAtATime) {
 TEST_F(EventTest, ATrackBarKeepsItsPositionInItsRange) {
     TTrackBar& bar = *Form().TrackBarSpeed;
     EXPECT_EQ(bar.Position(), 200);
+    EXPECT_EQ(bar.ThumbLength(), 10);
     bar.SetPosition(100);
     EXPECT_EQ(bar.Position(), 100);
     bar.SetPosition(250);
     EXPECT_EQ(bar.Position(), 200);
     bar.SetPosition(-5);
     EXPECT_EQ(bar.Position(), 0);
+    bar.SetRange(10, 20);
+    EXPECT_EQ(bar.Position(), 10);
 }
 
 }  // namespace

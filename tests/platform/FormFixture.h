@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <functional>
 
-#include "FormSurface.h"
+#include "Picture.h"
 #include "TApplication.h"
+#include "TestBackend.h"
 #include "TestForm.h"
 
 // Each test gets a fresh test window; most show it first, since nothing is drawn before that.
@@ -19,20 +19,23 @@ protected:
     void TearDown() override {
         Application->OnException = nullptr;
         Application->DestroyForms();
+        TestBackend::Instance().Errors.clear();
         form_ = nullptr;
     }
 
     TTestForm& Form() { return *form_; }
-    const QImage& Picture() { return form_->Surface().Image(); }
+    const Picture& ThePicture() { return form_->ClientPicture(); }
     // A pixel of the window's picture in window coordinates.
-    TColor At(int x, int y) { return FormSurface::ToColor(Picture().pixel(x, y)); }
+    TColor At(int x, int y) { return ThePicture().ColorAt(x, y); }
     TCanvas& Canvas() { return *form_->PaintBoxFront->Canvas(); }
-    // Checks every pixel of the window against the expectation, reporting the first few mismatches.
+    // Checks every pixel of the window outside the group against the expectation, reporting the
+    // first few mismatches. The group shows its own label, which tests of groups check.
     void ExpectPicture(const std::function<TColor(int x, int y)>& expected) {
+        const TRect group = form_->GroupBoxSide->BoundsRect();
         int mismatches = 0;
-        for (int y = 0; y < Picture().height(); ++y)
-            for (int x = 0; x < Picture().width(); ++x)
-                if (At(x, y) != expected(x, y) && ++mismatches <= 5)
+        for (int y = 0; y < ThePicture().Height(); ++y)
+            for (int x = 0; x < ThePicture().Width(); ++x)
+                if (!group.Contains(x, y) && At(x, y) != expected(x, y) && ++mismatches <= 5)
                     ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << At(x, y) << ", expected "
                                   << expected(x, y);
         EXPECT_EQ(mismatches, 0);
@@ -47,6 +50,3 @@ protected:
 private:
     TTestForm* form_ = nullptr;
 };
-
-// The window's picture as the form has just shown it, for comparing what a drawing changed.
-inline QImage Snapshot(const QImage& picture) { return picture.copy(); }

@@ -1,5 +1,3 @@
-#include <QWidget>
-
 #include "FormFixture.h"
 
 namespace {
@@ -99,53 +97,37 @@ TEST_F(FormPictureTest, SettingTheVisibilityALabelAlreadyHasRepaintsNothing) {
     ExpectPicture([&](int x, int y) { return Box.Contains(x, y) ? Red : clGray; });
 }
 
-TEST_F(FormPictureTest, TheWindowOnScreenShowsThePicture) {
-    Form().Show();
-    FillBox(Red);
-    Canvas().Pen.Color = clWhite;
-    Canvas().MoveTo(0, 0);
-    Canvas().LineTo(100, 80);
-    Application->ProcessMessages();
-    const QImage screen = Form().Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(screen.size(), Picture().size());
-    const QRect box(Box.Left, Box.Top, Box.Width(), Box.Height());
-    EXPECT_EQ(screen.copy(box), Picture().copy(box));
-}
-
 TEST_F(FormPictureTest, ACopyOfThePictureKeepsWhatItShowed) {
     Form().Show();
-    const QImage before = Picture();
+    const Picture before = ThePicture();
     Canvas().TextOut(50, 50, "0");
     FillBox(Red);
-    EXPECT_EQ(FormSurface::ToColor(before.pixel(Box.Left, Box.Top)), clGray);
+    EXPECT_EQ(before.ColorAt(Box.Left, Box.Top), clGray);
     EXPECT_EQ(At(Box.Left, Box.Top), Red);
 }
 
-TEST_F(FormPictureTest, ADenseScreenShowsEachPicturePixelAsASharpSquare) {
+TEST_F(FormPictureTest, AGroupShowsItsBackgroundAndItsLabelsInTheirFontColour) {
     Form().Show();
-    Canvas().SetPixel(10, 10, Red);
-    Canvas().SetPixel(11, 10, clWhite);
-    QImage screen(Picture().size() * 2, QImage::Format_RGB32);
-    screen.setDevicePixelRatio(2);
-    Form().Widget()->render(&screen);
-    const int x = 2 * (Box.Left + 10);
-    const int y = 2 * (Box.Top + 10);
-    const std::vector<std::pair<QPoint, TColor>> expected = {
-        {{x - 1, y}, clGray}, {{x, y}, Red},       {{x + 1, y}, Red},         {{x, y + 1}, Red},
-        {{x + 1, y + 1}, Red}, {{x + 2, y}, clWhite}, {{x + 3, y + 1}, clWhite}, {{x + 4, y}, clGray},
-        {{x, y + 2}, clGray},  {{x, y - 1}, clGray}};
-    for (const auto& [point, colour] : expected)
-        EXPECT_EQ(FormSurface::ToColor(screen.pixel(point)), colour) << point.x() << ", " << point.y();
+    const TRect group = Form().GroupBoxSide->BoundsRect();
+    const TRect label = Form().LabelInGroup->BoundsRect().Offset(group.Left, group.Top);
+    EXPECT_EQ(Count(label, clWhite) + Count(label, clGray), label.Width() * label.Height());
+    EXPECT_GT(Count(label, clWhite), 10);
+    EXPECT_EQ(At(group.Right - 2, group.Bottom - 2), clGray);
 }
 
-TEST_F(FormPictureTest, AGroupPaintsItsLabelsInTheirFontColour) {
+TEST_F(FormPictureTest, OnlyTheChangedPartsOfThePictureAreShownAgain) {
     Form().Show();
-    const QImage group = Form().GroupBoxSide->Widget()->grab().toImage();
-    const TRect r = Form().LabelInGroup->BoundsRect();
-    int white = 0;
-    for (int y = r.Top; y < r.Bottom; ++y)
-        for (int x = r.Left; x < r.Right; ++x) white += group.pixel(x, y) == FormSurface::ToRgb(clWhite);
-    EXPECT_GT(white, 10);
+    Application->ProcessMessages();
+    Picture& picture = Form().ClientPicture();
+    picture.TakeDirty();
+    Canvas().SetPixel(3, 4, Red);
+    Canvas().SetPixel(5, 4, Red);
+    Form().LabelInGroup->SetCaption("Other");
+    const std::vector<TRect> boxes = picture.TakeDirty();
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0], (TRect{Box.Left + 3, Box.Top + 4, Box.Left + 6, Box.Top + 5}));
+    const TRect group = Form().GroupBoxSide->BoundsRect();
+    EXPECT_EQ(boxes[1], Form().LabelInGroup->BoundsRect().Offset(group.Left, group.Top));
 }
 
 }  // namespace

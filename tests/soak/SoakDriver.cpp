@@ -8,6 +8,7 @@
 
 #include "Controller.h"
 #include "SoakTracker.h"
+#include "QtPeer.h"
 #include "Unit1.h"
 
 namespace {
@@ -20,14 +21,14 @@ Qt::MouseButton ToQtButton(int button) {
     return button == 1 ? Qt::LeftButton : button == 2 ? Qt::RightButton : Qt::MiddleButton;
 }
 
-QWidget* MainWidget() { return Form1->Widget(); }
+QWidget* MainWidget() { return QtWidgetOf(Form1->Peer()); }
 
 // Where a control lies in the form's client area.
 QRect FormRect(const TControl& control) {
     const TRect b = control.BoundsRect();
     QPoint origin(0, 0);
     if (TWinControl* parent = control.Parent(); parent != nullptr && parent != Form1)
-        origin = parent->Widget()->mapTo(MainWidget(), QPoint(0, 0));
+        origin = QtWidgetOf(parent->Peer())->mapTo(MainWidget(), QPoint(0, 0));
     return QRect(origin.x() + b.Left, origin.y() + b.Top, b.Width(), b.Height());
 }
 
@@ -106,7 +107,7 @@ void SoakDriver::Round() {
 void SoakDriver::Finish() {
     if (finished_) return;
     finished_ = true;
-    QTest::mouseClick(Form1->ButtonStop->Widget(), Qt::LeftButton);
+    QTest::mouseClick(QtWidgetOf(Form1->ButtonStop->Peer()), Qt::LeftButton);
 }
 
 void SoakDriver::ChoosePhase() {
@@ -129,13 +130,13 @@ void SoakDriver::KeepFast() {
     const int position = Form1->TrackBar1->Position();
     if (position == FastPosition) return;
     if (Chance(position < 190 ? 0.995 : 0.3)) {
-        QTest::keyClick(Form1->TrackBar1->Widget(), Qt::Key_End);
+        QTest::keyClick(QtWidgetOf(Form1->TrackBar1->Peer()), Qt::Key_End);
         ++delivered_;
     }
 }
 
 void SoakDriver::ClickButton(TButton* button) {
-    QWidget* widget = button->Widget();
+    QWidget* widget = QtWidgetOf(button->Peer());
     const QPoint at = PointIn(widget->rect().adjusted(1, 1, -1, -1));
     // Only a left click presses a button; the others are delivered all the same.
     const Qt::MouseButton which = Chance(0.9) ? Qt::LeftButton : Chance(0.5) ? Qt::RightButton : Qt::MiddleButton;
@@ -147,7 +148,7 @@ void SoakDriver::PressButtonByKey() {
     TButton* button = buttons_[static_cast<std::size_t>(Uniform(0, static_cast<int>(buttons_.size()) - 1))];
     ++actions_["button by key: " + button->Caption()];
     delivered_ += 2;
-    QTest::keyClick(button->Widget(), Qt::Key_Space);
+    QTest::keyClick(QtWidgetOf(button->Peer()), Qt::Key_Space);
 }
 
 void SoakDriver::DragOffButton() {
@@ -222,7 +223,7 @@ void SoakDriver::DragElsewhere() {
 
 void SoakDriver::TypeIntoBox() {
     TEdit* box = boxes_[static_cast<std::size_t>(Uniform(0, static_cast<int>(boxes_.size()) - 1))];
-    QWidget* widget = box->Widget();
+    QWidget* widget = QtWidgetOf(box->Peer());
     static const QString characters = QStringLiteral("0123456789-+ %iabcXYZ.,");
     const int how = Uniform(0, 9);
     if (how == 0) {
@@ -244,7 +245,7 @@ void SoakDriver::TypeIntoBox() {
 }
 
 void SoakDriver::MoveSpeedBar() {
-    QWidget* slider = Form1->TrackBar1->Widget();
+    QWidget* slider = QtWidgetOf(Form1->TrackBar1->Peer());
     const int how = Uniform(0, 99);
     if (how < 60) {
         // Near Fast: 190 to 200.
@@ -270,7 +271,7 @@ void SoakDriver::MoveSpeedBar() {
 }
 
 void SoakDriver::ChoosePlot() {
-    const QList<QRadioButton*> items = Form1->RadioGroupShow->Widget()->findChildren<QRadioButton*>();
+    const QList<QRadioButton*> items = QtWidgetOf(Form1->RadioGroupShow->Peer())->findChildren<QRadioButton*>();
     QRadioButton* item = items[Uniform(0, static_cast<int>(items.size()) - 1)];
     delivered_ += 2;
     QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, PointIn(item->rect().adjusted(1, 1, -1, -1)));

@@ -41,12 +41,12 @@ bool AllCellsZeroOrOne(const WorldGrid& grid) {
 // Every cell is one square of one colour: black when dead; when alive white or a colour of the ramp,
 // never black and never the window's grey.
 ::testing::AssertionResult WorldViewShowsTheWorld() {
-    const QImage& image = Form1->Surface().Image();
+    const Picture& picture = Form1->ClientPicture();
     for (int x = 0; x < WorldSize; ++x)
         for (int y = 0; y < WorldSize; ++y) {
-            const TColor first = FormSurface::ToColor(image.pixel(24 + 4 * x, 257 + 4 * y));
+            const TColor first = picture.ColorAt(24 + 4 * x, 257 + 4 * y);
             for (int p = 1; p < 16; ++p)
-                if (FormSurface::ToColor(image.pixel(24 + 4 * x + p % 4, 257 + 4 * y + p / 4)) != first)
+                if (picture.ColorAt(24 + 4 * x + p % 4, 257 + 4 * y + p / 4) != first)
                     return ::testing::AssertionFailure() << "cell (" << x << ", " << y << ") is not one square";
             const bool looksAlive = first != clBlack && first != clGray;
             if (looksAlive != (World[x][y] == 1) || first == clGray)

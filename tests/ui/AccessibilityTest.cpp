@@ -37,7 +37,7 @@ void Collect(QAccessibleInterface* iface, std::vector<Node>& nodes) {
 
 std::vector<Node> AccessibleTree() {
     std::vector<Node> nodes;
-    Collect(QAccessible::queryAccessibleInterface(Form1->Widget()), nodes);
+    Collect(QAccessible::queryAccessibleInterface(QtWidgetOf(Form1->Peer())), nodes);
     return nodes;
 }
 
@@ -57,7 +57,7 @@ QRect WindowRect(const TControl& control) {
     return rect;
 }
 
-QRect RelativeToWindow(QRect global) { return global.translated(-Form1->Widget()->mapToGlobal(QPoint(0, 0))); }
+QRect RelativeToWindow(QRect global) { return global.translated(-QtWidgetOf(Form1->Peer())->mapToGlobal(QPoint(0, 0))); }
 
 QAccessibleInterface* Only(const std::string& name, QAccessible::Role role) {
     const std::vector<Node> found = Find(name, role);
@@ -150,7 +150,7 @@ TEST_P(AccessibleNameTest, ControlIsFoundByItsNameAndRoleAtItsPlace) {
     EXPECT_EQ(found.front().iface->state().invisible, !control->Visible());
     // Hit testing from the window finds every control that is not a group and not covered.
     if (control->Visible() && n.role != R::Grouping && std::string(n.control) != "PaintBoxPhasePopPop") {
-        QAccessibleInterface* hit = QAccessible::queryAccessibleInterface(Form1->Widget());
+        QAccessibleInterface* hit = QAccessible::queryAccessibleInterface(QtWidgetOf(Form1->Peer()));
         const QPoint centre = found.front().iface->rect().center();
         for (QAccessibleInterface* inner = hit; inner != nullptr; inner = inner->childAt(centre.x(), centre.y()))
             hit = inner;

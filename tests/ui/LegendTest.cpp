@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Picture {
+struct LegendPicture {
     const char* name;  // the image control
     Creature creature;
     const char* countBox;
@@ -23,7 +23,7 @@ constexpr TColor Orange = RGB(254, 176, 0);
 constexpr TColor Golden = RGB(254, 219, 0);
 
 // Where the template's live cells lie in the picture, from the picture's own framing rules.
-bool LiveAt(const Picture& p, int px, int py) {
+bool LiveAt(const LegendPicture& p, int px, int py) {
     const CreatureTemplate& t = TemplateOf(p.creature);
     switch (p.creature) {
         case Creature::Block: return px >= 6 && px < 14 && py >= 6 && py < 14;
@@ -33,19 +33,19 @@ bool LiveAt(const Picture& p, int px, int py) {
     }
 }
 
-TColor ExpectedColour(const Picture& p, int px, int py) {
+TColor ExpectedColour(const LegendPicture& p, int px, int py) {
     if (!LiveAt(p, px, py)) return clBlack;
     if (p.creature == Creature::HBar) return px >= 8 && px < 12 ? Golden : Orange;
     if (p.creature == Creature::VBar) return py >= 8 && py < 12 ? Golden : Orange;
     return p.colour;
 }
 
-class LegendTest : public WindowTest, public ::testing::WithParamInterface<Picture> {};
+class LegendTest : public WindowTest, public ::testing::WithParamInterface<LegendPicture> {};
 
 }  // namespace
 
 TEST_P(LegendTest, ShowsItsCreatureBesideItsCountBoxPixelForPixel) {
-    const Picture p = GetParam();
+    const LegendPicture p = GetParam();
     auto* image = dynamic_cast<TImage*>(Form1->FindComponent(p.name));
     auto* box = dynamic_cast<TEdit*>(Form1->FindComponent(p.countBox));
     ASSERT_NE(image, nullptr);
@@ -68,34 +68,38 @@ TEST_P(LegendTest, ShowsItsCreatureBesideItsCountBoxPixelForPixel) {
     EXPECT_EQ(live, 16 * templateLive);
 
     // And the window shows it so, unscaled, on its group.
-    const QImage shown = Form1->GroupBoxStatistics->Widget()->grab().toImage();
+    const TRect group = Form1->GroupBoxStatistics->BoundsRect();
+    const QImage shown = QtWidgetOf(Form1->Peer())
+                             ->grab(QRect(group.Left, group.Top, group.Width(), group.Height()))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
     for (int py = 0; py < p.height; ++py)
         for (int px = 0; px < p.width; ++px)
-            ASSERT_EQ(FormSurface::ToColor(shown.pixel(image->Left() + px, image->Top() + py) & 0xFFFFFF),
+            ASSERT_EQ(::Picture::ToColor(shown.pixel(image->Left() + px, image->Top() + py) & 0xFFFFFF),
                       ExpectedColour(p, px, py) & 0xFFFFFF)
                 << "screen pixel " << px << ", " << py;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pictures, LegendTest,
-    ::testing::Values(Picture{"ImageBlock", Creature::Block, "EditBlockCount", 20, 20, RGB(0, 254, 130)},
-                      Picture{"ImageCross", Creature::Cross, "EditCrossCount", 20, 20, RGB(0, 244, 254)},
-                      Picture{"Image3", Creature::HBar, "EditHBarCount", 20, 20, Orange},
-                      Picture{"Image17", Creature::VBar, "EditVBarCount", 20, 20, Orange},
-                      Picture{"ImageHHotdog", Creature::HHotDog, "EditHHotDogCount", 24, 20, RGB(0, 255, 70)},
-                      Picture{"ImageVHotdog", Creature::VHotDog, "EditVHotDogCount", 20, 24, RGB(0, 255, 70)},
-                      Picture{"Image7", Creature::NEWidefish, "EditNEWidefishCount", 24, 24, RGB(232, 255, 0)},
-                      Picture{"Image14", Creature::SEWidefish, "EditSEWidefishCount", 24, 24, RGB(232, 255, 0)},
-                      Picture{"Image16", Creature::SWWidefish, "EditSWWidefishCount", 24, 24, RGB(232, 255, 0)},
-                      Picture{"Image10", Creature::NWWidefish, "EditNWWidefishCount", 24, 24, RGB(232, 255, 0)},
-                      Picture{"Image5", Creature::NELongfish, "EditNELongfishCount", 24, 24, RGB(188, 255, 0)},
-                      Picture{"Image11", Creature::SELongfish, "EditSELongfishCount", 24, 24, RGB(188, 255, 0)},
-                      Picture{"Image13", Creature::SWLongfish, "EditSWLongfishCount", 24, 24, RGB(188, 255, 0)},
-                      Picture{"Image8", Creature::NWLongfish, "EditNWLongfishCount", 24, 24, RGB(188, 255, 0)},
-                      Picture{"Image6", Creature::NEShortfish, "EditNEShortfishCount", 20, 20, RGB(252, 254, 0)},
-                      Picture{"Image12", Creature::SEShortfish, "EditSEShortfishCount", 20, 20, RGB(252, 254, 0)},
-                      Picture{"Image15", Creature::SWShortfish, "EditSWShortfishCount", 20, 20, RGB(252, 254, 0)},
-                      Picture{"Image9", Creature::NWShortfish, "EditNWShortfishCount", 20, 20, RGB(252, 254, 0)}),
+    ::testing::Values(LegendPicture{"ImageBlock", Creature::Block, "EditBlockCount", 20, 20, RGB(0, 254, 130)},
+                      LegendPicture{"ImageCross", Creature::Cross, "EditCrossCount", 20, 20, RGB(0, 244, 254)},
+                      LegendPicture{"Image3", Creature::HBar, "EditHBarCount", 20, 20, Orange},
+                      LegendPicture{"Image17", Creature::VBar, "EditVBarCount", 20, 20, Orange},
+                      LegendPicture{"ImageHHotdog", Creature::HHotDog, "EditHHotDogCount", 24, 20, RGB(0, 255, 70)},
+                      LegendPicture{"ImageVHotdog", Creature::VHotDog, "EditVHotDogCount", 20, 24, RGB(0, 255, 70)},
+                      LegendPicture{"Image7", Creature::NEWidefish, "EditNEWidefishCount", 24, 24, RGB(232, 255, 0)},
+                      LegendPicture{"Image14", Creature::SEWidefish, "EditSEWidefishCount", 24, 24, RGB(232, 255, 0)},
+                      LegendPicture{"Image16", Creature::SWWidefish, "EditSWWidefishCount", 24, 24, RGB(232, 255, 0)},
+                      LegendPicture{"Image10", Creature::NWWidefish, "EditNWWidefishCount", 24, 24, RGB(232, 255, 0)},
+                      LegendPicture{"Image5", Creature::NELongfish, "EditNELongfishCount", 24, 24, RGB(188, 255, 0)},
+                      LegendPicture{"Image11", Creature::SELongfish, "EditSELongfishCount", 24, 24, RGB(188, 255, 0)},
+                      LegendPicture{"Image13", Creature::SWLongfish, "EditSWLongfishCount", 24, 24, RGB(188, 255, 0)},
+                      LegendPicture{"Image8", Creature::NWLongfish, "EditNWLongfishCount", 24, 24, RGB(188, 255, 0)},
+                      LegendPicture{"Image6", Creature::NEShortfish, "EditNEShortfishCount", 20, 20, RGB(252, 254, 0)},
+                      LegendPicture{"Image12", Creature::SEShortfish, "EditSEShortfishCount", 20, 20, RGB(252, 254, 0)},
+                      LegendPicture{"Image15", Creature::SWShortfish, "EditSWShortfishCount", 20, 20, RGB(252, 254, 0)},
+                      LegendPicture{"Image9", Creature::NWShortfish, "EditNWShortfishCount", 20, 20, RGB(252, 254, 0)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, CountCreaturesFillsEveryBoxAndChangesNothingElse) {
@@ -104,7 +108,7 @@ TEST_F(WindowTest, CountCreaturesFillsEveryBoxAndChangesNothingElse) {
         PressOnWorld(4 * x, 4 * y);  // a block and a vertical blinker
     Click(Form1->ButtonStep);        // the blinker turns
     const WorldGrid world = World;
-    const QImage picture = Form1->Surface().Image().copy();
+    const std::vector<::Picture::Pixel> picture = Form1->ClientPicture().Pixels();
     Click(Form1->ButtonCountCreatures);
     EXPECT_EQ(Text(Form1->EditBlockCount), "1");
     EXPECT_EQ(Text(Form1->EditHBarCount), "1");
@@ -112,14 +116,14 @@ TEST_F(WindowTest, CountCreaturesFillsEveryBoxAndChangesNothingElse) {
     EXPECT_EQ(Text(Form1->EditNWShortfishCount), "0");
     EXPECT_EQ(World, world);
     EXPECT_EQ(IterationCount, 1);
-    EXPECT_EQ(Form1->Surface().Image(), picture);
+    EXPECT_EQ(Form1->ClientPicture().Pixels(), picture);
 }
 
 class CensusDuringRunTest : public WindowTest {
 protected:
     // Runs a glider from a dead world until iteration 12, optionally pressing Count Creatures at
     // iteration 5, and returns the world and the window's picture at the end.
-    std::pair<WorldGrid, QImage> RunGlider(bool countOnTheWay) {
+    std::pair<WorldGrid, std::vector<::Picture::Pixel>> RunGlider(bool countOnTheWay) {
         Click(Form1->ButtonResetDead);
         for (auto [x, y] : {std::pair{1, 0}, {2, 1}, {0, 2}, {1, 2}, {2, 2}}) PressOnWorld(4 * x, 4 * y);
         // A check after each iteration's event processing: it posts itself again for the next one.
@@ -132,7 +136,7 @@ protected:
         };
         QMetaObject::invokeMethod(qApp, watch, Qt::QueuedConnection);
         Click(Form1->ButtonRun);
-        return {World, Form1->Surface().Image().copy()};
+        return {World, Form1->ClientPicture().Pixels()};
     }
 };
 

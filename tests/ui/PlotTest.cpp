@@ -1,4 +1,3 @@
-#include <QImage>
 #include <QRadioButton>
 
 #include "GenerationColour.h"
@@ -17,11 +16,12 @@ void Plot(int mode, int iteration, History history) {
 }
 
 // The window's picture outside the plot rectangle.
-QImage OutsidePlot() {
-    QImage image = Form1->Surface().Image().copy();
+std::vector<Picture::Pixel> OutsidePlot() {
+    const Picture& picture = Form1->ClientPicture();
+    std::vector<Picture::Pixel> pixels = picture.Pixels();
     for (int y = 257; y < 657; ++y)
-        for (int x = 449; x < 849; ++x) image.setPixel(x, y, 0);
-    return image;
+        for (int x = 449; x < 849; ++x) pixels[static_cast<std::size_t>(y * picture.Width() + x)] = 0;
+    return pixels;
 }
 
 struct PhasePoint {
@@ -40,12 +40,11 @@ class PhasePointTest : public WindowTest, public ::testing::WithParamInterface<P
 TEST_P(PhasePointTest, SetsOnePixelInTheColourOfTheIterationOrNothingOutsideThePlot) {
     const PhasePoint point = GetParam();
     Click(Form1->ButtonResetDead);
-    const QImage before = Form1->Surface().Image().copy();
+    const std::vector<Picture::Pixel> before = Form1->ClientPicture().Pixels();
     Plot(point.mode, 41, point.history);
-    const QImage after = Form1->Surface().Image();
+    const std::vector<Picture::Pixel>& after = Form1->ClientPicture().Pixels();
     int changed = 0;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x) changed += before.pixel(x, y) != after.pixel(x, y);
+    for (std::size_t i = 0; i < after.size(); ++i) changed += before[i] != after[i];
     if (point.drawn) {
         EXPECT_EQ(changed, 1);
         EXPECT_EQ(PlotPixel(point.x, point.y), GenerationColour(341, 3000));
@@ -108,7 +107,7 @@ TEST_F(WindowTest, ThePenIsKeptAcrossPhasePlotsAndJumpsLeftEvery400Iterations) {
 
 TEST_F(WindowTest, TheLineIsCutAtThePlotEdges) {
     Click(Form1->ButtonResetDead);
-    const QImage outside = OutsidePlot();
+    const std::vector<Picture::Pixel> outside = OutsidePlot();
     Plot(0, 1, {10000, 0});  // far above the top edge
     Form1->PaintBoxPopTime->Canvas()->MoveTo(399, 0);
     Plot(0, 399, {0, 0});  // along the right column down to the bottom edge
@@ -152,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowTest, RunDrawsTheAxesOfTheChosenPlotOverWhatIsThere) {
     Click(Form1->ButtonResetDead);
     Plot(0, 1, {1000, 0});  // the population curve stays under the phase plot
-    QTest::mouseClick(Form1->RadioGroupShow->Widget()->findChildren<QRadioButton*>().at(2), Qt::LeftButton);
+    QTest::mouseClick(QtWidgetOf(Form1->RadioGroupShow->Peer())->findChildren<QRadioButton*>().at(2), Qt::LeftButton);
     ASSERT_EQ(Form1->RadioGroupShow->ItemIndex(), 2);
     Form1->PaintBoxPhasePopPop->Canvas()->SetPixel(200, 50, clYellow);
     ClickLater(Form1->ButtonStop);

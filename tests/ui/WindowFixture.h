@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "Controller.h"
-#include "FormSurface.h"
+#include "Picture.h"
+#include "QtPeer.h"
 #include "LifeRule.h"
 #include "TApplication.h"
 #include "Unit1.h"
@@ -37,7 +38,7 @@ protected:
     }
 
     // The colour of a pixel of the window's client area, as the window shows it.
-    static TColor WindowPixel(int x, int y) { return FormSurface::ToColor(Form1->Surface().Image().pixel(x, y)); }
+    static TColor WindowPixel(int x, int y) { return Form1->ClientPicture().ColorAt(x, y); }
     static TColor WorldPixel(int x, int y) { return WindowPixel(24 + x, 257 + y); }
     static TColor PlotPixel(int x, int y) { return WindowPixel(449 + x, 257 + y); }
     // All 16 pixels of the cell show the colour.
@@ -47,14 +48,14 @@ protected:
 
     // Clicks a button with the mouse, as a user would.
     static void Click(TButton* button) {
-        QTest::mouseClick(button->Widget(), Qt::LeftButton, Qt::NoModifier, button->Widget()->rect().center());
+        QTest::mouseClick(QtWidgetOf(button->Peer()), Qt::LeftButton, Qt::NoModifier, QtWidgetOf(button->Peer())->rect().center());
     }
     // A click that arrives later, while the program handles its messages (e.g. inside a run).
     static void ClickLater(TButton* button, int afterMs = 0);
 
     static void PressOnWorld(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mousePress(Form1->Widget(), button, Qt::NoModifier, QPoint(24 + x, 257 + y));
-        QTest::mouseRelease(Form1->Widget(), button, Qt::NoModifier, QPoint(24 + x, 257 + y));
+        QTest::mousePress(QtWidgetOf(Form1->Peer()), button, Qt::NoModifier, QPoint(24 + x, 257 + y));
+        QTest::mouseRelease(QtWidgetOf(Form1->Peer()), button, Qt::NoModifier, QPoint(24 + x, 257 + y));
     }
 
     static std::string Text(TEdit* edit) { return edit->Text(); }

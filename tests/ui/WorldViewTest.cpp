@@ -39,13 +39,13 @@ TEST_F(WindowTest, ADoubleClickIsTwoPressesAndMovesToggleNothing) {
     Click(Form1->ButtonResetDead);
     const QPoint at(24 + 50, 257 + 50);
     // A window system delivers a double click as press, release, double click, release.
-    QTest::mouseClick(Form1->Widget(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(Form1->Widget(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(Form1->Widget(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseClick(QtWidgetOf(Form1->Peer()), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(QtWidgetOf(Form1->Peer()), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(QtWidgetOf(Form1->Peer()), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(CountPopulation(), 0);
-    QTest::mousePress(Form1->Widget(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseMove(Form1->Widget(), at + QPoint(40, 40));
-    QTest::mouseRelease(Form1->Widget(), Qt::LeftButton, Qt::NoModifier, at + QPoint(40, 40));
+    QTest::mousePress(QtWidgetOf(Form1->Peer()), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseMove(QtWidgetOf(Form1->Peer()), at + QPoint(40, 40));
+    QTest::mouseRelease(QtWidgetOf(Form1->Peer()), Qt::LeftButton, Qt::NoModifier, at + QPoint(40, 40));
     EXPECT_EQ(CountPopulation(), 1);
     EXPECT_EQ(World[12][12], 1);
 }
@@ -53,7 +53,7 @@ TEST_F(WindowTest, ADoubleClickIsTwoPressesAndMovesToggleNothing) {
 TEST_F(WindowTest, PressesOutsideTheWorldViewToggleNothing) {
     Click(Form1->ButtonResetDead);
     for (QPoint at : {QPoint(449 + 10, 257 + 10), QPoint(760, 290), QPoint(5, 5), QPoint(23, 300)})
-        QTest::mouseClick(Form1->Widget(), Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(QtWidgetOf(Form1->Peer()), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(CountPopulation(), 0);
 }
 

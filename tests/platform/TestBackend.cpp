@@ -1,0 +1,130 @@
+#include "TestBackend.h"
+
+#include "Picture.h"
+#include "TApplication.h"
+#include "TForm.h"
+
+namespace {
+
+template <class Interface>
+class RecordingPeer : public Interface {
+public:
+    void SetBounds(const TRect&) override {}
+    void SetVisible(bool) override {}
+    void SetCaption(const std::string&) override {}
+    void SetFont(const TFont&) override {}
+    void SetColor(TColor) override {}
+    void SetAccessibleName(const std::string&) override {}
+};
+
+class Edit : public RecordingPeer<EditPeer> {
+public:
+    void SetText(const std::string&) override {}
+};
+
+class RadioGroup : public RecordingPeer<RadioGroupPeer> {
+public:
+    void SetItems(const std::vector<std::string>&) override {}
+    void SetItemIndex(int) override {}
+};
+
+class TrackBar : public RecordingPeer<TrackBarPeer> {
+public:
+    void SetRange(int, int) override {}
+    void SetPosition(int) override {}
+    void SetFrequency(int) override {}
+    void SetThumbLength(int) override {}
+};
+
+class Form : public RecordingPeer<FormPeer> {
+public:
+    explicit Form(TForm& form) : form_(form) {}
+    void SetClientSize(int, int) override {}
+    void Show() override {
+        showing_ = true;
+        form_.Shown();
+    }
+    void Close() override {
+        if (form_.CloseRequested()) showing_ = false;
+    }
+    bool Showing() const override { return showing_; }
+    void InvalidatePicture(const std::vector<TRect>&) override {}
+    void ShowPendingChanges(bool) override {}
+    void SetTabChain(const std::vector<ControlPeer*>&) override {}
+
+private:
+    TForm& form_;
+    bool showing_ = false;
+};
+
+class SystemTimer : public TimerPeer {
+public:
+    SystemTimer(std::vector<TestBackend::Timer*>& timers, std::function<void()> fire) : timers_(timers) {
+        timer_.Fire = std::move(fire);
+        timers_.push_back(&timer_);
+    }
+    ~SystemTimer() override { std::erase(timers_, &timer_); }
+    void Start(int milliseconds) override { timer_.Interval = milliseconds; }
+    void Stop() override { timer_.Interval = -1; }
+
+private:
+    std::vector<TestBackend::Timer*>& timers_;
+    TestBackend::Timer timer_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateBackend() { return std::make_unique<TestBackend>(); }
+
+TestBackend& TestBackend::Instance() { return static_cast<TestBackend&>(Application->PlatformBackend()); }
+
+std::unique_ptr<FormPeer> TestBackend::CreateFormPeer(TForm& form) { return std::make_unique<Form>(form); }
+
+std::unique_ptr<ControlPeer> TestBackend::CreateButtonPeer(TButton&, ControlPeer&) {
+    return std::make_unique<RecordingPeer<ControlPeer>>();
+}
+
+std::unique_ptr<EditPeer> TestBackend::CreateEditPeer(TEdit&, ControlPeer&) { return std::make_unique<Edit>(); }
+
+std::unique_ptr<ControlPeer> TestBackend::CreateGroupBoxPeer(TGroupBox&, ControlPeer&) {
+    return std::make_unique<RecordingPeer<ControlPeer>>();
+}
+
+std::unique_ptr<RadioGroupPeer> TestBackend::CreateRadioGroupPeer(TRadioGroup&, ControlPeer&) {
+    return std::make_unique<RadioGroup>();
+}
+
+std::unique_ptr<TrackBarPeer> TestBackend::CreateTrackBarPeer(TTrackBar&, ControlPeer&) {
+    return std::make_unique<TrackBar>();
+}
+
+std::unique_ptr<TimerPeer> TestBackend::CreateTimerPeer(std::function<void()> fire) {
+    return std::make_unique<SystemTimer>(Timers, std::move(fire));
+}
+
+TSize TestBackend::TextExtent(const TFont&, const std::string& text) {
+    return {CharWidth * static_cast<int>(text.size()), LineHeight};
+}
+
+void TestBackend::DrawText(Picture& picture, const TRect& clip, int x, int y, const TFont& font,
+                           const std::string& text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ') continue;
+        const int left = x + CharWidth * static_cast<int>(i) + 2;
+        const TRect bar = TRect{left, y + 2, left + 2, y + LineHeight - 2}.Intersect(clip);
+        if (!bar.Empty()) picture.Fill(bar.Left, bar.Top, bar.Right, bar.Bottom, font.Color);
+    }
+}
+
+void TestBackend::Run() {
+    quit_ = false;
+    while (!quit_ && !tasks_.empty()) ProcessMessages();
+}
+
+void TestBackend::ProcessMessages() {
+    for (std::size_t waiting = tasks_.size(); waiting > 0 && !tasks_.empty(); --waiting) {
+        auto task = std::move(tasks_.front());
+        tasks_.pop_front();
+        task();
+    }
+}
