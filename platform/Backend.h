@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Graphics.h"
+#include "Picture.h"
 
-class Picture;
 class TButton;
 class TEdit;
 class TForm;
@@ -62,6 +62,10 @@ public:
 class FormPeer : public ControlPeer {
 public:
     virtual void SetClientSize(int width, int height) = 0;
+    // Memory for the picture's width x height pixels, rows top to bottom, that the peer can show
+    // directly (a Windows DIB section, say), or null for the picture to keep its own. It stays
+    // valid until the next call or until the peer goes.
+    virtual Picture::Pixel* PictureMemory(int width, int height) = 0;
     virtual void Show() = 0;
     virtual void Close() = 0;
     virtual bool Showing() const = 0;
@@ -106,6 +110,8 @@ public:
     virtual void ProcessMessages() = 0;
     virtual void Quit() = 0;
     virtual void Post(std::function<void()> task) = 0;
+    // Waits without handling messages, as the run loop's delay does.
+    virtual void Sleep(unsigned milliseconds) = 0;
 
     // The standard error box, modal, with the error icon.
     virtual void ShowError(const std::string& title, const std::string& message) = 0;

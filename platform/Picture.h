@@ -10,24 +10,28 @@
 
 // The window's client area as plain 32-bit pixels, 0xFFRRGGBB, row by row: the layout that Qt's
 // RGB32 images and Windows' 32-bit DIB sections share, so a backend can show it without copying.
-// Drawing marks dirty boxes; the form hands them to its backend to show.
+// Drawing marks dirty boxes; the form hands them to its backend to show. The pixels live in the
+// picture's own memory or in memory that the backend shows from; a copy always has its own.
 class Picture {
 public:
     using Pixel = std::uint32_t;
 
-    void Resize(int width, int height, TColor fill);
+    Picture() = default;
+    Picture(const Picture& other);
+    Picture& operator=(const Picture& other) = delete;
+
+    // Sets the size and fills every pixel; memory, when given, holds width x height pixels.
+    void Resize(int width, int height, TColor fill, Pixel* memory = nullptr);
     int Width() const { return width_; }
     int Height() const { return height_; }
     TRect Rect() const { return {0, 0, width_, height_}; }
     // The first pixel of a row, for drawing straight into the picture.
-    Pixel* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
-    const Pixel* Row(int y) const {
-        return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-    }
+    Pixel* Row(int y) { return pixels_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
+    const Pixel* Row(int y) const { return pixels_ + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
     std::size_t Stride() const { return static_cast<std::size_t>(width_); }  // in pixels
     TColor ColorAt(int x, int y) const { return ToColor(Row(y)[x]); }
-    // The pixels alone, for comparing what a drawing changed.
-    const std::vector<Pixel>& Pixels() const { return pixels_; }
+    // A copy of the pixels alone, for comparing what a drawing changed.
+    std::vector<Pixel> Pixels() const { return {pixels_, pixels_ + Stride() * static_cast<std::size_t>(height_)}; }
 
     // Fills columns left..right-1 and rows top..bottom-1, which must lie inside the picture.
     void Fill(int left, int top, int right, int bottom, TColor colour) {
@@ -101,7 +105,8 @@ private:
     static constexpr int MergeReach = 32;  // boxes closer than this are shown as one
     static constexpr int FrameMs = 16;
 
-    std::vector<Pixel> pixels_;
+    std::vector<Pixel> own_;
+    Pixel* pixels_ = nullptr;
     int width_ = 0;
     int height_ = 0;
     bool drawable_ = false;

@@ -36,7 +36,7 @@ FormPeer& TForm::Window() const { return static_cast<FormPeer&>(*Peer()); }
 void TForm::SetClientSize(int width, int height) {
     bounds_ = {0, 0, width, height};
     Window().SetClientSize(width, height);
-    picture_.Resize(width, height, Color());
+    picture_.Resize(width, height, Color(), Window().PictureMemory(width, height));
     if (picture_.Drawable()) Render(picture_.Rect());
 }
 

@@ -1,6 +1,6 @@
 #include "Windows.h"
 
-#include <chrono>
-#include <thread>
+#include "Backend.h"
+#include "TApplication.h"
 
-void Sleep(unsigned milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void Sleep(unsigned milliseconds) { Application->PlatformBackend().Sleep(milliseconds); }

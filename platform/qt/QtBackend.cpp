@@ -7,6 +7,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QStyle>
+#include <chrono>
+#include <thread>
 
 #include "AccessibleFactory.h"
 #include "FontMapping.h"
@@ -112,6 +114,10 @@ void QtBackend::Quit() {
 
 void QtBackend::Post(std::function<void()> task) {
     QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+}
+
+void QtBackend::Sleep(unsigned milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 void QtBackend::ShowError(const std::string& title, const std::string& message) {

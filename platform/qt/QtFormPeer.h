@@ -24,6 +24,7 @@ public:
     void SetColor(TColor) override {}
     void SetAccessibleName(const std::string& name) override { setAccessibleName(QString::fromStdString(name)); }
     void SetClientSize(int width, int height) override { resize(width, height); }
+    Picture::Pixel* PictureMemory(int, int) override { return nullptr; }
     void Show() override { show(); }
     void Close() override { close(); }
     bool Showing() const override { return isVisible(); }

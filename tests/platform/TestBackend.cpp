@@ -40,6 +40,11 @@ class Form : public RecordingPeer<FormPeer> {
 public:
     explicit Form(TForm& form) : form_(form) {}
     void SetClientSize(int, int) override {}
+    Picture::Pixel* PictureMemory(int width, int height) override {
+        // Memory of the peer's, as a backend that shows the picture from its own buffer has.
+        memory_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+        return memory_.data();
+    }
     void Show() override {
         showing_ = true;
         form_.Shown();
@@ -55,6 +60,7 @@ public:
 private:
     TForm& form_;
     bool showing_ = false;
+    std::vector<Picture::Pixel> memory_;
 };
 
 class SystemTimer : public TimerPeer {

@@ -43,12 +43,14 @@ public:
     void ProcessMessages() override;
     void Quit() override { quit_ = true; }
     void Post(std::function<void()> task) override { tasks_.push_back(std::move(task)); }
+    void Sleep(unsigned milliseconds) override { Slept += milliseconds; }
     void ShowError(const std::string& title, const std::string& message) override {
         Errors.push_back({title, message});
     }
 
     std::vector<Timer*> Timers;
     std::vector<Error> Errors;
+    unsigned Slept = 0;
 
 private:
     std::deque<std::function<void()>> tasks_;

@@ -42,7 +42,7 @@ TEST_P(PhasePointTest, SetsOnePixelInTheColourOfTheIterationOrNothingOutsideTheP
     Click(Form1->ButtonResetDead);
     const std::vector<Picture::Pixel> before = Form1->ClientPicture().Pixels();
     Plot(point.mode, 41, point.history);
-    const std::vector<Picture::Pixel>& after = Form1->ClientPicture().Pixels();
+    const std::vector<Picture::Pixel> after = Form1->ClientPicture().Pixels();
     int changed = 0;
     for (std::size_t i = 0; i < after.size(); ++i) changed += before[i] != after[i];
     if (point.drawn) {
