@@ -4,7 +4,7 @@
 
 #include "ContainerAccessible.h"
 #include "QtFormPeer.h"
-#include "QtControls.h"
+#include "GroupBoxWidget.h"
 #include "TForm.h"
 
 namespace {

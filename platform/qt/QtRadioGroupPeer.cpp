@@ -1,37 +1,10 @@
-#include "QtControls.h"
+#include "QtRadioGroupPeer.h"
 
 #include <QFontMetrics>
 #include <QRadioButton>
 #include <algorithm>
 
-#include "TButton.h"
-#include "TEdit.h"
 #include "TRadioGroup.h"
-#include "TTrackBar.h"
-
-QtButtonPeer::QtButtonPeer(TButton& button, QWidget* parent) : QtPeer(new QPushButton(parent)) {
-    QObject::connect(Button(), &QPushButton::clicked, Button(), [&button] { button.Click(); });
-}
-
-void QtButtonPeer::SetCaption(const std::string& caption) { Button()->setText(QString::fromStdString(caption)); }
-
-QtEditPeer::QtEditPeer(TEdit& edit, QWidget* parent) : QtPeer(new QLineEdit(parent)) {
-    QObject::connect(Edit(), &QLineEdit::textEdited, Edit(),
-                     [&edit](const QString& text) { edit.TextEdited(text.toStdString()); });
-}
-
-void QtEditPeer::SetText(const std::string& text) { Edit()->setText(QString::fromStdString(text)); }
-
-GroupBoxWidget::GroupBoxWidget(const TWinControl& control, QWidget* parent) : QGroupBox(parent), control_(control) {}
-
-QtGroupBoxPeer::QtGroupBoxPeer(const TWinControl& group, QWidget* parent)
-    : QtPeer(new GroupBoxWidget(group, parent)) {}
-
-void QtGroupBoxPeer::SetCaption(const std::string& caption) {
-    static_cast<QGroupBox*>(Widget())->setTitle(QString::fromStdString(caption));
-}
-
-void QtGroupBoxPeer::SetColor(TColor colour) { ApplyColour(*Widget(), colour, false); }
 
 QtRadioGroupPeer::QtRadioGroupPeer(TRadioGroup& group, QWidget* parent)
     : QtPeer(new QGroupBox(parent)), buttons_(new QButtonGroup(Widget())) {
@@ -100,16 +73,3 @@ void QtRadioGroupPeer::Arrange() {
         button->setGeometry(8, top + row * rowHeight, std::max(Widget()->width() - 16, 1), rowHeight);
     }
 }
-
-QtTrackBarPeer::QtTrackBarPeer(TTrackBar& bar, QWidget* parent) : QtPeer(new QSlider(Qt::Horizontal, parent)) {
-    Slider()->setTickPosition(QSlider::TicksBelow);
-    Slider()->setSingleStep(1);
-    Slider()->setPageStep(2);
-    QObject::connect(Slider(), &QSlider::valueChanged, Slider(), [&bar](int value) { bar.PositionMoved(value); });
-}
-
-void QtTrackBarPeer::SetRange(int min, int max) { Slider()->setRange(min, max); }
-
-void QtTrackBarPeer::SetPosition(int position) { Slider()->setValue(position); }
-
-void QtTrackBarPeer::SetFrequency(int frequency) { Slider()->setTickInterval(frequency); }

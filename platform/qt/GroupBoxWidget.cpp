@@ -1,0 +1,3 @@
+#include "GroupBoxWidget.h"
+
+GroupBoxWidget::GroupBoxWidget(const TWinControl& control, QWidget* parent) : QGroupBox(parent), control_(control) {}

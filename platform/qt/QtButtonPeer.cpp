@@ -1,0 +1,9 @@
+#include "QtButtonPeer.h"
+
+#include "TButton.h"
+
+QtButtonPeer::QtButtonPeer(TButton& button, QWidget* parent) : QtPeer(new QPushButton(parent)) {
+    QObject::connect(Button(), &QPushButton::clicked, Button(), [&button] { button.Click(); });
+}
+
+void QtButtonPeer::SetCaption(const std::string& caption) { Button()->setText(QString::fromStdString(caption)); }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QPushButton>
+
+#include "QtPeer.h"
+
+class TButton;
+
+// A standard push button; its clicks click the control.
+class QtButtonPeer : public QtPeer<ControlPeer> {
+public:
+    QtButtonPeer(TButton& button, QWidget* parent);
+    void SetCaption(const std::string& caption) override;
+
+private:
+    QPushButton* Button() const { return static_cast<QPushButton*>(Widget()); }
+};

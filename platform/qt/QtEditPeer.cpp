@@ -1,0 +1,10 @@
+#include "QtEditPeer.h"
+
+#include "TEdit.h"
+
+QtEditPeer::QtEditPeer(TEdit& edit, QWidget* parent) : QtPeer(new QLineEdit(parent)) {
+    QObject::connect(Edit(), &QLineEdit::textEdited, Edit(),
+                     [&edit](const QString& text) { edit.TextEdited(text.toStdString()); });
+}
+
+void QtEditPeer::SetText(const std::string& text) { Edit()->setText(QString::fromStdString(text)); }

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include "QtPeer.h"
+
+class TEdit;
+
+// A standard line edit; what the user types becomes the control's text.
+class QtEditPeer : public QtPeer<EditPeer> {
+public:
+    QtEditPeer(TEdit& edit, QWidget* parent);
+    void SetText(const std::string& text) override;
+
+private:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(Widget()); }
+};

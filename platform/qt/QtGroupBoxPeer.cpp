@@ -1,0 +1,12 @@
+#include "QtGroupBoxPeer.h"
+
+#include "GroupBoxWidget.h"
+
+QtGroupBoxPeer::QtGroupBoxPeer(const TWinControl& group, QWidget* parent)
+    : QtPeer(new GroupBoxWidget(group, parent)) {}
+
+void QtGroupBoxPeer::SetCaption(const std::string& caption) {
+    static_cast<QGroupBox*>(Widget())->setTitle(QString::fromStdString(caption));
+}
+
+void QtGroupBoxPeer::SetColor(TColor colour) { ApplyColour(*Widget(), colour, false); }

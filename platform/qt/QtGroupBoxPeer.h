@@ -1,0 +1,13 @@
+#pragma once
+
+#include "QtPeer.h"
+
+class TWinControl;
+
+// The group frame of a group box.
+class QtGroupBoxPeer : public QtPeer<ControlPeer> {
+public:
+    QtGroupBoxPeer(const TWinControl& group, QWidget* parent);
+    void SetCaption(const std::string& caption) override;
+    void SetColor(TColor colour) override;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSlider>
+
+#include "QtPeer.h"
+
+class TTrackBar;
+
+// A horizontal slider with ticks below; the user's moves become the control's position.
+class QtTrackBarPeer : public QtPeer<TrackBarPeer> {
+public:
+    QtTrackBarPeer(TTrackBar& bar, QWidget* parent);
+    void SetRange(int min, int max) override;
+    void SetPosition(int position) override;
+    void SetFrequency(int frequency) override;
+    // Qt styles size the thumb themselves, so the designed length is kept but not used.
+    void SetThumbLength(int) override {}
+
+private:
+    QSlider* Slider() const { return static_cast<QSlider*>(Widget()); }
+};
