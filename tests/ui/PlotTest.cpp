@@ -19,8 +19,9 @@ void Plot(int mode, int iteration, History history) {
 std::vector<Picture::Pixel> OutsidePlot() {
     const Picture& picture = Form1->ClientPicture();
     std::vector<Picture::Pixel> pixels = picture.Pixels();
-    for (int y = 257; y < 657; ++y)
-        for (int x = 449; x < 849; ++x) pixels[static_cast<std::size_t>(y * picture.Width() + x)] = 0;
+    const TRect plot = Form1->PaintBoxPopTime->ClientRectInForm();
+    for (int y = plot.Top; y < plot.Bottom; ++y)
+        for (int x = plot.Left; x < plot.Right; ++x) pixels[static_cast<std::size_t>(y * picture.Width() + x)] = 0;
     return pixels;
 }
 
@@ -47,7 +48,7 @@ TEST_P(PhasePointTest, SetsOnePixelInTheColourOfTheIterationOrNothingOutsideTheP
     for (std::size_t i = 0; i < after.size(); ++i) changed += before[i] != after[i];
     if (point.drawn) {
         EXPECT_EQ(changed, 1);
-        EXPECT_EQ(PlotPixel(point.x, point.y), GenerationColour(341, 3000));
+        EXPECT_EQ(PlotPixel(point.x, point.y), GenerationColour(41 + BirthColourOffset, BirthColourRange));
     } else {
         EXPECT_EQ(changed, 0);
     }
@@ -140,12 +141,12 @@ TEST_P(TickTest, MarkTheLongestRunOfEqualPopulations) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, TickTest,
-    ::testing::Values(Ticks{"NoRepeat", {1000, 999, 1000, 1000, 1000, 1000}, clGray, 200},
-                      Ticks{"TwoInARow", {1000, 1000, 999, 1000, 1000, 1000}, clAqua, 200},
-                      Ticks{"ThreeInARow", {1000, 1000, 1000, 7, 1000, 1000}, clLime, 200},
-                      Ticks{"FourInARow", {1000, 1000, 1000, 1000, 7, 1000}, clYellow, 200},
-                      Ticks{"FiveInARow", {1000, 1000, 1000, 1000, 1000, 7}, clFuchsia, 200},
-                      Ticks{"SixInARowSlowsTheRun", {1000, 1000, 1000, 1000, 1000, 1000}, clWhite, 100}),
+    ::testing::Values(Ticks{"NoRepeat", {1000, 999, 1000, 1000, 1000, 1000}, clGray, FastPosition},
+                      Ticks{"TwoInARow", {1000, 1000, 999, 1000, 1000, 1000}, clAqua, FastPosition},
+                      Ticks{"ThreeInARow", {1000, 1000, 1000, 7, 1000, 1000}, clLime, FastPosition},
+                      Ticks{"FourInARow", {1000, 1000, 1000, 1000, 7, 1000}, clYellow, FastPosition},
+                      Ticks{"FiveInARow", {1000, 1000, 1000, 1000, 1000, 7}, clFuchsia, FastPosition},
+                      Ticks{"SixInARowSlowsTheRun", {1000, 1000, 1000, 1000, 1000, 1000}, clWhite, RepeatSpeed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, RunDrawsTheAxesOfTheChosenPlotOverWhatIsThere) {
@@ -178,7 +179,7 @@ TEST_F(WindowTest, ThePlotDrawsOverTheShownLegend) {
     Click(Form1->ButtonResetDead);
     Plot(0, 1, {100, 0});
     ASSERT_TRUE(Form1->Label10->Visible());
-    const int labelRow = 272 + 6 - 257;
+    const int labelRow = Form1->Label10->Top() + 6 - PlotRect().Top;
     Form1->PaintBoxPopTime->Canvas()->MoveTo(290, labelRow);
     Plot(0, 399, {(400 - labelRow) * 5, 0});
     EXPECT_EQ(PlotPixel(340, labelRow), clBlack);
