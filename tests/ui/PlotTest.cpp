@@ -1,7 +1,8 @@
-#include <QRadioButton>
-
+#include "Backend.h"
 #include "GenerationColour.h"
+#include "Picture.h"
 #include "PopulationPlot.h"
+#include "TCanvas.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowTest, RunDrawsTheAxesOfTheChosenPlotOverWhatIsThere) {
     Click(Form1->ButtonResetDead);
     Plot(0, 1, {1000, 0});  // the population curve stays under the phase plot
-    QTest::mouseClick(QtWidgetOf(Form1->RadioGroupShow->Peer())->findChildren<QRadioButton*>().at(2), Qt::LeftButton);
+    ChoosePlot(2);
     ASSERT_EQ(Form1->RadioGroupShow->ItemIndex(), 2);
     Form1->PaintBoxPhasePopPop->Canvas()->SetPixel(200, 50, clYellow);
     ClickLater(Form1->ButtonStop);
@@ -184,3 +185,63 @@ TEST_F(WindowTest, ThePlotDrawsOverTheShownLegend) {
     Plot(0, 399, {(400 - labelRow) * 5, 0});
     EXPECT_EQ(PlotPixel(340, labelRow), clBlack);
 }
+
+namespace {
+
+struct AxisLabel {
+    const char* name;
+    int mode;
+    const char* text;
+    int x;  // the top-left corner of its box in the plot
+    int y;
+};
+
+class AxisLabelTest : public WindowTest, public ::testing::WithParamInterface<AxisLabel> {};
+
+}  // namespace
+
+TEST_P(AxisLabelTest, ShowsItsTextOnABoxOfTheBrushColourAtItsPlace) {
+    const AxisLabel label = GetParam();
+    Click(Form1->ButtonResetDead);
+    // A yellow plot, so that the label's box stands out from everything around it.
+    const TRect plot = PlotRect();
+    Form1->ClientPicture().Fill(plot.Left, plot.Top, plot.Right, plot.Bottom, clYellow);
+    PlotMode = label.mode;
+    DrawPlotAxes();
+
+    // The same text drawn by a canvas of the same font and brush, alone on a yellow picture.
+    const TCanvas& plotCanvas = *Form1->PaintBoxPhasePopPop->Canvas();
+    ASSERT_NE(plotCanvas.Brush.Color, clYellow);
+    Picture alone;
+    alone.Resize(plot.Width(), plot.Height(), clYellow);
+    alone.SetDrawable(true);
+    TCanvas canvas(&alone, alone.Rect());
+    canvas.Font = plotCanvas.Font;
+    canvas.Brush = plotCanvas.Brush;
+    canvas.TextOut(label.x, label.y, label.text);
+
+    const TSize size = Application->PlatformBackend().TextExtent(canvas.Font, label.text);
+    const TRect box{label.x, label.y, label.x + size.Width, label.y + size.Height};
+    ASSERT_FALSE(box.Empty());
+    int ink = 0;
+    // The box and a ring one pixel wide around it.
+    for (int y = box.Top - 1; y <= box.Bottom; ++y)
+        for (int x = box.Left - 1; x <= box.Right; ++x) {
+            if (!alone.Rect().Contains(x, y)) continue;
+            if (box.Contains(x, y)) {
+                ASSERT_EQ(PlotPixel(x, y), alone.ColorAt(x, y)) << "pixel (" << x << ", " << y << ")";
+                ink += alone.ColorAt(x, y) == canvas.Font.Color;
+            } else {
+                ASSERT_NE(PlotPixel(x, y), canvas.Brush.Color) << "the box reaches (" << x << ", " << y << ")";
+            }
+        }
+    EXPECT_GT(ink, 0) << "the text has pixels of its own";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, AxisLabelTest,
+    ::testing::Values(AxisLabel{"NewPopTop", 1, "2000", 10, 10}, AxisLabel{"NewPopOrigin", 1, "0", 10, 380},
+                      AxisLabel{"NewPopRight", 1, "2000", 360, 380}, AxisLabel{"NewDPopTop", 2, "+200", 185, 10},
+                      AxisLabel{"NewDPopRight", 2, " +200 ", 360, 194}, AxisLabel{"NewDPopLeft", 2, " -200 ", 10, 194},
+                      AxisLabel{"NewDPopBottom", 2, "-200", 187, 380}),
+    [](const auto& info) { return std::string(info.param.name); });

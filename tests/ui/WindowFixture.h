@@ -55,6 +55,8 @@ protected:
     }
     // A click that arrives later, while the program handles its messages (e.g. inside a run).
     static void ClickLater(TButton* button, int afterMs = 0);
+    // Chooses an item of the plot radio group with the mouse.
+    static void ChoosePlot(int item);
 
     static void PressOnWorld(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
         const QPoint at(WorldRect().Left + x, WorldRect().Top + y);
