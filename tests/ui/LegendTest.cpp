@@ -20,6 +20,8 @@ struct LegendPicture {
     TColor colour;  // of the live cells; the bars' middle cell differs
 };
 
+void PrintTo(const LegendPicture& p, std::ostream* out) { *out << p.name; }
+
 constexpr TColor Orange = RGB(254, 176, 0);
 constexpr TColor Golden = RGB(254, 219, 0);
 

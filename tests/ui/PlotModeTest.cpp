@@ -36,6 +36,8 @@ struct PlotChange {
     int after;   // the radio item chosen afterwards
 };
 
+void PrintTo(const PlotChange& change, std::ostream* out) { *out << change.name; }
+
 const PlotChange Changes[] = {
     {"PopulationThenNewDPop", 0, 2},
     {"NewPopThenPopulation", 1, 0},
@@ -145,6 +147,8 @@ struct ResetKind {
     const char* name;
     const char* control;  // a reset button, or the start-up timer
 };
+
+void PrintTo(const ResetKind& reset, std::ostream* out) { *out << reset.name; }
 
 class ResetKeepsThePlotTest : public WindowTest, public ::testing::WithParamInterface<ResetKind> {
 protected:

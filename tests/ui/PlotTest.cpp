@@ -196,6 +196,8 @@ struct AxisLabel {
     int y;
 };
 
+void PrintTo(const AxisLabel& label, std::ostream* out) { *out << label.name; }
+
 class AxisLabelTest : public WindowTest, public ::testing::WithParamInterface<AxisLabel> {};
 
 }  // namespace
