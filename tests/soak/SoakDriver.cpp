@@ -103,6 +103,12 @@ void SoakDriver::Round() {
     }
 }
 
+bool SoakDriver::Exercised() const {
+    if (tracker_.TimerResets() == 0 || deepestRun_ < MaxRunDepth) return false;
+    return std::all_of(table_.begin(), table_.end(),
+                       [this](const Action& action) { return actions_.count(action.name) > 0; });
+}
+
 void SoakDriver::Finish() {
     if (finished_) return;
     finished_ = true;
