@@ -128,5 +128,6 @@ TEST_F(WindowTest, TheIterationCountStartsAgainAtZeroAfterItsLargestValue) {
     EXPECT_EQ(IterationCount, 0);
     EXPECT_EQ(Text(Form1->EditIterations), "0");
     // The births of that iteration take the colour of the largest count, computed without overflow.
-    EXPECT_EQ(WorldPixel(4 * 29, 4 * 21), GenerationColour(std::int64_t{2147483647} + BirthColourOffset, BirthColourRange));
+    EXPECT_EQ(WorldPixel(4 * 29, 4 * 21),
+              GenerationColour(std::int64_t{2147483647} + BirthColourOffset, BirthColourRange));
 }

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QMetaObject>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,23 +12,16 @@
 
 namespace {
 
-constexpr int PlotSize = 400;
-
 // 100 still blocks and an R-pentomino: about 400 cells whose number changes a little with nearly
 // every iteration, so that every plot has its latest point inside the plot and a run does not
 // slow down for repeats.
-void MakeChangingWorld() {
+std::vector<std::pair<int, int>> ChangingWorld() {
     std::vector<std::pair<int, int>> live;
     for (int i = 0; i < 10; ++i)
         for (int j = 0; j < 10; ++j)
             for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) live.emplace_back(3 * i + dx, 3 * j + dy);
     for (auto [dx, dy] : {std::pair{1, 0}, {2, 0}, {0, 1}, {1, 1}, {1, 2}}) live.emplace_back(60 + dx, 60 + dy);
-    for (auto& column : World) column.fill(0);
-    for (auto [x, y] : live) World[x][y] = 1;
-}
-
-std::vector<TLabel*> Legend() {
-    return {Form1->Label5, Form1->Label6, Form1->Label7, Form1->Label8, Form1->Label9, Form1->Label10};
+    return live;
 }
 
 struct PlotChange {
@@ -49,7 +43,7 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         Click(Form1->ButtonResetDead);
-        MakeChangingWorld();
+        SetWorld(ChangingWorld());
         // Three iterations of that world fill the history the phase plots read.
         for (int step = 0; step < 3; ++step) Click(Form1->ButtonStep);
     }
@@ -59,22 +53,25 @@ protected:
         Click(Form1->ButtonRun);
     }
 
-    // The latest iteration drew its mark in the plot of this mode and in no other way.
+    // The latest iteration was plotted as this mode plots: PlotMode, the legend and the mark in the
+    // plot all agree.
     static ::testing::AssertionResult LatestIterationPlottedIn(int mode) {
         if (PlotMode != mode) return ::testing::AssertionFailure() << "PlotMode is " << PlotMode;
         const bool legendShown = Form1->Label10->Visible();
         if (legendShown != (mode == 0))
             return ::testing::AssertionFailure() << "the legend is " << (legendShown ? "shown" : "hidden");
         const auto& p = PopulationHistory;
+        const int width = PlotRect().Width();
+        const int height = PlotRect().Height();
         if (mode == 0) {
             const TPoint pen = Form1->PaintBoxPopTime->Canvas()->PenPos();
-            const TPoint expected{IterationCount % PlotSize, PlotSize - p[0] / 5};
+            const TPoint expected{IterationCount % width, height - p[0] / 5};
             if (pen == expected) return ::testing::AssertionSuccess();
             return ::testing::AssertionFailure() << "the population line ends at (" << pen.X << ", " << pen.Y << ")";
         }
         const int x = mode == 1 ? p[1] / 5 : 200 + (p[2] - p[1]);
-        const int y = PlotSize - (mode == 1 ? p[0] / 5 : 200 + (p[1] - p[0]));
-        if (x < 0 || x >= PlotSize || y < 0 || y >= PlotSize)
+        const int y = height - (mode == 1 ? p[0] / 5 : 200 + (p[1] - p[0]));
+        if (x < 0 || x >= width || y < 0 || y >= height)
             return ::testing::AssertionFailure() << "the point (" << x << ", " << y << ") lies off the plot";
         const TColor colour = GenerationColour(IterationCount + BirthColourOffset, BirthColourRange);
         if (PlotPixel(x, y) == colour) return ::testing::AssertionSuccess();
@@ -149,6 +146,10 @@ struct ResetKind {
 };
 
 void PrintTo(const ResetKind& reset, std::ostream* out) { *out << reset.name; }
+
+std::vector<TLabel*> Legend() {
+    return {Form1->Label5, Form1->Label6, Form1->Label7, Form1->Label8, Form1->Label9, Form1->Label10};
+}
 
 class ResetKeepsThePlotTest : public WindowTest, public ::testing::WithParamInterface<ResetKind> {
 protected:
