@@ -23,7 +23,6 @@ std::array<std::int32_t, 6> PopulationHistory{};
 
 namespace {
 
-constexpr int FastPosition = 200;
 int runDepth = 0;
 
 void ShowNumber(TEdit* edit, std::int32_t value) { edit->SetText(std::to_string(value)); }

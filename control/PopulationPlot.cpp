@@ -17,7 +17,6 @@ namespace {
 
 constexpr int PlotSize = 400;
 constexpr int TickLength = 10;
-constexpr int RepeatSpeed = 100;
 // The tick for a population that stayed the same k + 1 iterations in a row.
 constexpr std::array<TColor, 5> TickColours = {clAqua, clLime, clYellow, clFuchsia, clWhite};
 
@@ -25,7 +24,7 @@ void ShowLegend(bool visible) {
     for (TLabel* label : Window().Legend) label->SetVisible(visible);
 }
 
-TColor PointColour() { return GenerationColour(static_cast<std::int64_t>(IterationCount) + 300, 3000); }
+TColor PointColour() { return GenerationColour(IterationCount + BirthColourOffset, BirthColourRange); }
 
 void DrawPopulationAxes(TCanvas& canvas) {
     canvas.MoveTo(0, 0);

@@ -1,5 +1,6 @@
 #include "MainWindowDesign.h"
 
+#include "Controller.h"
 #include "CreatureLegend.h"
 #include "ProgramTitle.h"
 
@@ -72,8 +73,8 @@ FormDesign BuildDesign() {
         Button("ButtonRun", Control, 24, 26, 60, 25, "Run", 1, "ButtonRunClick"),
         Button("ButtonStop", Control, 167, 26, 60, 25, "Stop", 2, "ButtonStopClick"),
         {.Name = "TrackBar1", .Kind = K::TrackBar, .Parent = Control, .Left = 58, .Top = 60, .Width = 145,
-         .Height = 25, .TabOrder = 3, .Min = 0, .Max = 200, .Position = 200, .Frequency = 20, .ThumbLength = 10,
-         .AccessibleName = "Speed"},
+         .Height = 25, .TabOrder = 3, .Min = 0, .Max = FastPosition, .Position = FastPosition, .Frequency = 20,
+         .ThumbLength = 10, .AccessibleName = "Speed"},
         Group("GroupBoxReset", Control, 24, 85, 203, 89, " Reset ", 4),
         Button("ButtonRePaint", Control, 54, 186, 145, 20, "Re-Paint", 5, "ButtonRePaintClick"),
 

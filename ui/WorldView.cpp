@@ -39,7 +39,7 @@ void WorldView::CellCommitted(int x, int y, int value) {
     }
     if (birthCount_ != IterationCount) {
         birthCount_ = IterationCount;
-        birthColour_ = GenerationColour(birthCount_ + 300, 3000);
+        birthColour_ = GenerationColour(birthCount_ + BirthColourOffset, BirthColourRange);
     }
     PaintCell(x, y, birthColour_);
 }

@@ -34,7 +34,7 @@ void WholeIteration(benchmark::State& state) {
     for (auto _ : state) {
         StepGeneration();
         // Six equal populations slow the run down on purpose; keep measuring at Fast.
-        if (Form1->TrackBar1->Position() != 200) Form1->TrackBar1->SetPosition(200);
+        if (Form1->TrackBar1->Position() != FastPosition) Form1->TrackBar1->SetPosition(FastPosition);
         if (++age == SoupLifetime) {
             state.PauseTiming();
             FreshSoup();
@@ -63,7 +63,7 @@ void RunLoopAtFast(benchmark::State& state) {
     int runs = 0;
     // Six equal populations in a row slow the run on purpose; the benchmark keeps it at Fast.
     QTimer keepFast;
-    QObject::connect(&keepFast, &QTimer::timeout, [] { Form1->TrackBar1->SetPosition(200); });
+    QObject::connect(&keepFast, &QTimer::timeout, [] { Form1->TrackBar1->SetPosition(FastPosition); });
     keepFast.start(0);
     for (auto _ : state) {
         FreshSoup();

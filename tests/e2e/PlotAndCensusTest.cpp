@@ -1,8 +1,9 @@
+#include "DesignPlace.h"
 #include "ProgramFixture.h"
 
 namespace {
 
-const QPoint PlotOrigin(449, 257);
+const QPoint PlotOrigin = DesignPlace("PaintBoxPopTime").topLeft();
 
 QRgb PlotPixel(const QImage& shot, int x, int y) { return shot.pixel(PlotOrigin + QPoint(x, y)) & 0xFFFFFF; }
 
@@ -63,8 +64,8 @@ TEST_F(ProgramTest, PopulationPlotDrawsTheLineWithRepeatTicksAndSlowsDownAfterSi
     EXPECT_EQ(PlotPixel(shot, iterations + 1, LineY + 4), ShownWorld::Grey) << "nothing right of the last point";
 
     // The legend is shown with its coloured captions.
-    EXPECT_TRUE(ContainsColourLike(shot, {748, 288, 11, 13}, 0x00FFFF)) << "2x in aqua";
-    EXPECT_TRUE(ContainsColourLike(shot, {797, 288, 11, 13}, 0xFF00FF)) << "5x in fuchsia";
+    EXPECT_TRUE(ContainsColourLike(shot, DesignPlace("Label5"), 0x00FFFF)) << "2x in aqua";
+    EXPECT_TRUE(ContainsColourLike(shot, DesignPlace("Label8"), 0xFF00FF)) << "5x in fuchsia";
     EXPECT_EQ(WaitForControls([](const Controls&) { return true; }).at("Population"), "40");
 }
 

@@ -9,20 +9,21 @@
 #include <functional>
 #include <map>
 
+#include "DesignPlace.h"
 #include "ShownWorld.h"
 #include "XSession.h"
 
-// Centres of the buttons in the window: each control's place plus those of its groups.
+// Centres of the buttons in the window.
 namespace Buttons {
-const QPoint Run(24 + 24 + 30, 16 + 26 + 12);
-const QPoint Step(24 + 95 + 30, 16 + 26 + 12);
-const QPoint Stop(24 + 167 + 30, 16 + 26 + 12);
-const QPoint RePaint(24 + 54 + 72, 16 + 186 + 10);
-const QPoint Dead(24 + 24 + 15 + 35, 16 + 85 + 50 + 12);
-const QPoint Alive(24 + 24 + 111 + 35, 16 + 85 + 50 + 12);
-const QPoint Random(24 + 24 + 15 + 35, 16 + 85 + 20 + 12);
-const QPoint Repeat(24 + 24 + 111 + 35, 16 + 85 + 20 + 12);
-const QPoint CountCreatures(312 + 225 + 69, 8 + 30 + 10);
+const QPoint Run = DesignPlace("ButtonRun").center();
+const QPoint Step = DesignPlace("ButtonStep").center();
+const QPoint Stop = DesignPlace("ButtonStop").center();
+const QPoint RePaint = DesignPlace("ButtonRePaint").center();
+const QPoint Dead = DesignPlace("ButtonResetDead").center();
+const QPoint Alive = DesignPlace("ButtonResetAlive").center();
+const QPoint Random = DesignPlace("ButtonResetRandom").center();
+const QPoint Repeat = DesignPlace("ButtonResetRepeat").center();
+const QPoint CountCreatures = DesignPlace("ButtonCountCreatures").center();
 }  // namespace Buttons
 
 using Controls = std::map<QString, QString>;

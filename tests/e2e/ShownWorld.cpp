@@ -1,23 +1,33 @@
 #include "ShownWorld.h"
 
+#include "Controller.h"
+#include "DesignPlace.h"
+
+QPoint ShownWorld::Origin() {
+    static const QPoint origin = DesignPlace("PaintBoxWorld").topLeft();
+    return origin;
+}
+
 ShownWorld::ShownWorld(const QImage& shot) {
-    if (shot.width() < 24 + 4 * Size || shot.height() < 257 + 4 * Size) {
+    const QPoint origin = Origin();
+    if (shot.width() < origin.x() + 4 * Size || shot.height() < origin.y() + 4 * Size) {
         complete_ = false;
         colours_.fill(Grey);
         return;
     }
     for (int x = 0; x < Size; ++x)
         for (int y = 0; y < Size; ++y) {
-            const QRgb colour = shot.pixel(24 + 4 * x, 257 + 4 * y) & 0xFFFFFF;
+            const QPoint corner = origin + QPoint(4 * x, 4 * y);
+            const QRgb colour = shot.pixel(corner) & 0xFFFFFF;
             colours_[Index(x, y)] = colour;
             if (colour == Grey) complete_ = false;
             for (int p = 1; p < 16; ++p)
-                if ((shot.pixel(24 + 4 * x + p % 4, 257 + 4 * y + p / 4) & 0xFFFFFF) != colour) complete_ = false;
+                if ((shot.pixel(corner + QPoint(p % 4, p / 4)) & 0xFFFFFF) != colour) complete_ = false;
         }
 }
 
 QRgb ShownWorld::BirthColour(int iterations) {
-    const int v = (iterations + 300) * 1792 / 3000;
+    const auto v = static_cast<int>((iterations + BirthColourOffset) * 1792 / BirthColourRange);
     int red = 255, green = 255, blue = 255;
     if (v < 256) {
         red = 0, green = 0, blue = v;

@@ -6,8 +6,8 @@
 #include <array>
 
 // The world as the window shows it in a screenshot: one colour per cell of the 100 x 100 torus.
-// Cell (x, y) is the 4 x 4 square at (24 + 4x, 257 + 4y) of the window; a cell is alive when its
-// colour is anything but black.
+// Cell (x, y) is the 4 x 4 square at (4x, 4y) of the world view; a cell is alive when its colour is
+// anything but black.
 class ShownWorld {
 public:
     static constexpr int Size = 100;
@@ -17,10 +17,12 @@ public:
 
     explicit ShownWorld(const QImage& shot);
 
-    static QPoint CellCentre(int x, int y) { return {24 + 4 * x + 2, 257 + 4 * y + 2}; }
+    // The world view's top-left corner in the window.
+    static QPoint Origin();
+    static QPoint CellCentre(int x, int y) { return Origin() + QPoint(4 * x + 2, 4 * y + 2); }
     // The colour of the cells born in the iteration that follows the given number of iterations
     // since the last reset: a ramp from black through blue, cyan, green, yellow, red and magenta
-    // to white over 3000 iterations, starting 300 iterations in.
+    // to white over BirthColourRange iterations, starting BirthColourOffset iterations in.
     static QRgb BirthColour(int iterations);
 
     QRgb Colour(int x, int y) const { return colours_[Index(x, y)]; }

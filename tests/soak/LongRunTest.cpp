@@ -48,7 +48,7 @@ private:
 // The magenta-to-white cycle beyond the ramp's last segment, worked out in 64 bits on its own:
 // red and blue full, green the low byte of v - 1536.
 TColor MagentaWhite(std::int64_t count) {
-    const std::int64_t v = (count + 300) * 1792 / 3000;
+    const std::int64_t v = (count + BirthColourOffset) * 1792 / BirthColourRange;
     return 0xFF00FFu | static_cast<TColor>((v - 1536) & 0xFF) << 8;
 }
 
@@ -92,7 +92,7 @@ TEST_P(LongRunTest, BirthsKeepTheColourOfTheirIterationOnTheMagentaWhiteCycle) {
         const long birthsBefore = recorder.births;
         StepGeneration();
         // Six equal populations slow the bar to 100; the run is meant to go flat out.
-        if (Form1->TrackBar1->Position() != 200) Form1->TrackBar1->SetPosition(200);
+        if (Form1->TrackBar1->Position() != FastPosition) Form1->TrackBar1->SetPosition(FastPosition);
         if (recorder.births == birthsBefore) {
             // A still world: give it something to do again.
             DropPentomino(anywhere(random), anywhere(random));
@@ -102,7 +102,7 @@ TEST_P(LongRunTest, BirthsKeepTheColourOfTheirIterationOnTheMagentaWhiteCycle) {
         }
         const std::int32_t count = recorder.bornAtCount;
         const TColor shown = WorldPixel(4 * recorder.bornX, 4 * recorder.bornY);
-        ASSERT_EQ(shown, GenerationColour(std::int64_t{count} + 300, 3000)) << "iteration count " << count;
+        ASSERT_EQ(shown, GenerationColour(count + BirthColourOffset, BirthColourRange)) << "iteration count " << count;
         if (count >= 2700) {
             ASSERT_EQ(shown, MagentaWhite(count)) << "iteration count " << count;
             // The ramp moves less than one step per iteration, so green climbs by 0 or 1 and only

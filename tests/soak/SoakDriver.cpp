@@ -13,10 +13,6 @@
 
 namespace {
 
-constexpr QRect WorldArea(24, 257, 400, 400);
-constexpr QRect PlotArea(449, 257, 400, 400);
-constexpr int FastPosition = 200;
-
 Qt::MouseButton ToQtButton(int button) {
     return button == 1 ? Qt::LeftButton : button == 2 ? Qt::RightButton : Qt::MiddleButton;
 }
@@ -31,6 +27,9 @@ QRect FormRect(const TControl& control) {
         origin = QtWidgetOf(parent->Peer())->mapTo(MainWidget(), QPoint(0, 0));
     return QRect(origin.x() + b.Left, origin.y() + b.Top, b.Width(), b.Height());
 }
+
+QRect WorldArea() { return FormRect(*Form1->PaintBoxWorld); }
+QRect PlotArea() { return FormRect(*Form1->PaintBoxPopTime); }
 
 }  // namespace
 
@@ -104,6 +103,12 @@ void SoakDriver::Round() {
     }
 }
 
+bool SoakDriver::Exercised() const {
+    if (tracker_.TimerResets() == 0 || deepestRun_ < MaxRunDepth) return false;
+    return std::all_of(table_.begin(), table_.end(),
+                       [this](const Action& action) { return actions_.count(action.name) > 0; });
+}
+
 void SoakDriver::Finish() {
     if (finished_) return;
     finished_ = true;
@@ -162,9 +167,10 @@ void SoakDriver::DragOffButton() {
 
 void SoakDriver::PressOnWorld() {
     // The edge pixels of the view and its cells are the interesting ones.
-    QPoint at = PointIn(WorldArea);
-    if (Chance(0.1)) at = QPoint(WorldArea.left() + (Chance(0.5) ? 0 : 399), WorldArea.top() + Uniform(0, 399));
-    if (Chance(0.1)) at = QPoint(WorldArea.left() + Uniform(0, 399), WorldArea.top() + (Chance(0.5) ? 0 : 399));
+    const QRect world = WorldArea();
+    QPoint at = PointIn(world);
+    if (Chance(0.1)) at = QPoint(Chance(0.5) ? world.left() : world.right(), Uniform(world.top(), world.bottom()));
+    if (Chance(0.1)) at = QPoint(Uniform(world.left(), world.right()), Chance(0.5) ? world.top() : world.bottom());
     const int button = Chance(0.8) ? 1 : Uniform(2, 3);
     const Qt::KeyboardModifiers keys =
         Chance(0.9) ? Qt::NoModifier : Chance(0.5) ? Qt::ShiftModifier : Qt::ControlModifier;
@@ -174,7 +180,7 @@ void SoakDriver::PressOnWorld() {
 }
 
 void SoakDriver::DragOnWorld() {
-    Press(PointIn(WorldArea), 1);
+    Press(PointIn(WorldArea()), 1);
     const int moves = Uniform(1, 8);
     // Moves go anywhere, off the view and off the window too.
     for (int i = 0; i < moves; ++i) Move(PointIn(QRect(-50, -50, 970, 780)));
@@ -182,7 +188,7 @@ void SoakDriver::DragOnWorld() {
 }
 
 void SoakDriver::DoubleClickOnWorld() {
-    const QPoint at = PointIn(WorldArea);
+    const QPoint at = PointIn(WorldArea());
     // A window system delivers a double click as press, release, double click, release.
     delivered_ += 4;
     QTest::mousePress(MainWidget(), Qt::LeftButton, Qt::NoModifier, at);
@@ -197,7 +203,7 @@ void SoakDriver::ClickElsewhere() {
     if (where == 0) {
         at = PointIn(QRect(0, 0, MainWidget()->width(), MainWidget()->height()));
     } else if (where == 1) {
-        at = PointIn(PlotArea);
+        at = PointIn(PlotArea());
     } else {
         // A label, a picture or a paint box of the plots.
         std::vector<TControl*> graphics = {Form1->Label1,  Form1->Label2,  Form1->Label3, Form1->Label4,

@@ -17,17 +17,19 @@ class TEdit;
 // Feeds random user input to Form1 through real Qt input events. It works in rounds: each round
 // first posts the next one and then performs a few actions, so that when an action presses Run,
 // the following rounds are handled by the run loop it starts, between two iterations. Rounds thus
-// run while idle and inside runs nested to any depth.
+// run while idle and inside runs nested to any depth. However small the budget of events, the
+// soak goes on until it has exercised everything: every action, the deepest nesting and the
+// start-up timer firing, which takes a second of the clock whatever the budget.
 class SoakDriver {
 public:
     SoakDriver(std::uint32_t seed, long events, SoakTracker& tracker);
 
     // Posts the first round.
     void Start();
-    // True once every event has been delivered and Stop pressed, or after Abort.
+    // True once every event has been delivered, everything exercised and Stop pressed, or after Abort.
     bool Finished() const { return finished_; }
     // Delivers nothing more; the next round presses Stop.
-    void Abort() { budget_ = delivered_; }
+    void Abort() { aborted_ = true; }
 
     long Delivered() const { return delivered_; }
     int DeepestRun() const { return deepestRun_; }
@@ -43,7 +45,8 @@ private:
     };
 
     void Round();
-    bool Remaining() const { return delivered_ < budget_; }
+    bool Remaining() const { return !aborted_ && (delivered_ < budget_ || !Exercised()); }
+    bool Exercised() const;
     void Finish();
     void ChoosePhase();
     void KeepFast();
@@ -74,6 +77,7 @@ private:
     std::mt19937 random_;
     long budget_;
     long delivered_ = 0;
+    bool aborted_ = false;
     bool finished_ = false;
     bool diving_ = true;
     int diveTarget_ = 0;

@@ -12,6 +12,7 @@
 #include "SoakTracker.h"
 #include "Watchdog.h"
 #include "WindowFixture.h"
+#include "WorldView.h"
 
 namespace {
 
@@ -42,11 +43,14 @@ bool AllCellsZeroOrOne(const WorldGrid& grid) {
 // never black and never the window's grey.
 ::testing::AssertionResult WorldViewShowsTheWorld() {
     const Picture& picture = Form1->ClientPicture();
+    const TRect view = Form1->PaintBoxWorld->ClientRectInForm();
     for (int x = 0; x < WorldSize; ++x)
         for (int y = 0; y < WorldSize; ++y) {
-            const TColor first = picture.ColorAt(24 + 4 * x, 257 + 4 * y);
+            const int left = view.Left + CellSize * x;
+            const int top = view.Top + CellSize * y;
+            const TColor first = picture.ColorAt(left, top);
             for (int p = 1; p < 16; ++p)
-                if (picture.ColorAt(24 + 4 * x + p % 4, 257 + 4 * y + p / 4) != first)
+                if (picture.ColorAt(left + p % 4, top + p / 4) != first)
                     return ::testing::AssertionFailure() << "cell (" << x << ", " << y << ") is not one square";
             const bool looksAlive = first != clBlack && first != clGray;
             if (looksAlive != (World[x][y] == 1) || first == clGray)

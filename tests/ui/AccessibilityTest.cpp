@@ -198,7 +198,7 @@ TEST_F(WindowTest, StatisticsAndSpeedAreReadThroughAccessibility) {
     EXPECT_EQ(speed->valueInterface()->currentValue().toInt(), 37);
 
     Click(Form1->ButtonResetAlive);
-    EXPECT_EQ(speed->valueInterface()->currentValue().toInt(), 200);
+    EXPECT_EQ(speed->valueInterface()->currentValue().toInt(), FastPosition);
     // Every cell dies, and with the history still all zeros the population has repeated six times.
     Click(Form1->ButtonStep);
     EXPECT_EQ(text("Iterations"), "1");

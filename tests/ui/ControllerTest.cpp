@@ -106,7 +106,7 @@ TEST_F(WindowTest, TheSpeedBarSetsTheWaitAndEveryResetPutsItBackToFast) {
     Click(Form1->ButtonStep);
     EXPECT_GE(clock.elapsed(), 50);
     Click(Form1->ButtonResetRandom);
-    EXPECT_EQ(Form1->TrackBar1->Position(), 200);
+    EXPECT_EQ(Form1->TrackBar1->Position(), FastPosition);
 }
 
 TEST_F(WindowTest, RepeatBringsBackTheWorldOfTheLastResetWithoutClicksOrIterations) {
@@ -128,5 +128,6 @@ TEST_F(WindowTest, TheIterationCountStartsAgainAtZeroAfterItsLargestValue) {
     EXPECT_EQ(IterationCount, 0);
     EXPECT_EQ(Text(Form1->EditIterations), "0");
     // The births of that iteration take the colour of the largest count, computed without overflow.
-    EXPECT_EQ(WorldPixel(4 * 29, 4 * 21), GenerationColour(std::int64_t{2147483647} + 300, 3000));
+    EXPECT_EQ(WorldPixel(4 * 29, 4 * 21),
+              GenerationColour(std::int64_t{2147483647} + BirthColourOffset, BirthColourRange));
 }

@@ -7,6 +7,7 @@
 #include "CreatureCensus.h"
 #include "CreatureLegend.h"
 #include "WindowFixture.h"
+#include "WorldView.h"
 
 namespace {
 
@@ -18,6 +19,8 @@ struct LegendPicture {
     int height;
     TColor colour;  // of the live cells; the bars' middle cell differs
 };
+
+void PrintTo(const LegendPicture& p, std::ostream* out) { *out << p.name; }
 
 constexpr TColor Orange = RGB(254, 176, 0);
 constexpr TColor Golden = RGB(254, 219, 0);
@@ -41,6 +44,28 @@ TColor ExpectedColour(const LegendPicture& p, int px, int py) {
 }
 
 class LegendTest : public WindowTest, public ::testing::WithParamInterface<LegendPicture> {};
+
+// Every picture of the legend, each with the box that counts its creature.
+const LegendPicture Pictures[] = {
+    {"ImageBlock", Creature::Block, "EditBlockCount", 20, 20, RGB(0, 254, 130)},
+    {"ImageCross", Creature::Cross, "EditCrossCount", 20, 20, RGB(0, 244, 254)},
+    {"Image3", Creature::HBar, "EditHBarCount", 20, 20, Orange},
+    {"Image17", Creature::VBar, "EditVBarCount", 20, 20, Orange},
+    {"ImageHHotdog", Creature::HHotDog, "EditHHotDogCount", 24, 20, RGB(0, 255, 70)},
+    {"ImageVHotdog", Creature::VHotDog, "EditVHotDogCount", 20, 24, RGB(0, 255, 70)},
+    {"Image7", Creature::NEWidefish, "EditNEWidefishCount", 24, 24, RGB(232, 255, 0)},
+    {"Image14", Creature::SEWidefish, "EditSEWidefishCount", 24, 24, RGB(232, 255, 0)},
+    {"Image16", Creature::SWWidefish, "EditSWWidefishCount", 24, 24, RGB(232, 255, 0)},
+    {"Image10", Creature::NWWidefish, "EditNWWidefishCount", 24, 24, RGB(232, 255, 0)},
+    {"Image5", Creature::NELongfish, "EditNELongfishCount", 24, 24, RGB(188, 255, 0)},
+    {"Image11", Creature::SELongfish, "EditSELongfishCount", 24, 24, RGB(188, 255, 0)},
+    {"Image13", Creature::SWLongfish, "EditSWLongfishCount", 24, 24, RGB(188, 255, 0)},
+    {"Image8", Creature::NWLongfish, "EditNWLongfishCount", 24, 24, RGB(188, 255, 0)},
+    {"Image6", Creature::NEShortfish, "EditNEShortfishCount", 20, 20, RGB(252, 254, 0)},
+    {"Image12", Creature::SEShortfish, "EditSEShortfishCount", 20, 20, RGB(252, 254, 0)},
+    {"Image15", Creature::SWShortfish, "EditSWShortfishCount", 20, 20, RGB(252, 254, 0)},
+    {"Image9", Creature::NWShortfish, "EditNWShortfishCount", 20, 20, RGB(252, 254, 0)},
+};
 
 }  // namespace
 
@@ -80,27 +105,27 @@ TEST_P(LegendTest, ShowsItsCreatureBesideItsCountBoxPixelForPixel) {
                 << "screen pixel " << px << ", " << py;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pictures, LegendTest,
-    ::testing::Values(LegendPicture{"ImageBlock", Creature::Block, "EditBlockCount", 20, 20, RGB(0, 254, 130)},
-                      LegendPicture{"ImageCross", Creature::Cross, "EditCrossCount", 20, 20, RGB(0, 244, 254)},
-                      LegendPicture{"Image3", Creature::HBar, "EditHBarCount", 20, 20, Orange},
-                      LegendPicture{"Image17", Creature::VBar, "EditVBarCount", 20, 20, Orange},
-                      LegendPicture{"ImageHHotdog", Creature::HHotDog, "EditHHotDogCount", 24, 20, RGB(0, 255, 70)},
-                      LegendPicture{"ImageVHotdog", Creature::VHotDog, "EditVHotDogCount", 20, 24, RGB(0, 255, 70)},
-                      LegendPicture{"Image7", Creature::NEWidefish, "EditNEWidefishCount", 24, 24, RGB(232, 255, 0)},
-                      LegendPicture{"Image14", Creature::SEWidefish, "EditSEWidefishCount", 24, 24, RGB(232, 255, 0)},
-                      LegendPicture{"Image16", Creature::SWWidefish, "EditSWWidefishCount", 24, 24, RGB(232, 255, 0)},
-                      LegendPicture{"Image10", Creature::NWWidefish, "EditNWWidefishCount", 24, 24, RGB(232, 255, 0)},
-                      LegendPicture{"Image5", Creature::NELongfish, "EditNELongfishCount", 24, 24, RGB(188, 255, 0)},
-                      LegendPicture{"Image11", Creature::SELongfish, "EditSELongfishCount", 24, 24, RGB(188, 255, 0)},
-                      LegendPicture{"Image13", Creature::SWLongfish, "EditSWLongfishCount", 24, 24, RGB(188, 255, 0)},
-                      LegendPicture{"Image8", Creature::NWLongfish, "EditNWLongfishCount", 24, 24, RGB(188, 255, 0)},
-                      LegendPicture{"Image6", Creature::NEShortfish, "EditNEShortfishCount", 20, 20, RGB(252, 254, 0)},
-                      LegendPicture{"Image12", Creature::SEShortfish, "EditSEShortfishCount", 20, 20, RGB(252, 254, 0)},
-                      LegendPicture{"Image15", Creature::SWShortfish, "EditSWShortfishCount", 20, 20, RGB(252, 254, 0)},
-                      LegendPicture{"Image9", Creature::NWShortfish, "EditNWShortfishCount", 20, 20, RGB(252, 254, 0)}),
-    [](const auto& info) { return std::string(info.param.name); });
+TEST_P(LegendTest, CountCreaturesShowsItsCreatureAloneAsOneInItsBoxAndZeroInTheOthers) {
+    const LegendPicture p = GetParam();
+    const CreatureTemplate& t = TemplateOf(p.creature);
+    Click(Form1->ButtonResetDead);
+    // The template's live cells, pressed on the dead world, with the template's dead ring around them.
+    constexpr int Left = 40;
+    constexpr int Top = 30;
+    for (int j = 0; j < t.Height; ++j)
+        for (int i = 0; i < t.Width; ++i)
+            if (t.Cells[j * t.Width + i] == 1) PressOnWorld(CellSize * (Left + i), CellSize * (Top + j));
+    ASSERT_GT(CountPopulation(), 0);
+    Click(Form1->ButtonCountCreatures);
+    for (const LegendPicture& other : Pictures) {
+        auto* box = dynamic_cast<TEdit*>(Form1->FindComponent(other.countBox));
+        ASSERT_NE(box, nullptr) << other.countBox;
+        EXPECT_EQ(Text(box), other.creature == p.creature ? "1" : "0") << other.countBox;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Creatures, LegendTest, ::testing::ValuesIn(Pictures),
+                         [](const auto& info) { return std::string(TemplateOf(info.param.creature).Name); });
 
 TEST_F(WindowTest, CountCreaturesFillsEveryBoxAndChangesNothingElse) {
     Click(Form1->ButtonResetDead);

@@ -1,7 +1,8 @@
-#include <QRadioButton>
-
+#include "Backend.h"
 #include "GenerationColour.h"
+#include "Picture.h"
 #include "PopulationPlot.h"
+#include "TCanvas.h"
 #include "WindowFixture.h"
 
 namespace {
@@ -19,8 +20,9 @@ void Plot(int mode, int iteration, History history) {
 std::vector<Picture::Pixel> OutsidePlot() {
     const Picture& picture = Form1->ClientPicture();
     std::vector<Picture::Pixel> pixels = picture.Pixels();
-    for (int y = 257; y < 657; ++y)
-        for (int x = 449; x < 849; ++x) pixels[static_cast<std::size_t>(y * picture.Width() + x)] = 0;
+    const TRect plot = Form1->PaintBoxPopTime->ClientRectInForm();
+    for (int y = plot.Top; y < plot.Bottom; ++y)
+        for (int x = plot.Left; x < plot.Right; ++x) pixels[static_cast<std::size_t>(y * picture.Width() + x)] = 0;
     return pixels;
 }
 
@@ -47,7 +49,7 @@ TEST_P(PhasePointTest, SetsOnePixelInTheColourOfTheIterationOrNothingOutsideTheP
     for (std::size_t i = 0; i < after.size(); ++i) changed += before[i] != after[i];
     if (point.drawn) {
         EXPECT_EQ(changed, 1);
-        EXPECT_EQ(PlotPixel(point.x, point.y), GenerationColour(341, 3000));
+        EXPECT_EQ(PlotPixel(point.x, point.y), GenerationColour(41 + BirthColourOffset, BirthColourRange));
     } else {
         EXPECT_EQ(changed, 0);
     }
@@ -140,18 +142,18 @@ TEST_P(TickTest, MarkTheLongestRunOfEqualPopulations) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, TickTest,
-    ::testing::Values(Ticks{"NoRepeat", {1000, 999, 1000, 1000, 1000, 1000}, clGray, 200},
-                      Ticks{"TwoInARow", {1000, 1000, 999, 1000, 1000, 1000}, clAqua, 200},
-                      Ticks{"ThreeInARow", {1000, 1000, 1000, 7, 1000, 1000}, clLime, 200},
-                      Ticks{"FourInARow", {1000, 1000, 1000, 1000, 7, 1000}, clYellow, 200},
-                      Ticks{"FiveInARow", {1000, 1000, 1000, 1000, 1000, 7}, clFuchsia, 200},
-                      Ticks{"SixInARowSlowsTheRun", {1000, 1000, 1000, 1000, 1000, 1000}, clWhite, 100}),
+    ::testing::Values(Ticks{"NoRepeat", {1000, 999, 1000, 1000, 1000, 1000}, clGray, FastPosition},
+                      Ticks{"TwoInARow", {1000, 1000, 999, 1000, 1000, 1000}, clAqua, FastPosition},
+                      Ticks{"ThreeInARow", {1000, 1000, 1000, 7, 1000, 1000}, clLime, FastPosition},
+                      Ticks{"FourInARow", {1000, 1000, 1000, 1000, 7, 1000}, clYellow, FastPosition},
+                      Ticks{"FiveInARow", {1000, 1000, 1000, 1000, 1000, 7}, clFuchsia, FastPosition},
+                      Ticks{"SixInARowSlowsTheRun", {1000, 1000, 1000, 1000, 1000, 1000}, clWhite, RepeatSpeed}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, RunDrawsTheAxesOfTheChosenPlotOverWhatIsThere) {
     Click(Form1->ButtonResetDead);
     Plot(0, 1, {1000, 0});  // the population curve stays under the phase plot
-    QTest::mouseClick(QtWidgetOf(Form1->RadioGroupShow->Peer())->findChildren<QRadioButton*>().at(2), Qt::LeftButton);
+    ChoosePlot(2);
     ASSERT_EQ(Form1->RadioGroupShow->ItemIndex(), 2);
     Form1->PaintBoxPhasePopPop->Canvas()->SetPixel(200, 50, clYellow);
     ClickLater(Form1->ButtonStop);
@@ -178,8 +180,70 @@ TEST_F(WindowTest, ThePlotDrawsOverTheShownLegend) {
     Click(Form1->ButtonResetDead);
     Plot(0, 1, {100, 0});
     ASSERT_TRUE(Form1->Label10->Visible());
-    const int labelRow = 272 + 6 - 257;
+    const int labelRow = Form1->Label10->Top() + 6 - PlotRect().Top;
     Form1->PaintBoxPopTime->Canvas()->MoveTo(290, labelRow);
     Plot(0, 399, {(400 - labelRow) * 5, 0});
     EXPECT_EQ(PlotPixel(340, labelRow), clBlack);
 }
+
+namespace {
+
+struct AxisLabel {
+    const char* name;
+    int mode;
+    const char* text;
+    int x;  // the top-left corner of its box in the plot
+    int y;
+};
+
+void PrintTo(const AxisLabel& label, std::ostream* out) { *out << label.name; }
+
+class AxisLabelTest : public WindowTest, public ::testing::WithParamInterface<AxisLabel> {};
+
+}  // namespace
+
+TEST_P(AxisLabelTest, ShowsItsTextOnABoxOfTheBrushColourAtItsPlace) {
+    const AxisLabel label = GetParam();
+    Click(Form1->ButtonResetDead);
+    // A yellow plot, so that the label's box stands out from everything around it.
+    const TRect plot = PlotRect();
+    Form1->ClientPicture().Fill(plot.Left, plot.Top, plot.Right, plot.Bottom, clYellow);
+    PlotMode = label.mode;
+    DrawPlotAxes();
+
+    // The same text drawn by a canvas of the same font and brush, alone on a yellow picture.
+    const TCanvas& plotCanvas = *Form1->PaintBoxPhasePopPop->Canvas();
+    ASSERT_NE(plotCanvas.Brush.Color, clYellow);
+    Picture alone;
+    alone.Resize(plot.Width(), plot.Height(), clYellow);
+    alone.SetDrawable(true);
+    TCanvas canvas(&alone, alone.Rect());
+    canvas.Font = plotCanvas.Font;
+    canvas.Brush = plotCanvas.Brush;
+    canvas.TextOut(label.x, label.y, label.text);
+
+    const TSize size = Application->PlatformBackend().TextExtent(canvas.Font, label.text);
+    const TRect box{label.x, label.y, label.x + size.Width, label.y + size.Height};
+    ASSERT_FALSE(box.Empty());
+    int ink = 0;
+    // The box and a ring one pixel wide around it.
+    for (int y = box.Top - 1; y <= box.Bottom; ++y)
+        for (int x = box.Left - 1; x <= box.Right; ++x) {
+            if (!alone.Rect().Contains(x, y)) continue;
+            if (box.Contains(x, y)) {
+                ASSERT_EQ(PlotPixel(x, y), alone.ColorAt(x, y)) << "pixel (" << x << ", " << y << ")";
+                ink += alone.ColorAt(x, y) == canvas.Font.Color;
+            } else {
+                ASSERT_NE(PlotPixel(x, y), canvas.Brush.Color) << "the box reaches (" << x << ", " << y << ")";
+            }
+        }
+    EXPECT_GT(ink, 0) << "the text has pixels of its own";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, AxisLabelTest,
+    ::testing::Values(AxisLabel{"NewPopTop", 1, "2000", 10, 10}, AxisLabel{"NewPopOrigin", 1, "0", 10, 380},
+                      AxisLabel{"NewPopRight", 1, "2000", 360, 380}, AxisLabel{"NewDPopTop", 2, "+200", 185, 10},
+                      AxisLabel{"NewDPopRight", 2, " +200 ", 360, 194}, AxisLabel{"NewDPopLeft", 2, " -200 ", 10, 194},
+                      AxisLabel{"NewDPopBottom", 2, "-200", 187, 380}),
+    [](const auto& info) { return std::string(info.param.name); });

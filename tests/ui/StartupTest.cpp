@@ -9,7 +9,7 @@ TEST_F(WindowTest, StartsWithItsDesignedStateAndAGreyWorldView) {
     EXPECT_EQ(Form1->ClientWidth(), 869);
     EXPECT_EQ(Form1->ClientHeight(), 682);
     EXPECT_EQ(Form1->RadioGroupShow->ItemIndex(), 0);
-    EXPECT_EQ(Form1->TrackBar1->Position(), 200);
+    EXPECT_EQ(Form1->TrackBar1->Position(), FastPosition);
     EXPECT_EQ(Text(Form1->EditIterations), "0");
     EXPECT_EQ(Text(Form1->EditPopulation), std::to_string(CountPopulation()));
     EXPECT_EQ(Text(Form1->EditDeltaPop), "");

@@ -1,9 +1,15 @@
 #include "WindowFixture.h"
 
+#include <QRadioButton>
 #include <QTimer>
 
 void WindowTest::ClickLater(TButton* button, int afterMs) {
     QTimer::singleShot(afterMs, [button] { Click(button); });
+}
+
+void WindowTest::ChoosePlot(int item) {
+    QRadioButton* button = QtWidgetOf(Form1->RadioGroupShow->Peer())->findChildren<QRadioButton*>().at(item);
+    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 ::testing::AssertionResult WindowTest::CellShows(int x, int y, TColor colour) {

@@ -39,8 +39,11 @@ protected:
 
     // The colour of a pixel of the window's client area, as the window shows it.
     static TColor WindowPixel(int x, int y) { return Form1->ClientPicture().ColorAt(x, y); }
-    static TColor WorldPixel(int x, int y) { return WindowPixel(24 + x, 257 + y); }
-    static TColor PlotPixel(int x, int y) { return WindowPixel(449 + x, 257 + y); }
+    // Where the world view and the plots lie in the client area, as the window was built.
+    static TRect WorldRect() { return Form1->PaintBoxWorld->ClientRectInForm(); }
+    static TRect PlotRect() { return Form1->PaintBoxPopTime->ClientRectInForm(); }
+    static TColor WorldPixel(int x, int y) { return WindowPixel(WorldRect().Left + x, WorldRect().Top + y); }
+    static TColor PlotPixel(int x, int y) { return WindowPixel(PlotRect().Left + x, PlotRect().Top + y); }
     // All 16 pixels of the cell show the colour.
     static ::testing::AssertionResult CellShows(int x, int y, TColor colour);
     // Every cell of the world view shows World in black and white.
@@ -52,10 +55,13 @@ protected:
     }
     // A click that arrives later, while the program handles its messages (e.g. inside a run).
     static void ClickLater(TButton* button, int afterMs = 0);
+    // Chooses an item of the plot radio group with the mouse.
+    static void ChoosePlot(int item);
 
     static void PressOnWorld(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-        QTest::mousePress(QtWidgetOf(Form1->Peer()), button, Qt::NoModifier, QPoint(24 + x, 257 + y));
-        QTest::mouseRelease(QtWidgetOf(Form1->Peer()), button, Qt::NoModifier, QPoint(24 + x, 257 + y));
+        const QPoint at(WorldRect().Left + x, WorldRect().Top + y);
+        QTest::mousePress(QtWidgetOf(Form1->Peer()), button, Qt::NoModifier, at);
+        QTest::mouseRelease(QtWidgetOf(Form1->Peer()), button, Qt::NoModifier, at);
     }
 
     static std::string Text(TEdit* edit) { return edit->Text(); }

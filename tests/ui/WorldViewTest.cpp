@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, PressTest,
 
 TEST_F(WindowTest, ADoubleClickIsTwoPressesAndMovesToggleNothing) {
     Click(Form1->ButtonResetDead);
-    const QPoint at(24 + 50, 257 + 50);
+    const QPoint at(WorldRect().Left + 50, WorldRect().Top + 50);
     // A window system delivers a double click as press, release, double click, release.
     QTest::mouseClick(QtWidgetOf(Form1->Peer()), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(QtWidgetOf(Form1->Peer()), Qt::LeftButton, Qt::NoModifier, at);
@@ -52,7 +52,9 @@ TEST_F(WindowTest, ADoubleClickIsTwoPressesAndMovesToggleNothing) {
 
 TEST_F(WindowTest, PressesOutsideTheWorldViewToggleNothing) {
     Click(Form1->ButtonResetDead);
-    for (QPoint at : {QPoint(449 + 10, 257 + 10), QPoint(760, 290), QPoint(5, 5), QPoint(23, 300)})
+    const TRect world = WorldRect();
+    for (QPoint at : {QPoint(PlotRect().Left + 10, PlotRect().Top + 10), QPoint(760, 290), QPoint(5, 5),
+                      QPoint(world.Left - 1, world.Top + 43), QPoint(world.Left + 50, world.Bottom)})
         QTest::mouseClick(QtWidgetOf(Form1->Peer()), Qt::LeftButton, Qt::NoModifier, at);
     EXPECT_EQ(CountPopulation(), 0);
 }
@@ -68,7 +70,7 @@ TEST_F(WindowTest, AGenerationDrawsOnlyChangedCellsInTheColourOfItsIteration) {
     EXPECT_TRUE(CellShows(12, 20, clBlack));
     EXPECT_TRUE(CellShows(11, 20, clFuchsia));
     Click(Form1->ButtonStep);
-    EXPECT_TRUE(CellShows(10, 20, GenerationColour(301, 3000)));
+    EXPECT_TRUE(CellShows(10, 20, GenerationColour(1 + BirthColourOffset, BirthColourRange)));
     EXPECT_TRUE(CellShows(11, 19, clBlack));
 
     Click(Form1->ButtonRePaint);
