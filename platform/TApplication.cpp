@@ -9,6 +9,13 @@ namespace {
 
 TApplication applicationObject;
 
+// What is let go at exit stays reachable from here, so that leak checkers see it as kept on purpose.
+struct KeptAtExit {
+    std::vector<TForm*> forms;
+    Backend* backend = nullptr;
+};
+KeptAtExit* keptAtExit = nullptr;
+
 }  // namespace
 
 TApplication* Application = &applicationObject;
@@ -20,9 +27,11 @@ TApplication::~TApplication() { Shutdown(); }
 void TApplication::Shutdown() {
     // At exit some of the window system's own globals may already be gone, and destroying a
     // window then crashes. The process is ending, so the system takes their memory back.
-    for (auto& form : forms_) static_cast<void>(form.release());
+    if (forms_.empty() && backend_ == nullptr) return;
+    if (keptAtExit == nullptr) keptAtExit = new KeptAtExit;
+    for (auto& form : forms_) keptAtExit->forms.push_back(form.release());
     forms_.clear();
-    static_cast<void>(backend_.release());
+    if (backend_ != nullptr) keptAtExit->backend = backend_.release();
 }
 
 void TApplication::Initialize() {
