@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Win32ControlPeer.h"
+
+class TEdit;
+
+// A standard single-line edit box; what the user types goes to the shared edit, what the program
+// writes does not come back.
+class Win32EditPeer : public Win32ControlPeer<EditPeer> {
+public:
+    Win32EditPeer(Win32Backend& backend, TEdit& edit, ControlPeer& parent);
+    void SetText(const std::string& text) override;
+
+protected:
+    void Notified(UINT message, WPARAM wParam) override;
+    HBRUSH Colours(UINT message, HDC dc) override;
+
+private:
+    TEdit& edit_;
+    bool settingText_ = false;
+};
