@@ -10,3 +10,10 @@ set(LIFE_WINE_WINDOWED_EMULATOR ${PROJECT_SOURCE_DIR}/tools/wine-run.sh ${LIFE_W
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 # Every test of this build is a Windows test.
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY LABELS windows)
+# Making a prefix takes Wine about ten seconds, longer than listing a program's tests may; the
+# build makes both.
+add_custom_command(OUTPUT ${LIFE_WINE_DIR}/prefix-made ${LIFE_WINE_SESSION_DIR}/prefix-made
+  COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} cmd.exe /c exit
+  COMMAND ${LIFE_WINE_WINDOWED_EMULATOR} cmd.exe /c exit
+  COMMENT "Making the Wine prefixes for the tests")
+add_custom_target(wine_prefixes ALL DEPENDS ${LIFE_WINE_DIR}/prefix-made ${LIFE_WINE_SESSION_DIR}/prefix-made)

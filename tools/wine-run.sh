@@ -25,4 +25,12 @@ fi
 
 unset DISPLAY
 if [ -f "$dir/display" ]; then export DISPLAY=$(cat "$dir/display"); fi
-exec "$loader" "$@"
+# Wine starts its own system processes (the desktop, services) on the first program's output and
+# keeps them running after it; the caller, waiting for the end of that output, would wait for
+# them too. The program writes to a file that is passed on when it ends.
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+status=0
+"$loader" "$@" >"$output" 2>&1 </dev/null || status=$?
+cat "$output"
+exit $status
