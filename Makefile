@@ -7,7 +7,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := $(shell grep -v '^\#' debian-packages.txt)
 PROGRAM := $(BUILD_DIR)/ui/game-of-life
 
-.PHONY: all deps configure build run test test-sanitize test-windows windows windows-configure bench package clean
+.PHONY: all deps configure build run test test-sanitize test-windows windows windows-configure bench bench-windows package clean
 
 all: build
 
@@ -67,6 +67,12 @@ windows: windows-configure
 test-windows: windows-configure
 	cmake --build $(WINDOWS_DIR) -j $(JOBS)
 	cd $(WINDOWS_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench-windows: windows-configure
+	cmake --build $(WINDOWS_DIR) -j $(JOBS) --target life_run_loop_bench
+	tools/wine-session.sh start $(WINDOWS_DIR)/wine-session
+	tools/wine-run.sh $(WINDOWS_DIR)/wine-session $(WINDOWS_DIR)/bench/windows/life_run_loop_bench.exe; \
+	  status=$$?; tools/wine-session.sh stop $(WINDOWS_DIR)/wine-session; exit $$status
 
 bench: build
 	$(BUILD_DIR)/bench/life_core_bench

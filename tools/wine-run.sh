@@ -4,7 +4,7 @@
 # WINE_DIR holds the prefix, made on first use, and the X display of the session that
 # wine-session.sh started there; without a session the program runs without a display.
 set -eu
-dir=$1
+dir=$(realpath -m "$1")
 shift
 mkdir -p "$dir"
 export WINEPREFIX="$dir/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

@@ -6,7 +6,7 @@
 # reaches this server.
 set -eu
 action=$1
-dir=$2
+dir=$(realpath -m "$2")
 mkdir -p "$dir"
 export WINEPREFIX="$dir/prefix"
 server=$(command -v wineserver || echo /usr/lib/wine/wineserver)

@@ -10,6 +10,7 @@
 
 #include "TForm.h"
 #include "Win32Backend.h"
+#include "Win32EditPeer.h"
 
 namespace {
 
@@ -145,8 +146,10 @@ void Win32FormPeer::InvalidatePicture(const std::vector<TRect>& boxes) {
 void Win32FormPeer::ShowPendingChanges(bool now) {
     Picture& picture = form_.ClientPicture();
     if (!now && !picture.FrameDue()) return;
-    // Edit boxes and the picture change every iteration of a run; their painting waits here for a
-    // display frame instead of following every change.
+    // Edit boxes and the picture change every iteration of a run; their texts and painting wait
+    // here for a display frame instead of following every change.
+    for (Win32EditPeer* edit : pendingTexts_) edit->ShowPendingText();
+    pendingTexts_.clear();
     if ((HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT) == 0) return;
     picture.FrameShown();
     RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);

@@ -8,6 +8,7 @@
 #include "Win32Window.h"
 
 class TForm;
+class Win32EditPeer;
 
 // The form as a top-level window of our own class. Its picture lives in a DIB section that the
 // shared pixel rules write into and GDI draws text into; WM_PAINT copies it to the screen. The
@@ -39,6 +40,9 @@ public:
     // Paints the picture under a window of this form (the form itself or a frame on it) into
     // that window's device context, inside the context's clipping.
     void PaintPicture(HDC dc, HWND window);
+    // An edit box has text to show at the next display frame; it goes before the form does.
+    void TextPending(Win32EditPeer& edit) { pendingTexts_.push_back(&edit); }
+    void ForgetPendingText(Win32EditPeer& edit) { std::erase(pendingTexts_, &edit); }
     // The memory device context with the picture's DIB section, when memory is the picture's.
     HDC PictureDc(const Picture::Pixel* memory) const;
 
@@ -51,4 +55,5 @@ private:
     Picture::Pixel* pixels_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    std::vector<Win32EditPeer*> pendingTexts_;
 };

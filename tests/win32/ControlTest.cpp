@@ -22,6 +22,7 @@ TEST_F(ControlTest, ButtonClickPressesTheButton) {
 
 TEST_F(ControlTest, EditTakesTheUsersTyping) {
     Form().EditInGroup->SetText("12");
+    Application->ShowPendingChanges(true);
     const HWND edit = WindowOf(*Form().EditInGroup);
     SendMessageW(edit, EM_SETSEL, 2, 2);
     SendMessageW(edit, WM_CHAR, L'3', 0);
