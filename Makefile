@@ -7,7 +7,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := $(shell grep -v '^\#' debian-packages.txt)
 PROGRAM := $(BUILD_DIR)/ui/game-of-life
 
-.PHONY: all deps configure build run test test-sanitize bench package clean
+.PHONY: all deps configure build run test test-sanitize test-windows windows windows-configure bench bench-windows package clean
 
 all: build
 
@@ -36,6 +36,7 @@ run:
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-sanitize
+	@$(MAKE) --no-print-directory test-windows
 
 # The whole suite again under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, in a
 # build of its own. The soak gets fewer random events there; the leak suppressions cover only
@@ -52,6 +53,27 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
 
+# The native Windows program, cross-compiled with mingw-w64 into one static game-of-life.exe, and
+# its tests under Wine on a private Xvfb (prefixes inside the build directory).
+WINDOWS_DIR ?= build-windows
+
+windows-configure: deps
+	@[ -f $(WINDOWS_DIR)/CMakeCache.txt ] || cmake -S . -B $(WINDOWS_DIR) -DLIFE_BACKEND=win32 \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
+
+windows: windows-configure
+	cmake --build $(WINDOWS_DIR) -j $(JOBS) --target game-of-life
+
+test-windows: windows-configure
+	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+	cd $(WINDOWS_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench-windows: windows-configure
+	cmake --build $(WINDOWS_DIR) -j $(JOBS) --target life_run_loop_bench
+	tools/wine-session.sh start $(WINDOWS_DIR)/wine-session
+	tools/wine-run.sh $(WINDOWS_DIR)/wine-session $(WINDOWS_DIR)/bench/windows/life_run_loop_bench.exe; \
+	  status=$$?; tools/wine-session.sh stop $(WINDOWS_DIR)/wine-session; exit $$status
+
 bench: build
 	$(BUILD_DIR)/bench/life_core_bench
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $(BUILD_DIR)/bench/life_window_bench
@@ -62,4 +84,4 @@ package: build
 	@echo "Debian package: $$(ls -t $(BUILD_DIR)/game-of-life_*.deb | head -n 1)"
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WINDOWS_DIR)

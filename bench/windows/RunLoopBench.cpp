@@ -1,0 +1,57 @@
+// The real run loop at Fast under Windows (or Wine), with painting and message processing: the
+// program's window, started and stopped by clicks on its buttons. Prints iterations per second,
+// the median of three runs for each run length.
+#include "WindowsApi.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "Backend.h"
+#include "Controller.h"
+#include "TApplication.h"
+#include "Unit1.h"
+#include "Win32Window.h"
+
+namespace {
+
+HWND HandleOf(const TWinControl& control) { return dynamic_cast<Win32Window&>(*control.Peer()).Handle(); }
+
+void CALLBACK StopRun(HWND, UINT, UINT_PTR timer, DWORD) {
+    KillTimer(nullptr, timer);
+    SendMessageW(HandleOf(*Form1->ButtonStop), BM_CLICK, 0, 0);
+}
+
+// Six equal populations in a row slow the run on purpose; the benchmark keeps it at Fast.
+void CALLBACK KeepFast(HWND, UINT, UINT_PTR, DWORD) { Form1->TrackBar1->SetPosition(200); }
+
+double IterationsPerSecond(int runMs) {
+    ResetWorld(ResetRandom);
+    Application->ProcessMessages();
+    SetTimer(nullptr, 0, static_cast<UINT>(runMs), StopRun);
+    const auto start = std::chrono::steady_clock::now();
+    SendMessageW(HandleOf(*Form1->ButtonRun), BM_CLICK, 0, 0);
+    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+    return IterationCount / seconds.count();
+}
+
+}  // namespace
+
+int main() {
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    Form1->Timer1->SetEnabled(false);
+    Form1->Show();
+    Application->ProcessMessages();
+    SetTimer(nullptr, 0, USER_TIMER_MINIMUM, KeepFast);
+    for (const int runMs : {100, 1000}) {
+        std::vector<double> rates;
+        for (int run = 0; run < 3; ++run) rates.push_back(IterationsPerSecond(runMs));
+        std::sort(rates.begin(), rates.end());
+        std::printf("Run loop at Fast, first %d ms of a soup: %.0f iterations per second (runs: %.0f, %.0f, %.0f)\n",
+                    runMs, rates[1], rates[0], rates[1], rates[2]);
+    }
+    Application->DestroyForms();
+    return 0;
+}

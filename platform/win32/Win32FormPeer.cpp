@@ -1,0 +1,196 @@
+#include "Win32FormPeer.h"
+
+#include "WindowsApi.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "TForm.h"
+#include "Win32Backend.h"
+#include "Win32EditPeer.h"
+
+namespace {
+
+HWND CreateFormWindow(Win32Backend& backend) {
+    // A fixed-size window: the design places every control in pixels.
+    constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    return CreateWindowExW(WS_EX_CONTROLPARENT, backend.FormClassName(), L"", style, CW_USEDEFAULT, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, backend.Instance(), nullptr);
+}
+
+}  // namespace
+
+Win32FormPeer::Win32FormPeer(Win32Backend& backend, TForm& form)
+    : Win32Window(backend, CreateFormWindow(backend)), form_(form) {
+    backend.AddForm(*this);
+}
+
+Win32FormPeer::~Win32FormPeer() { Platform().RemoveForm(*this); }
+
+LRESULT CALLBACK Win32FormPeer::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (Win32Window* peer = Of(window); peer != nullptr && peer->HandleMessage(message, wParam, lParam, result))
+        return result;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    result = 0;
+    switch (message) {
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            const HDC dc = BeginPaint(Handle(), &paint);
+            PaintPicture(dc, Handle());
+            EndPaint(Handle(), &paint);
+            return true;
+        }
+        case WM_ERASEBKGND:
+            // The picture covers the whole client area.
+            result = 1;
+            return true;
+        case WM_SHOWWINDOW:
+            if (wParam != FALSE) form_.Shown();
+            return false;
+        case WM_CLOSE:
+            if (form_.CloseRequested()) ShowWindow(Handle(), SW_HIDE);
+            return true;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            MouseDown(mbLeft, wParam, lParam, message == WM_LBUTTONDBLCLK);
+            return true;
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+            MouseDown(mbRight, wParam, lParam, message == WM_RBUTTONDBLCLK);
+            return true;
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONDBLCLK:
+            MouseDown(mbMiddle, wParam, lParam, message == WM_MBUTTONDBLCLK);
+            return true;
+        default:
+            return Win32Window::HandleMessage(message, wParam, lParam, result);
+    }
+}
+
+void Win32FormPeer::MouseDown(TMouseButton button, WPARAM keys, LPARAM position, bool doubleClick) {
+    TShiftState shift = 0;
+    if (keys & MK_SHIFT) shift |= ssShift;
+    if (GetKeyState(VK_MENU) < 0) shift |= ssAlt;
+    if (keys & MK_CONTROL) shift |= ssCtrl;
+    if (keys & MK_LBUTTON) shift |= ssLeft;
+    if (keys & MK_RBUTTON) shift |= ssRight;
+    if (keys & MK_MBUTTON) shift |= ssMiddle;
+    if (doubleClick) shift |= ssDouble;
+    // On a scaled screen the position in design pixels is fractional; the form finds the pixel it lies in.
+    form_.MouseDown(button, shift, Platform().ToDesign(GET_X_LPARAM(position)),
+                    Platform().ToDesign(GET_Y_LPARAM(position)));
+}
+
+void Win32FormPeer::SetVisible(bool visible) { ShowWindow(Handle(), visible ? SW_SHOW : SW_HIDE); }
+
+void Win32FormPeer::SetClientSize(int width, int height) {
+    RECT frame{0, 0, Platform().ToScreen(width), Platform().ToScreen(height)};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
+    SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+Picture::Pixel* Win32FormPeer::PictureMemory(int width, int height) {
+    // A top-down 32-bit DIB: rows from the top, each pixel 0x00RRGGBB, as the picture lays them out.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    GdiObject<HBITMAP> bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (bitmap == nullptr) return nullptr;
+    if (pictureDc_ == nullptr) pictureDc_.reset(CreateCompatibleDC(nullptr));
+    SelectObject(pictureDc_.get(), bitmap.get());
+    bitmap_ = std::move(bitmap);
+    pixels_ = static_cast<Picture::Pixel*>(bits);
+    width_ = width;
+    height_ = height;
+    return pixels_;
+}
+
+HDC Win32FormPeer::PictureDc(const Picture::Pixel* memory) const {
+    return memory != nullptr && memory == pixels_ ? pictureDc_.get() : nullptr;
+}
+
+void Win32FormPeer::Show() {
+    ShowWindow(Handle(), SW_SHOW);
+    UpdateWindow(Handle());
+}
+
+void Win32FormPeer::Close() { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
+
+bool Win32FormPeer::Showing() const { return IsWindowVisible(Handle()) != FALSE; }
+
+void Win32FormPeer::InvalidatePicture(const std::vector<TRect>& boxes) {
+    const double scale = Platform().Scale();
+    for (const TRect& box : boxes) {
+        const RECT screen{static_cast<LONG>(std::floor(box.Left * scale)), static_cast<LONG>(std::floor(box.Top * scale)),
+                          static_cast<LONG>(std::ceil(box.Right * scale)),
+                          static_cast<LONG>(std::ceil(box.Bottom * scale))};
+        // The frames over the picture show it through, so they repaint with it.
+        RedrawWindow(Handle(), &screen, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    }
+}
+
+void Win32FormPeer::ShowPendingChanges(bool now) {
+    Picture& picture = form_.ClientPicture();
+    if (!now && !picture.FrameDue()) return;
+    // Edit boxes and the picture change every iteration of a run; their texts and painting wait
+    // here for a display frame instead of following every change.
+    for (Win32EditPeer* edit : pendingTexts_) edit->ShowPendingText();
+    pendingTexts_.clear();
+    if ((HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT) == 0) return;
+    picture.FrameShown();
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void Win32FormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {
+    // The dialog keys move the focus through the windows in their z-order, parent by parent, so
+    // each parent's children are stacked in the order in which the chain first reaches them.
+    std::map<HWND, std::vector<HWND>> order;
+    for (ControlPeer* peer : chain) {
+        const auto* window = dynamic_cast<Win32Window*>(peer);
+        if (window == nullptr) continue;
+        for (HWND child = window->Handle(); child != nullptr && child != Handle();) {
+            const HWND parent = GetParent(child);
+            std::vector<HWND>& children = order[parent];
+            if (std::find(children.begin(), children.end(), child) == children.end()) children.push_back(child);
+            child = parent;
+        }
+    }
+    for (auto& [parent, children] : order) {
+        HWND after = HWND_TOP;
+        for (const HWND child : children) {
+            SetWindowPos(child, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            after = child;
+        }
+    }
+}
+
+void Win32FormPeer::PaintPicture(HDC dc, HWND window) {
+    if (pictureDc_ == nullptr) return;
+    POINT origin{0, 0};
+    MapWindowPoints(window, Handle(), &origin, 1);
+    RECT box;
+    if (GetClipBox(dc, &box) == NULLREGION) return;
+    if (Platform().Scale() == 1.0) {
+        BitBlt(dc, box.left, box.top, box.right - box.left, box.bottom - box.top, pictureDc_.get(),
+               box.left + origin.x, box.top + origin.y, SRCCOPY);
+        return;
+    }
+    // Without smoothing, so cells stay sharp squares.
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchBlt(dc, -origin.x, -origin.y, Platform().ToScreen(width_), Platform().ToScreen(height_), pictureDc_.get(),
+               0, 0, width_, height_, SRCCOPY);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Win32ControlPeer.h"
+
+// A standard group frame with its caption. It shows the picture through: it paints the part of
+// the form's picture under it (its background and the graphic controls inside it) before its
+// frame, and it passes its children's notifications on to their peers.
+class Win32GroupBoxPeer : public Win32ControlPeer<ControlPeer> {
+public:
+    Win32GroupBoxPeer(Win32Backend& backend, ControlPeer& parent);
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+protected:
+    HBRUSH Colours(UINT message, HDC dc) override;
+};

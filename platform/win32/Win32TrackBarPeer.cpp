@@ -1,0 +1,38 @@
+#include "Win32TrackBarPeer.h"
+
+#include <commctrl.h>
+
+#include "TTrackBar.h"
+#include "Win32Backend.h"
+
+Win32TrackBarPeer::Win32TrackBarPeer(Win32Backend& backend, TTrackBar& bar, ControlPeer& parent)
+    : Win32ControlPeer(backend, parent, TRACKBAR_CLASSW,
+                       TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS | TBS_FIXEDLENGTH | WS_TABSTOP),
+      bar_(bar) {
+    // The keys move the thumb as on the other backends: one step, two for a page.
+    SendMessageW(Handle(), TBM_SETLINESIZE, 0, 1);
+    SendMessageW(Handle(), TBM_SETPAGESIZE, 0, 2);
+}
+
+void Win32TrackBarPeer::SetRange(int min, int max) {
+    SendMessageW(Handle(), TBM_SETRANGEMIN, FALSE, min);
+    SendMessageW(Handle(), TBM_SETRANGEMAX, TRUE, max);
+}
+
+void Win32TrackBarPeer::SetPosition(int position) { SendMessageW(Handle(), TBM_SETPOS, TRUE, position); }
+
+void Win32TrackBarPeer::SetFrequency(int frequency) { SendMessageW(Handle(), TBM_SETTICFREQ, frequency, 0); }
+
+void Win32TrackBarPeer::SetThumbLength(int length) {
+    SendMessageW(Handle(), TBM_SETTHUMBLENGTH, static_cast<WPARAM>(Platform().ToScreen(length)), 0);
+}
+
+void Win32TrackBarPeer::Notified(UINT message, WPARAM) {
+    if (message == WM_HSCROLL) bar_.PositionMoved(static_cast<int>(SendMessageW(Handle(), TBM_GETPOS, 0, 0)));
+}
+
+HBRUSH Win32TrackBarPeer::Colours(UINT message, HDC dc) {
+    if (message != WM_CTLCOLORSTATIC) return nullptr;
+    SetBkColor(dc, Colour());
+    return Brush();
+}

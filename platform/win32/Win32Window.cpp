@@ -1,0 +1,101 @@
+#include "Win32Window.h"
+
+#include <commctrl.h>
+
+#include "Win32Backend.h"
+#include "Win32FormPeer.h"
+#include "Win32Text.h"
+
+Win32Window::Win32Window(Win32Backend& backend, HWND handle) : backend_(backend), handle_(handle) {
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+Win32Window::~Win32Window() {
+    // Children being destroyed still notify their parent; by now there is no peer left to route them to.
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
+    if (subclassed_) RemoveWindowSubclass(handle_, SubclassProc, 0);
+    DestroyWindow(handle_);
+}
+
+Win32Window* Win32Window::Of(HWND window) {
+    return reinterpret_cast<Win32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+HWND Win32Window::CreateChild(Win32Backend& backend, ControlPeer& parent, const wchar_t* windowClass, DWORD style,
+                              DWORD extendedStyle) {
+    const HWND parentWindow = dynamic_cast<Win32Window&>(parent).Handle();
+    return CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parentWindow,
+                           nullptr, backend.Instance(), nullptr);
+}
+
+Win32FormPeer& Win32Window::FormOf(ControlPeer& parent) { return dynamic_cast<Win32Window&>(parent).Form(); }
+
+void Win32Window::Subclass() {
+    subclassed_ = SetWindowSubclass(handle_, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+}
+
+LRESULT CALLBACK Win32Window::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                           DWORD_PTR data) {
+    LRESULT result = 0;
+    if (reinterpret_cast<Win32Window*>(data)->HandleMessage(message, wParam, lParam, result)) return result;
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
+bool Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    Win32Window* child = lParam != 0 ? Of(reinterpret_cast<HWND>(lParam)) : nullptr;
+    if (child == nullptr || child == this) return false;
+    switch (message) {
+        case WM_COMMAND:
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            child->Notified(message, wParam);
+            result = 0;
+            return true;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLOREDIT:
+        case WM_CTLCOLORBTN:
+            if (const HBRUSH brush = child->Colours(message, reinterpret_cast<HDC>(wParam))) {
+                result = reinterpret_cast<LRESULT>(brush);
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool Win32Window::PaintOverPicture(UINT message, LRESULT& result) {
+    if (message == WM_ERASEBKGND) {
+        result = 1;
+        return true;
+    }
+    if (message != WM_PAINT) return false;
+    PAINTSTRUCT paint;
+    const HDC dc = BeginPaint(handle_, &paint);
+    Form().PaintPicture(dc, handle_);
+    // Standard controls paint into the device context that WM_PAINT hands them.
+    DefSubclassProc(handle_, WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+    EndPaint(handle_, &paint);
+    result = 0;
+    return true;
+}
+
+void Win32Window::Place(const TRect& bounds) {
+    const int left = backend_.ToScreen(bounds.Left);
+    const int top = backend_.ToScreen(bounds.Top);
+    MoveWindow(handle_, left, top, backend_.ToScreen(bounds.Right) - left, backend_.ToScreen(bounds.Bottom) - top,
+               TRUE);
+}
+
+void Win32Window::SetText(const std::string& text) { SetWindowTextW(handle_, Utf16(text).c_str()); }
+
+void Win32Window::ApplyFont(const TFont& font) {
+    font_ = font;
+    SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(backend_.Font(font, true)), TRUE);
+}
+
+void Win32Window::ApplyColour(TColor colour) {
+    colour_ = colour;
+    brush_.reset(CreateSolidBrush(colour));
+    InvalidateRect(handle_, nullptr, TRUE);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "WindowsApi.h"
+
+#include <string>
+
+#include "GdiObject.h"
+#include "Graphics.h"
+
+class ControlPeer;
+class Win32Backend;
+class Win32FormPeer;
+
+// What every native window of this backend has: its handle, the control's font and colour, and
+// its part in the messages a parent receives about its children (notifications and colours),
+// which Windows sends to the parent and which are routed back here to the child's own peer.
+class Win32Window {
+public:
+    Win32Window(Win32Backend& backend, HWND handle);
+    virtual ~Win32Window();
+    Win32Window(const Win32Window&) = delete;
+    Win32Window& operator=(const Win32Window&) = delete;
+
+    HWND Handle() const { return handle_; }
+    Win32Backend& Platform() const { return backend_; }
+    // The form whose picture lies under this window.
+    virtual Win32FormPeer& Form() = 0;
+    // The peer of one of this backend's windows, or null.
+    static Win32Window* Of(HWND window);
+
+    // A message for this window; true when handled, with its result.
+    virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+protected:
+    // A child window of the parent's peer, created visible.
+    static HWND CreateChild(Win32Backend& backend, ControlPeer& parent, const wchar_t* windowClass, DWORD style,
+                            DWORD extendedStyle = 0);
+    static Win32FormPeer& FormOf(ControlPeer& parent);
+    // Lets HandleMessage see this standard control's own messages before its window class does.
+    void Subclass();
+
+    // A frame that shows the picture through paints the part of the form's picture under it,
+    // then its own drawing over that, and erases nothing.
+    bool PaintOverPicture(UINT message, LRESULT& result);
+
+    void Place(const TRect& bounds);
+    void SetText(const std::string& text);
+    void ApplyFont(const TFont& font);
+    void ApplyColour(TColor colour);
+    const TFont& FontOf() const { return font_; }
+    TColor Colour() const { return colour_; }
+    HBRUSH Brush() const { return brush_.get(); }
+
+    // The user acted on this control (WM_COMMAND, WM_HSCROLL sent to its parent).
+    virtual void Notified(UINT, WPARAM) {}
+    // The colours to draw this control with (WM_CTLCOLOR* sent to its parent), or null for the defaults.
+    virtual HBRUSH Colours(UINT, HDC) { return nullptr; }
+
+private:
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                         DWORD_PTR data);
+
+    Win32Backend& backend_;
+    HWND handle_;
+    bool subclassed_ = false;
+    TFont font_;
+    TColor colour_ = clGray;
+    GdiObject<HBRUSH> brush_;
+};

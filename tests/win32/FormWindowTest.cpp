@@ -1,0 +1,135 @@
+#include <cmath>
+#include <memory>
+
+#include "Backend.h"
+#include "Picture.h"
+#include "TLabel.h"
+#include "Win32Backend.h"
+#include "Win32Fixture.h"
+#include "Win32FormPeer.h"
+
+namespace {
+
+constexpr TRect Box = TTestForm::BoxRect;
+
+using FormWindowTest = Win32Fixture;
+
+// What the window shows on the screen inside rect, as 0xFFRRGGBB pixels row by row.
+std::vector<Picture::Pixel> ShownPixels(HWND window, const TRect& rect) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), rect.Width(), -rect.Height(), 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HDC memory = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    const HDC screen = GetDC(window);
+    BitBlt(memory, 0, 0, rect.Width(), rect.Height(), screen, rect.Left, rect.Top, SRCCOPY);
+    GdiFlush();
+    ReleaseDC(window, screen);
+    const auto* pixels = static_cast<const Picture::Pixel*>(bits);
+    std::vector<Picture::Pixel> shown(pixels, pixels + static_cast<std::size_t>(rect.Width() * rect.Height()));
+    for (auto& pixel : shown) pixel |= 0xFF000000u;
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+    return shown;
+}
+
+std::vector<Picture::Pixel> PicturePixels(const Picture& picture, const TRect& rect) {
+    std::vector<Picture::Pixel> pixels;
+    for (int y = rect.Top; y < rect.Bottom; ++y)
+        pixels.insert(pixels.end(), picture.Row(y) + rect.Left, picture.Row(y) + rect.Right);
+    return pixels;
+}
+
+TEST_F(FormWindowTest, ClientAreaHasTheDesignedSizeAndTheWindowTheCaption) {
+    RECT client;
+    GetClientRect(Window(), &client);
+    EXPECT_EQ(client.right - client.left, 320);
+    EXPECT_EQ(client.bottom - client.top, 200);
+    wchar_t title[64] = {};
+    GetWindowTextW(Window(), title, 64);
+    EXPECT_STREQ(title, L"Platform test");
+}
+
+TEST_F(FormWindowTest, PictureLivesInTheWindowsDibSection) {
+    auto& peer = dynamic_cast<Win32FormPeer&>(*Form().Peer());
+    EXPECT_NE(peer.PictureDc(Form().ClientPicture().Row(0)), nullptr);
+}
+
+// The paint box lies on the form; the label lies inside the group, which shows the picture through.
+TEST_F(FormWindowTest, ScreenShowsThePictureOnTheFormAndThroughTheGroup) {
+    TCanvas& canvas = *Form().PaintBoxFront->Canvas();
+    canvas.Pen.Color = clYellow;
+    canvas.Brush.Color = clFuchsia;
+    canvas.Rectangle(10, 10, 60, 40);
+    canvas.MoveTo(0, 79);
+    canvas.LineTo(99, 0);
+    const TRect label = Form().LabelInGroup->ClientRectInForm();
+    for (const TRect& rect : {Box, label}) {
+        const auto expected = PicturePixels(Form().ClientPicture(), rect);
+        const bool shown = HandleMessagesUntil([&] {
+            Application->ShowPendingChanges(true);
+            return ShownPixels(Window(), rect) == expected;
+        });
+        EXPECT_TRUE(shown) << "the screen differs from the picture in " << rect.Left << ", " << rect.Top;
+    }
+}
+
+TEST_F(FormWindowTest, GdiDrawsTextIntoThePictureOnlyInsideItsBox) {
+    const Picture before = Form().ClientPicture();
+    Form().LabelOver->SetVisible(true);
+    const Picture& after = Form().ClientPicture();
+    const TRect label = TTestForm::LabelRect;
+    int ink = 0;
+    for (int y = 0; y < after.Height(); ++y)
+        for (int x = 0; x < after.Width(); ++x) {
+            ASSERT_EQ(after.Row(y)[x] >> 24, 0xFFu) << "pixel " << x << ", " << y << " is not opaque";
+            if (!label.Contains(x, y)) ASSERT_EQ(after.Row(y)[x], before.Row(y)[x]) << "pixel " << x << ", " << y;
+            else if (after.ColorAt(x, y) == clAqua) ++ink;
+        }
+    EXPECT_GT(ink, 10);
+}
+
+// A picture of its own memory gets its text through a DIB section of the backend's.
+TEST_F(FormWindowTest, TextInAPictureOfItsOwnIsTheSameAsInTheWindowsPicture) {
+    Form().LabelOver->SetVisible(true);
+    const Picture& shown = Form().ClientPicture();
+    Picture own;
+    own.Resize(shown.Width(), shown.Height(), Form().PaintBoxFront->Color());
+    own.SetDrawable(true);
+    Form().LabelOver->Paint(own, own.Rect());
+    const TRect label = TTestForm::LabelRect;
+    EXPECT_EQ(PicturePixels(own, label), PicturePixels(shown, label));
+}
+
+struct ScaledPress {
+    const char* Name;
+    double Scale;
+    int ScreenX;
+    int ScreenY;
+};
+
+class ScaledPressTest : public Win32Fixture, public ::testing::WithParamInterface<ScaledPress> {};
+
+// On a denser screen a press lands in the design pixel it lies in: screen pixels divided by the
+// scale, truncated.
+TEST_P(ScaledPressTest, LandsInTheDesignPixelItLiesIn) {
+    const ScaledPress& press = GetParam();
+    Win32Backend scaled(press.Scale);
+    Win32FormPeer window(scaled, Form());
+    SendMessageW(window.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(press.ScreenX, press.ScreenY));
+    ASSERT_EQ(Form().Presses.size(), 1u);
+    EXPECT_EQ(Form().Presses[0].X, static_cast<int>(std::floor(press.ScreenX / press.Scale)) - Box.Left);
+    EXPECT_EQ(Form().Presses[0].Y, static_cast<int>(std::floor(press.ScreenY / press.Scale)) - Box.Top);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, ScaledPressTest,
+                         ::testing::Values(ScaledPress{"OneAndAHalfOnAPixelEdge", 1.5, 33, 48},
+                                           ScaledPress{"OneAndAHalfInsideAPixel", 1.5, 34, 49},
+                                           ScaledPress{"OneAndAHalfLastThird", 1.5, 179, 164},
+                                           ScaledPress{"TwoOddPixel", 2.0, 41, 61},
+                                           ScaledPress{"OneAndAQuarter", 1.25, 26, 38}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "WindowsApi.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Backend.h"
+#include "TApplication.h"
+#include "TestForm.h"
+#include "Win32Window.h"
+
+// A fresh test window, shown, for each test of the Windows backend.
+class Win32Fixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application->CreateForm(form_);
+        Application->OnException = [this](const Exception& error) { errors_.push_back(error.Message()); };
+        form_->TimerTick->SetEnabled(false);
+        form_->Show();
+        Application->ShowPendingChanges(true);
+    }
+    void TearDown() override {
+        Application->OnException = nullptr;
+        Application->DestroyForms();
+        form_ = nullptr;
+    }
+
+    TTestForm& Form() { return *form_; }
+    static HWND WindowOf(const TWinControl& control) { return dynamic_cast<Win32Window&>(*control.Peer()).Handle(); }
+    HWND Window() { return WindowOf(*form_); }
+    // A child window of parent with this text, searched at every depth.
+    static HWND ChildWithText(HWND parent, const std::wstring& text);
+    // Handles messages until the condition holds; false if the deadline passed first.
+    static bool HandleMessagesUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Application->ProcessMessages();
+            ::Sleep(1);
+        }
+        return true;
+    }
+
+    std::vector<std::string> errors_;
+
+private:
+    TTestForm* form_ = nullptr;
+};

@@ -1,0 +1,14 @@
+#!/bin/bash
+# The program needs only DLLs that every Windows has: its imports are checked against that list.
+#   check-imports.sh OBJDUMP PROGRAM
+set -eu
+allowed="comctl32.dll gdi32.dll kernel32.dll msvcrt.dll user32.dll"
+imports=$("$1" -p "$2" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
+echo "imports:" $imports
+[ -n "$imports" ] || { echo "no imports found" >&2; exit 1; }
+for dll in $imports; do
+  case " $allowed " in
+    *" $dll "*) ;;
+    *) echo "imports $dll, which not every Windows has" >&2; exit 1 ;;
+  esac
+done

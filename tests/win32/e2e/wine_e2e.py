@@ -1,0 +1,390 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the Windows program under Wine on the session's private Xvfb.
+
+Each test starts game-of-life.exe, clicks with real X input (xdotool), reads the world view and
+the plot from screenshots (ImageMagick's import) and the edit boxes and the speed bar with
+inspect-window.exe, a Windows helper that asks them with WM_GETTEXT and TBM_GETPOS.
+
+    wine_e2e.py --list
+    wine_e2e.py TEST --program EXE --inspector EXE --wine WINE_RUN --wine-dir DIR
+"""
+import argparse
+import os
+import subprocess
+import sys
+import time
+import unittest
+
+TITLE = "Game of Life"
+WORLD_LEFT, WORLD_TOP, SIZE = 24, 257, 100
+PLOT_LEFT, PLOT_TOP = 449, 257
+BLACK, WHITE, GREY = 0x000000, 0xFFFFFF, 0x808080
+
+# Centres of the buttons: each control's place plus those of its groups.
+BUTTONS = {
+    "Run": (24 + 24 + 30, 16 + 26 + 12),
+    "Step": (24 + 95 + 30, 16 + 26 + 12),
+    "Stop": (24 + 167 + 30, 16 + 26 + 12),
+    "Re-Paint": (24 + 54 + 72, 16 + 186 + 10),
+    "Dead": (24 + 24 + 15 + 35, 16 + 85 + 50 + 12),
+    "Count Creatures": (312 + 225 + 69, 8 + 30 + 10),
+}
+
+# The boxes by their corners in the window: the statistics group's corner plus their own.
+STATISTICS = (312, 8)
+BOXES = {
+    (128, 125): "Iterations", (128, 152): "Population", (128, 179): "Delta Population",
+    (252, 63): "Block count", (477, 30): "Vertical hot dog count", (402, 30): "Horizontal hot dog count",
+    (327, 63): "Cross count", (402, 63): "Horizontal bar count", (477, 63): "Vertical bar count",
+    (252, 101): "North-east wide fish count", (327, 101): "South-east wide fish count",
+    (402, 101): "South-west wide fish count", (477, 101): "North-west wide fish count",
+    (252, 142): "North-east long fish count", (327, 142): "South-east long fish count",
+    (402, 142): "South-west long fish count", (477, 142): "North-west long fish count",
+    (252, 179): "North-east short fish count", (327, 179): "South-east short fish count",
+    (402, 179): "South-west short fish count", (477, 179): "North-west short fish count",
+}
+SPEED_BAR = (24 + 58, 16 + 60)
+
+options = None
+
+
+def generation_colour(value, scale):
+    """The colour ramp of the core, as 0xRRGGBB."""
+    v = value * 1792 // scale
+    red, green, blue = 255, 255, 255
+    if v < 256:
+        red, green, blue = 0, 0, v
+    elif v < 512:
+        red, green = 0, v - 256
+    elif v < 768:
+        red, blue = 0, 255 - (v - 512)
+    elif v < 1024:
+        red, blue = v - 768, 0
+    elif v < 1280:
+        green, blue = 255 - (v - 1024), 0
+    elif v < 1536:
+        green, blue = 0, v - 1280
+    else:
+        green = v - 1536
+    return (red & 0xFF) << 16 | (green & 0xFF) << 8 | (blue & 0xFF)
+
+
+def birth_colour(iterations):
+    """The colour of cells born in the step after this many iterations since the last reset."""
+    return generation_colour(iterations + 300, 3000)
+
+
+class Screenshot:
+    def __init__(self, width, height, pixels):
+        self.width, self.height, self.pixels = width, height, pixels
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.width + x)
+        return self.pixels[i] << 16 | self.pixels[i + 1] << 8 | self.pixels[i + 2]
+
+
+class World:
+    """The world view of a screenshot: one colour per cell, each the 4 x 4 square of the cell."""
+
+    def __init__(self, shot):
+        self.complete = True
+        self.colours = [[GREY] * SIZE for _ in range(SIZE)]
+        for x in range(SIZE):
+            for y in range(SIZE):
+                left, top = WORLD_LEFT + 4 * x, WORLD_TOP + 4 * y
+                colour = shot.pixel(left, top)
+                self.colours[x][y] = colour
+                if colour == GREY or any(shot.pixel(left + p % 4, top + p // 4) != colour for p in (5, 10, 15)):
+                    self.complete = False
+
+    def colour(self, x, y):
+        return self.colours[x % SIZE][y % SIZE]
+
+    def alive(self, x, y):
+        return self.colour(x, y) != BLACK
+
+    def population(self):
+        return sum(self.alive(x, y) for x in range(SIZE) for y in range(SIZE))
+
+    def all_grey(self):
+        return all(c == GREY for column in self.colours for c in column)
+
+    def alive_next(self, x, y):
+        neighbours = sum(self.alive(x + dx, y + dy) for dx in (-1, 0, 1) for dy in (-1, 0, 1) if dx or dy)
+        return neighbours == 3 or (neighbours == 2 and self.alive(x, y))
+
+    def same_cells(self, other):
+        return all(self.alive(x, y) == other.alive(x, y) for x in range(SIZE) for y in range(SIZE))
+
+
+class ProgramTest(unittest.TestCase):
+    """The program, fresh for each test, on the session's X server."""
+
+    def setUp(self):
+        self.env = dict(os.environ)
+        with open(os.path.join(options.wine_dir, "display")) as display:
+            self.env["DISPLAY"] = display.read().strip()
+        self.started = time.monotonic()
+        self.program = subprocess.Popen([options.wine, options.wine_dir, options.program],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = self.wait_for(self.find_window, timeout=30)
+        self.assertTrue(self.window, "the window did not appear")
+
+    def tearDown(self):
+        if self.program.poll() is None:
+            self.close_window()
+            try:
+                self.program.wait(10)
+            except subprocess.TimeoutExpired:
+                subprocess.run(["wineserver", "-k"], env=dict(self.env, WINEPREFIX=options.wine_dir + "/prefix"))
+                self.program.wait(10)
+
+    def wait_for(self, produce, condition=bool, timeout=15):
+        """Calls produce until what it returns satisfies the condition or the deadline passes; the last result."""
+        deadline = time.monotonic() + timeout
+        while True:
+            result = produce()
+            if condition(result) or time.monotonic() > deadline:
+                return result
+            time.sleep(0.05)
+
+    def find_window(self):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % TITLE],
+                               env=self.env, capture_output=True, text=True).stdout.split()
+        return found[0] if found else None
+
+    def screenshot(self):
+        ppm = subprocess.run(["import", "-window", self.window, "-depth", "8", "ppm:-"], env=self.env, capture_output=True,
+                             check=True).stdout
+        fields = ppm.split(maxsplit=4)
+        return Screenshot(int(fields[1]), int(fields[2]), fields[4])
+
+    def world(self, condition=lambda w: True, timeout=15):
+        return self.wait_for(lambda: World(self.screenshot()), lambda w: w.complete and condition(w), timeout)
+
+    def still_screen(self):
+        previous = [None]
+
+        def settled(shot):
+            same = previous[0] is not None and shot.pixels == previous[0].pixels
+            previous[0] = shot
+            return same
+        return self.wait_for(self.screenshot, settled)
+
+    def click(self, at):
+        subprocess.run(["xdotool", "mousemove", "--window", self.window, str(at[0]), str(at[1]), "click", "1"],
+                       env=self.env, check=True)
+        # Leaves the pointer outside the window, so that the next click is never a double click.
+        subprocess.run(["xdotool", "mousemove", "1000", "1000"], env=self.env, check=True)
+
+    def click_cell(self, x, y):
+        self.click((WORLD_LEFT + 4 * x + 2, WORLD_TOP + 4 * y + 2))
+
+    def inspect(self, command):
+        return subprocess.run([options.wine, options.wine_dir, options.inspector, TITLE, command], env=self.env,
+                              capture_output=True, text=True).stdout
+
+    def close_window(self):
+        self.inspect("close")
+
+    def read_controls(self):
+        controls = {}
+        for line in self.inspect("controls").splitlines():
+            parts = line.split(" ", 3)
+            if len(parts) < 3:
+                continue
+            left, top = int(parts[1]), int(parts[2])
+            value = parts[3] if len(parts) > 3 else ""
+            if parts[0] == "trackbar" and (left, top) == SPEED_BAR:
+                controls["Speed"] = value
+            elif parts[0] == "edit":
+                name = BOXES.get((left - STATISTICS[0], top - STATISTICS[1]))
+                if name:
+                    controls[name] = value
+        return controls
+
+    def controls(self, condition, timeout=15):
+        return self.wait_for(self.read_controls, condition, timeout)
+
+    def number(self, controls, name):
+        return int(controls[name])
+
+    def start_with_first_world(self):
+        """Waits until the start-up timer has drawn its random world."""
+        world = self.world(lambda w: w.population() > 0, timeout=20)
+        self.assertTrue(world.complete and world.population() > 0, "no random world after start-up")
+        return world
+
+    def run_for_a_while_and_stop(self):
+        self.click(BUTTONS["Run"])
+        running = self.controls(lambda c: c.get("Iterations", "0").isdigit() and int(c["Iterations"]) >= 30)
+        self.assertGreaterEqual(int(running.get("Iterations", "0")), 30, "the run did not go on")
+        self.click(BUTTONS["Stop"])
+        iterations = self.settled_iterations()
+        return iterations, World(self.still_screen())
+
+    def settled_iterations(self):
+        """The iteration count once it has stood still for a while, as it does after a run."""
+        seen = []
+
+        def settled(controls):
+            seen.append(controls.get("Iterations"))
+            return len(seen) >= 3 and seen[-1] == seen[-2] == seen[-3]
+        return int(self.wait_for(self.read_controls, settled)["Iterations"])
+
+    def expect_exit_code_zero_after_closing(self):
+        self.close_window()
+        self.assertEqual(self.program.wait(10), 0)
+
+
+class WindowsProgramTest(ProgramTest):
+    def test_StartsGreyThenShowsARandomWorldWhosePopulationTheBoxShows(self):
+        first = World(self.screenshot())
+        # The timer's second starts while the window is built; a screenshot within it shows no world yet.
+        if time.monotonic() - self.started < 1:
+            self.assertTrue(first.all_grey(), "the world view shows something before the start-up timer's reset")
+        world = self.start_with_first_world()
+        for x in range(SIZE):
+            for y in range(SIZE):
+                self.assertIn(world.colour(x, y), (BLACK, WHITE), (x, y))
+        population = world.population()
+        self.assertTrue(4000 < population < 6000, "about half of the cells start alive")
+        controls = self.controls(lambda c: c.get("Population") == str(population))
+        self.assertEqual(controls.get("Population"), str(population))
+        self.assertEqual(controls.get("Iterations"), "0")
+        self.assertEqual(controls.get("Delta Population"), "")
+        self.assertEqual(controls.get("Block count"), "")
+        self.assertEqual(controls.get("Speed"), "200")
+
+    def test_StepTurnsABlinkerDrawnByClicksWithTheBirthColourOfTheFirstIteration(self):
+        self.start_with_first_world()
+        self.click(BUTTONS["Dead"])
+        self.assertEqual(self.world(lambda w: w.population() == 0).population(), 0)
+        for x in (10, 11, 12):
+            self.click_cell(x, 20)
+        world = self.world(lambda w: w.population() == 3)
+        self.assertEqual([world.colour(x, 20) for x in (10, 11, 12)], [WHITE] * 3)
+        self.click(BUTTONS["Step"])
+        world = self.world(lambda w: not w.alive(10, 20))
+        self.assertEqual(world.colour(11, 19), generation_colour(300, 3000))
+        self.assertEqual(world.colour(11, 21), generation_colour(300, 3000))
+        self.assertEqual(world.colour(11, 20), WHITE)
+        self.assertEqual((world.colour(10, 20), world.colour(12, 20)), (BLACK, BLACK))
+        controls = self.controls(lambda c: c.get("Iterations") == "1")
+        self.assertEqual((controls.get("Iterations"), controls.get("Population"), controls.get("Delta Population")),
+                         ("1", "3", "3"))
+        self.expect_exit_code_zero_after_closing()
+
+    def test_RunStopAndStepFollowTheLifeRuleCellForCell(self):
+        start = self.start_with_first_world()
+        iterations, before = self.run_for_a_while_and_stop()
+        self.assertTrue(before.complete)
+        self.assertFalse(before.same_cells(start), "the world did not change while running")
+        self.click(BUTTONS["Step"])
+        controls = self.controls(lambda c: c.get("Iterations") == str(iterations + 1))
+        self.assertEqual(controls.get("Iterations"), str(iterations + 1))
+        after = World(self.still_screen())
+        self.assertTrue(after.complete)
+        self.assertEqual(self.number(controls, "Population"), after.population())
+        self.assertEqual(self.number(controls, "Delta Population"), after.population() - before.population())
+        wrong = []
+        for x in range(SIZE):
+            for y in range(SIZE):
+                expected = before.colour(x, y)
+                if before.alive_next(x, y) and not before.alive(x, y):
+                    expected = birth_colour(iterations)
+                if not before.alive_next(x, y):
+                    expected = BLACK
+                if after.colour(x, y) != expected:
+                    wrong.append((x, y, hex(after.colour(x, y)), hex(expected)))
+        self.assertEqual(wrong[:5], [])
+
+    def test_RePaintShowsEveryLiveCellWhiteAndChangesNothingElse(self):
+        self.start_with_first_world()
+        iterations, before = self.run_for_a_while_and_stop()
+        self.assertTrue(any(before.alive(x, y) and before.colour(x, y) != WHITE
+                            for x in range(SIZE) for y in range(SIZE)), "no cell shows its generation colour")
+        self.click(BUTTONS["Re-Paint"])
+        after = self.world(lambda w: all(not w.alive(x, y) or w.colour(x, y) == WHITE
+                                         for x in range(SIZE) for y in range(SIZE)))
+        self.assertTrue(after.same_cells(before))
+        for x in range(SIZE):
+            for y in range(SIZE):
+                self.assertEqual(after.colour(x, y), WHITE if before.alive(x, y) else BLACK, (x, y))
+        self.assertEqual(self.settled_iterations(), iterations)
+
+    def test_PopulationPlotDrawsRepeatTicksAndSlowsDownAfterSixRepeats(self):
+        self.start_with_first_world()
+        self.click(BUTTONS["Dead"])
+        self.world(lambda w: w.population() == 0)
+        # Ten blocks: 40 cells that never change, so the line runs at 400 - 40 / 5 = 392.
+        for block in range(10):
+            for dx, dy in ((0, 0), (1, 0), (0, 1), (1, 1)):
+                self.click_cell(10 + 8 * block + dx, 50 + dy)
+        self.assertEqual(self.world(lambda w: w.population() == 40).population(), 40)
+        self.click(BUTTONS["Run"])
+        slowed = self.controls(lambda c: c.get("Speed") == "100" and int(c.get("Iterations") or 0) >= 8)
+        self.click(BUTTONS["Stop"])
+        self.assertEqual(slowed.get("Speed"), "100", "six equal populations in a row slow the run down")
+        iterations = self.settled_iterations()
+        self.assertTrue(8 <= iterations < 400)
+        shot = self.still_screen()
+        line = 392
+        ticks = {2: 0x00FFFF, 3: 0x00FF00, 4: 0xFFFF00, 5: 0xFF00FF}
+
+        def plot(x, y):
+            return shot.pixel(PLOT_LEFT + x, PLOT_TOP + y)
+        for x in range(2, iterations):
+            self.assertEqual(plot(x, line), BLACK, "line at x %d" % x)
+        self.assertEqual(plot(1, line + 4), GREY, "no tick after the first iteration")
+        for x in range(2, iterations + 1):
+            for y in range(line + 1, 400):
+                self.assertEqual(plot(x, y), ticks.get(x, WHITE), "tick at %d, %d" % (x, y))
+        self.assertEqual(plot(iterations + 1, line + 4), GREY, "nothing right of the last point")
+
+    def test_CountsTheCreaturesOfAWorldDrawnByClicks(self):
+        self.start_with_first_world()
+        self.click(BUTTONS["Dead"])
+        self.world(lambda w: w.population() == 0)
+        cells = [(10, 10), (11, 10), (10, 11), (11, 11),                      # block
+                 (30, 30), (30, 31), (30, 32),                                # vertical blinker
+                 (62, 61), (63, 61), (61, 62), (63, 62), (62, 63),            # boat, pointing north-east
+                 (72, 21), (73, 21), (71, 22), (74, 22), (72, 23), (73, 23),  # beehive lying down
+                 (98, 98), (99, 98), (98, 99), (99, 99), (98, 0)]             # a block touched across the edge
+        for x, y in cells:
+            self.click_cell(x, y)
+        self.world(lambda w: w.population() == len(cells))
+        self.click(BUTTONS["Count Creatures"])
+        expected = {name: "0" for name in BOXES.values() if name.endswith("count")}
+        expected.update({"Block count": "1", "Vertical bar count": "1", "North-east short fish count": "1",
+                         "Horizontal hot dog count": "1"})
+        counted = self.controls(lambda c: all(c.get(n) == v for n, v in expected.items()))
+        self.assertEqual({n: counted.get(n) for n in expected}, expected)
+
+    def test_ClosingTheWindowDuringARunEndsTheProgramWithExitCodeZero(self):
+        self.start_with_first_world()
+        self.click(BUTTONS["Run"])
+        running = self.controls(lambda c: int(c.get("Iterations") or 0) > 20)
+        self.assertGreater(int(running.get("Iterations") or 0), 20, "the run did not start")
+        self.assertIsNone(self.program.poll())
+        self.expect_exit_code_zero_after_closing()
+
+
+def main():
+    global options
+    parser = argparse.ArgumentParser()
+    parser.add_argument("test", nargs="?")
+    parser.add_argument("--list", action="store_true")
+    for option in ("--program", "--inspector", "--wine", "--wine-dir"):
+        parser.add_argument(option)
+    options = parser.parse_args()
+    names = unittest.TestLoader().getTestCaseNames(WindowsProgramTest)
+    if options.list:
+        print("\n".join(name[len("test_"):] for name in names))
+        return 0
+    result = unittest.TextTestRunner(verbosity=2).run(WindowsProgramTest("test_" + options.test))
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,11 @@
+#include <gtest/gtest.h>
+
+#include "TApplication.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    Application->Initialize();
+    const int result = RUN_ALL_TESTS();
+    Application->DestroyForms();
+    return result;
+}

@@ -1,0 +1,36 @@
+#!/bin/bash
+# Runs a Windows program under Wine in a prefix of the build's own, never the user's ~/.wine.
+#   wine-run.sh WINE_DIR PROGRAM [ARGUMENTS...]
+# WINE_DIR holds the prefix, made on first use, and the X display of the session that
+# wine-session.sh started there; without a session the program runs without a display.
+set -eu
+dir=$(realpath -m "$1")
+shift
+mkdir -p "$dir"
+export WINEPREFIX="$dir/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+loader=$(command -v wine64 || echo /usr/lib/wine/wine64)
+server=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+
+# A fresh prefix takes Wine about ten seconds to make; parallel tests wait for the first.
+if [ ! -f "$dir/prefix-made" ]; then
+  exec 9>"$dir/lock"
+  flock 9
+  if [ ! -f "$dir/prefix-made" ]; then
+    DISPLAY= "$loader" wineboot.exe --init >/dev/null 2>&1
+    "$server" -w
+    touch "$dir/prefix-made"
+  fi
+  exec 9>&-
+fi
+
+unset DISPLAY
+if [ -f "$dir/display" ]; then export DISPLAY=$(cat "$dir/display"); fi
+# Wine starts its own system processes (the desktop, services) on the first program's output and
+# keeps them running after it; the caller, waiting for the end of that output, would wait for
+# them too. The program writes to a file that is passed on when it ends.
+output=$(mktemp)
+trap 'rm -f "$output"' EXIT
+status=0
+"$loader" "$@" >"$output" 2>&1 </dev/null || status=$?
+cat "$output"
+exit $status
