@@ -11,16 +11,19 @@ bool Settled(const Controls& c, const QString& name, const QString& value) {
 
 }  // namespace
 
-TEST_F(ProgramTest, StartsGreyThenShowsARandomWorldWhosePopulationTheBoxShows) {
+TEST_F(ProgramTest, ShowsAGreyWorldViewBeforeTheStartUpTimersReset) {
     ASSERT_TRUE(Start());
     const ShownWorld first(session_.Screenshot());
     // The timer starts counting its second while the window is built, after the program started;
-    // a screenshot finished within that second was taken before the timer's reset.
-    if (SinceStart() < 1000)
-        EXPECT_TRUE(first.AllGrey()) << "the world view shows something before the start-up timer's reset";
-    else
-        GTEST_LOG_(INFO) << "first screenshot came " << SinceStart() << " ms after start, too late to see the grey view";
+    // only a screenshot finished within that second is sure to come before the timer's reset.
+    const qint64 took = SinceStart();
+    if (took >= 1000)
+        GTEST_SKIP() << "the first screenshot came " << took << " ms after start, too late to see the grey view";
+    EXPECT_TRUE(first.AllGrey()) << "the world view shows something before the start-up timer's reset";
+}
 
+TEST_F(ProgramTest, StartsWithARandomWorldWhosePopulationTheBoxShows) {
+    ASSERT_TRUE(Start());
     const ShownWorld world = WaitForWorld([](const ShownWorld&) { return true; });
     ASSERT_TRUE(world.Complete());
     for (int x = 0; x < ShownWorld::Size; ++x)
