@@ -21,12 +21,6 @@ extern const std::array<CreatureTemplate, CreatureKinds> CreatureTemplates;
 // One total per template, in the table's order.
 using CreatureTotals = std::array<std::int32_t, CreatureKinds>;
 
-// Cells of the window at (x, y) on the torus that equal the template's cells.
-int MatchTemplate(const CreatureTemplate& creature, int x, int y);
-
 // Counts every exact match of every template over World. After each completed column of
 // origins (x = 0..99) the running totals are handed to columnDone. Returns the final totals.
 CreatureTotals CountCreatures(const std::function<void(const CreatureTotals&)>& columnDone = {});
-
-// The same census as a plain scan of every origin with MatchTemplate; the reference for tests.
-CreatureTotals CountCreaturesPlain();
