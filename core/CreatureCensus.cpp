@@ -62,8 +62,8 @@ BankTests BuildTests(const CreatureTemplate& creature)
 std::array<BankTests, CreatureKinds> BuildAllTests()
 {
     std::array<BankTests, CreatureKinds> tests;
-    for (int k = 0; k < CreatureKinds; ++k) {
-        tests[k] = BuildTests(CreatureTemplates[k]);
+    for (const Creature creature : AllCreatures) {
+        tests[CreatureIndex(creature)] = BuildTests(TemplateOf(creature));
     }
     return tests;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Creature.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -13,12 +15,12 @@ struct CreatureTemplate {
     const std::int32_t* Cells;
 };
 
-constexpr int CreatureKinds = 18;
-
-// Block, VHotDog, HHotDog, Cross, HBar, VBar, then NE/SE/SW/NW of Widefish, Longfish, Shortfish.
+// One template per creature, at the creature's CreatureIndex.
 extern const std::array<CreatureTemplate, CreatureKinds> CreatureTemplates;
 
-// One total per template, in the table's order.
+const CreatureTemplate& TemplateOf(Creature creature);
+
+// One total per creature, at the creature's CreatureIndex.
 using CreatureTotals = std::array<std::int32_t, CreatureKinds>;
 
 // Counts every exact match of every template over World. After each completed column of
