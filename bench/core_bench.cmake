@@ -9,5 +9,5 @@ list(APPEND LIFE_BENCH_SOURCES ${LIFE_CORE_BENCH_SOURCES})
 
 add_executable(life_core_bench ${LIFE_CORE_BENCH_SOURCES})
 target_include_directories(life_core_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/core)
-target_link_libraries(life_core_bench PRIVATE life_core benchmark::benchmark_main)
+target_link_libraries(life_core_bench PRIVATE life_core life_reference benchmark::benchmark_main)
 target_compile_options(life_core_bench PRIVATE -O2)

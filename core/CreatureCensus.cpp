@@ -1,8 +1,8 @@
 #include "CreatureCensus.h"
 
 #include "ColumnMask.h"
-#include "LifeRule.h"
 #include "PackedWorld.h"
+#include "WorldGrid.h"
 
 #include <cstdint>
 #include <vector>
@@ -62,8 +62,8 @@ BankTests BuildTests(const CreatureTemplate& creature)
 std::array<BankTests, CreatureKinds> BuildAllTests()
 {
     std::array<BankTests, CreatureKinds> tests;
-    for (int k = 0; k < CreatureKinds; ++k) {
-        tests[k] = BuildTests(CreatureTemplates[k]);
+    for (const Creature creature : AllCreatures) {
+        tests[CreatureIndex(creature)] = BuildTests(TemplateOf(creature));
     }
     return tests;
 }
@@ -79,35 +79,6 @@ void FillBank(ColumnMask column, ColumnMask* bank)
         }
     }
 }
-}
-
-int MatchTemplate(const CreatureTemplate& creature, int x, int y)
-{
-    int equal = 0;
-    for (int i = 0; i < creature.Width; ++i) {
-        for (int j = 0; j < creature.Height; ++j) {
-            if (World[WrapIndex(x + i)][WrapIndex(y + j)] == creature.Cells[j * creature.Width + i]) {
-                ++equal;
-            }
-        }
-    }
-    return equal;
-}
-
-CreatureTotals CountCreaturesPlain()
-{
-    CreatureTotals totals{};
-    for (int x = 0; x < WorldSize; ++x) {
-        for (int y = 0; y < WorldSize; ++y) {
-            for (int k = 0; k < CreatureKinds; ++k) {
-                const CreatureTemplate& creature = CreatureTemplates[k];
-                if (MatchTemplate(creature, x, y) == creature.Width * creature.Height) {
-                    ++totals[k];
-                }
-            }
-        }
-    }
-    return totals;
 }
 
 CreatureTotals CountCreatures(const std::function<void(const CreatureTotals&)>& columnDone)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Creature.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -13,20 +15,14 @@ struct CreatureTemplate {
     const std::int32_t* Cells;
 };
 
-constexpr int CreatureKinds = 18;
-
-// Block, VHotDog, HHotDog, Cross, HBar, VBar, then NE/SE/SW/NW of Widefish, Longfish, Shortfish.
+// One template per creature, at the creature's CreatureIndex.
 extern const std::array<CreatureTemplate, CreatureKinds> CreatureTemplates;
 
-// One total per template, in the table's order.
-using CreatureTotals = std::array<std::int32_t, CreatureKinds>;
+const CreatureTemplate& TemplateOf(Creature creature);
 
-// Cells of the window at (x, y) on the torus that equal the template's cells.
-int MatchTemplate(const CreatureTemplate& creature, int x, int y);
+// One total per creature, at the creature's CreatureIndex.
+using CreatureTotals = std::array<std::int32_t, CreatureKinds>;
 
 // Counts every exact match of every template over World. After each completed column of
 // origins (x = 0..99) the running totals are handed to columnDone. Returns the final totals.
 CreatureTotals CountCreatures(const std::function<void(const CreatureTotals&)>& columnDone = {});
-
-// The same census as a plain scan of every origin with MatchTemplate; the reference for tests.
-CreatureTotals CountCreaturesPlain();

@@ -142,3 +142,8 @@ const std::array<CreatureTemplate, CreatureKinds> CreatureTemplates = {{
     {"SWShortfish", 5, 5, TemplateCells + 469},
     {"NWShortfish", 5, 5, TemplateCells + 494},
 }};
+
+const CreatureTemplate& TemplateOf(Creature creature)
+{
+    return CreatureTemplates[CreatureIndex(creature)];
+}

@@ -1,46 +1,12 @@
 #include "LifeRule.h"
 
-#include "ColumnMask.h"
-#include "PackedGeneration.h"
+#include "ChangedCells.h"
+#include "GenerationKernel.h"
 #include "PackedWorld.h"
 #include "Random.h"
 #include "WorldListener.h"
 
-#include <bit>
 #include <cstdint>
-
-namespace {
-// Both generations of the last ComputeNextGeneration, packed. The commit that follows it finds
-// the changed cells from these instead of comparing 20,000 ints; anything else that goes
-// through this file and writes World makes the commit compare the grids again.
-struct PendingGeneration {
-    PackedColumns now;
-    PackedColumns after;
-    bool ready = false;
-};
-
-PendingGeneration pending;
-
-// Commits the changed cells of 64 rows of column x from row first on.
-void CommitRows(int x, int first, std::uint64_t changed, std::uint64_t next, WorldListener* listener)
-{
-    while (changed != 0) {
-        const int bit = std::countr_zero(changed);
-        const auto value = static_cast<std::int32_t>((next >> bit) & 1);
-        World[x][first + bit] = value;
-        if (listener != nullptr) {
-            listener->CellCommitted(x, first + bit, value);
-        }
-        changed &= changed - 1;
-    }
-}
-
-void CommitColumn(int x, ColumnMask changed, ColumnMask next, WorldListener* listener)
-{
-    CommitRows(x, 0, static_cast<std::uint64_t>(changed), static_cast<std::uint64_t>(next), listener);
-    CommitRows(x, 64, static_cast<std::uint64_t>(changed >> 64), static_cast<std::uint64_t>(next >> 64), listener);
-}
-}
 
 int WrapIndex(int a)
 {
@@ -63,21 +29,26 @@ int CountNeighbours(int x, int y)
 void ComputeNextGeneration()
 {
     // Bit-parallel over whole columns; the tests hold it to CountNeighbours and B3/S23.
-    ComputePackedGeneration(World, NextWorld, pending.now, pending.after);
-    pending.ready = true;
+    BestGenerationKernel().compute(World, NextWorld);
 }
 
 void CommitGeneration()
 {
+    // Both grids are compared afresh, since either may have been written since the compute.
+    // The changed cells are listed first, so that the loop that commits them runs once for all
+    // of them rather than once for each column.
+    ChangedCells changed;
+    BestGenerationKernel().findChanges(World, NextWorld, changed);
     WorldListener* listener = CurrentWorldListener();
-    for (int x = 0; x < WorldSize; ++x) {
-        if (pending.ready) {
-            CommitColumn(x, pending.now[x] ^ pending.after[x], pending.after[x], listener);
-        } else {
-            CommitColumn(x, DifferingCells(World[x], NextWorld[x]), PackColumn(NextWorld[x]), listener);
+    for (int i = 0; i < changed.Count(); ++i) {
+        const int x = changed.X(i);
+        const int y = changed.Y(i);
+        const std::int32_t value = NextWorld[x][y];
+        World[x][y] = value;
+        if (listener != nullptr) {
+            listener->CellCommitted(x, y, value);
         }
     }
-    pending.ready = false;
 }
 
 int CountPopulation()
@@ -89,7 +60,6 @@ int CountPopulation()
 
 void ToggleCell(int x, int y)
 {
-    pending.ready = false;
     World[x][y] = World[x][y] == 0 ? 1 : 0;
 }
 
@@ -110,7 +80,6 @@ int ResetCellValue(ResetMode mode, int x, int y)
 
 void ResetCells(ResetMode mode)
 {
-    pending.ready = false;
     WorldListener* listener = CurrentWorldListener();
     for (int x = 0; x < WorldSize; ++x) {
         for (int y = 0; y < WorldSize; ++y) {

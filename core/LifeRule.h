@@ -12,9 +12,8 @@ int CountNeighbours(int x, int y);
 void ComputeNextGeneration();
 
 // Copies each cell of NextWorld that differs from World into World and reports it to the
-// world listener at once, in scan order. Straight after ComputeNextGeneration it takes the
-// changes from that computation, so neither grid may be written directly in between
-// (ToggleCell and ResetCells may).
+// world listener at once, in scan order. Either grid may have been written in any way since
+// ComputeNextGeneration; the commit compares them as they are.
 void CommitGeneration();
 
 // Live cells in World, 0..10000.

@@ -44,10 +44,6 @@ TColor ColourOf(Creature creature, int i, int j) {
 
 }  // namespace
 
-const CreatureTemplate& TemplateOf(Creature creature) {
-    return CreatureTemplates[static_cast<std::size_t>(creature)];
-}
-
 TBitmap CreaturePicture(Creature creature) {
     const CreatureTemplate& t = TemplateOf(creature);
     const Framing frame = FramingOf(creature, t);

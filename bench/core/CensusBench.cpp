@@ -1,5 +1,6 @@
 #include "CreatureCensus.h"
 #include "BenchSettings.h"
+#include "PlainCensus.h"
 #include "SoupWorlds.h"
 
 #include <benchmark/benchmark.h>

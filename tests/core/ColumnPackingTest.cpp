@@ -7,6 +7,12 @@
 #include <random>
 #include <string>
 
+// Found by argument lookup in the namespace of the type, so it is not in the anonymous one.
+static void PrintTo(const ColumnCodec& codec, std::ostream* out)
+{
+    *out << codec.name;
+}
+
 namespace {
 GridColumn RandomColumn(std::mt19937& engine, double density)
 {
@@ -23,17 +29,7 @@ bool Bit(ColumnMask m, int y)
     return ((m >> y) & 1) != 0;
 }
 
-struct CodecCase {
-    const char* name;
-    ColumnCodec codec;
-};
-
-void PrintTo(const CodecCase& codec, std::ostream* out)
-{
-    *out << codec.name;
-}
-
-class ColumnCodecTest : public ::testing::TestWithParam<CodecCase> {};
+class ColumnCodecTest : public ::testing::TestWithParam<ColumnCodec> {};
 
 TEST_P(ColumnCodecTest, PacksAndUnpacksEveryCell)
 {
@@ -41,7 +37,7 @@ TEST_P(ColumnCodecTest, PacksAndUnpacksEveryCell)
     for (const double density : {0.0, 0.02, 0.5, 0.97, 1.0}) {
         for (int round = 0; round < 50; ++round) {
             const GridColumn column = RandomColumn(engine, density);
-            const ColumnMask m = GetParam().codec.pack(column);
+            const ColumnMask m = GetParam().pack(column);
             for (int y = 0; y < WorldSize; ++y) {
                 ASSERT_EQ(Bit(m, y), column[y] == 1) << "row " << y;
             }
@@ -49,15 +45,14 @@ TEST_P(ColumnCodecTest, PacksAndUnpacksEveryCell)
 
             GridColumn unpacked;
             unpacked.fill(7);
-            GetParam().codec.unpack(m, unpacked);
+            GetParam().unpack(m, unpacked);
             ASSERT_EQ(unpacked, column);
         }
     }
 }
 
-// The baseline is what runs on processors without AVX2; the best one is what runs here.
-INSTANTIATE_TEST_SUITE_P(Codecs, ColumnCodecTest,
-    ::testing::Values(CodecCase{"Baseline", {PackColumn, UnpackColumn}}, CodecCase{"Best", BestColumnCodec()}),
+// Every codec this processor can run, so that the faster ones are checked wherever they run.
+INSTANTIATE_TEST_SUITE_P(Codecs, ColumnCodecTest, ::testing::ValuesIn(SupportedColumnCodecs()),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColumnMask, DifferingCellsMarksExactlyTheDifferentRows)

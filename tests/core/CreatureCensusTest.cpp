@@ -1,5 +1,6 @@
 #include "CreatureCensus.h"
 #include "LifeRule.h"
+#include "PlainCensus.h"
 #include "WorldTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,9 @@
+#include "Creature.h"
 #include "CreatureCensus.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdlib>
 #include <set>
 #include <stdexcept>
@@ -51,16 +53,25 @@ const CreatureTemplate& Named(const std::string& name)
     throw std::invalid_argument(name);
 }
 
-TEST(CreatureTemplates, HoldTheEighteenKindsInOrderEndToEnd)
+TEST(CreatureTemplates, HoldEveryCreatureAtItsIndexEndToEnd)
 {
-    const std::vector<std::string> names = {"Block", "VHotDog", "HHotDog", "Cross", "HBar", "VBar", "NEWidefish",
-        "SEWidefish", "SWWidefish", "NWWidefish", "NELongfish", "SELongfish", "SWLongfish", "NWLongfish",
-        "NEShortfish", "SEShortfish", "SWShortfish", "NWShortfish"};
+    const std::vector<std::pair<Creature, std::string>> creatures = {{Creature::Block, "Block"},
+        {Creature::VHotDog, "VHotDog"}, {Creature::HHotDog, "HHotDog"}, {Creature::Cross, "Cross"},
+        {Creature::HBar, "HBar"}, {Creature::VBar, "VBar"}, {Creature::NEWidefish, "NEWidefish"},
+        {Creature::SEWidefish, "SEWidefish"}, {Creature::SWWidefish, "SWWidefish"}, {Creature::NWWidefish, "NWWidefish"},
+        {Creature::NELongfish, "NELongfish"}, {Creature::SELongfish, "SELongfish"}, {Creature::SWLongfish, "SWLongfish"},
+        {Creature::NWLongfish, "NWLongfish"}, {Creature::NEShortfish, "NEShortfish"},
+        {Creature::SEShortfish, "SEShortfish"}, {Creature::SWShortfish, "SWShortfish"},
+        {Creature::NWShortfish, "NWShortfish"}};
+    ASSERT_EQ(AllCreatures.size(), creatures.size());
     int cells = 0;
-    for (int k = 0; k < CreatureKinds; ++k) {
-        EXPECT_EQ(CreatureTemplates[k].Name, names[k]);
-        EXPECT_EQ(CreatureTemplates[k].Cells, CreatureTemplates[0].Cells + cells) << names[k];
-        cells += CreatureTemplates[k].Width * CreatureTemplates[k].Height;
+    for (std::size_t k = 0; k < creatures.size(); ++k) {
+        const auto& [creature, name] = creatures[k];
+        EXPECT_EQ(AllCreatures[k], creature) << name;
+        EXPECT_EQ(CreatureIndex(creature), k) << name;
+        EXPECT_EQ(TemplateOf(creature).Name, name);
+        EXPECT_EQ(TemplateOf(creature).Cells, CreatureTemplates[0].Cells + cells) << name;
+        cells += TemplateOf(creature).Width * TemplateOf(creature).Height;
     }
     EXPECT_EQ(cells, 519);
 }

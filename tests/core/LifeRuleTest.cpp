@@ -148,21 +148,80 @@ TEST_F(LifeRuleTest, CommitCopiesAndReportsExactlyTheChangedCellsInScanOrder)
     EXPECT_TRUE(SameGrid(World, NextWorld));
 }
 
-TEST_F(LifeRuleTest, CommitAfterAToggleCopiesWhatNowDiffers)
+// What may be written between computing a generation and committing it: the tests and the
+// program write both grids directly, and a compute may be left without its commit.
+struct WriteCase {
+    const char* name;
+    void (*write)();
+};
+
+void PrintTo(const WriteCase& write, std::ostream* out)
 {
-    // A cell the generation leaves alone, toggled between computing and committing, must be
-    // committed back to its computed value.
-    SetAlive({{10, 10}, {11, 10}, {10, 11}, {11, 11}});
+    *out << write.name;
+}
+
+void Flip(WorldGrid& grid, int x, int y)
+{
+    grid[x][y] = 1 - grid[x][y];
+}
+
+const WriteCase WritesBetween[] = {
+    {"Nothing", [] {}},
+    {"ToggleCell", [] {
+         ToggleCell(10, 10);
+         ToggleCell(50, 50);
+     }},
+    {"NextWorldCells", [] {
+         Flip(NextWorld, 0, 0);
+         Flip(NextWorld, 37, 63);
+         Flip(NextWorld, 99, 99);
+     }},
+    {"WorldCells", [] {
+         Flip(World, 0, 99);
+         Flip(World, 64, 64);
+     }},
+    {"SameCellOfBothGrids", [] {
+         Flip(World, 12, 34);
+         Flip(NextWorld, 12, 34);
+     }},
+    {"WholeNextWorld", [] { FillRandom(NextWorld, 0.5, 61); }},
+    {"WholeWorld", [] { FillRandom(World, 0.5, 62); }},
+    {"BothGridsMadeEqual", [] {
+         FillRandom(World, 0.2, 63);
+         NextWorld = World;
+     }},
+    {"StaleComputeThenBothGridsFilled", [] {
+         FillRandom(World, 0.3, 64);
+         FillRandom(NextWorld, 0.3, 65);
+     }},
+};
+
+using WriteBetweenTest = WorldTestWithParam<WriteCase>;
+
+TEST_P(WriteBetweenTest, CommitCopiesAndReportsWhatDiffersWhenItRuns)
+{
+    FillRandom(World, 0.4, 60);
     ComputeNextGeneration();
+    GetParam().write();
     const WorldGrid next = NextWorld;
-    ToggleCell(10, 10);
-    ToggleCell(50, 50);
+    std::vector<CellEvent> expected;
+    for (int x = 0; x < WorldSize; ++x) {
+        for (int y = 0; y < WorldSize; ++y) {
+            if (World[x][y] != next[x][y]) {
+                expected.push_back({false, x, y, next[x][y]});
+            }
+        }
+    }
     RecordingListener listener;
     SetWorldListener(&listener);
     CommitGeneration();
+    EXPECT_EQ(listener.events, expected);
     EXPECT_TRUE(SameGrid(World, next));
-    EXPECT_EQ(listener.events, (std::vector<CellEvent>{{false, 10, 10, 1}, {false, 50, 50, 0}}));
+    EXPECT_TRUE(SameGrid(NextWorld, next));
 }
+
+INSTANTIATE_TEST_SUITE_P(Writes, WriteBetweenTest, ::testing::ValuesIn(WritesBetween),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LifeRuleTest, ToggleTwiceRestoresAndTouchesNothingElse)
 {

@@ -3,6 +3,7 @@
 #include "Controller.h"
 #include "CreatureCensus.h"
 #include "LifeRule.h"
+#include "PlainCensus.h"
 #include "Unit1.h"
 
 void SoakTracker::Attach() {

@@ -1,5 +1,11 @@
-#include "PackedGeneration.h"
+#include "GenerationKernel.h"
 
+#include "Avx2Columns.h"
+#include "Avx512Columns.h"
+#include "ColumnMask.h"
+#include "ProcessorFeatures.h"
+
+#include <array>
 #include <cstdint>
 
 namespace {
@@ -63,28 +69,103 @@ ColumnMask NextColumn(const ColumnSums& left, const ColumnSums& middle, const Co
     const Lanes sumIsFour = ~low & ~highBit0 & highBit1;
     return JoinColumn(sumIsThree | (sumIsFour & middle.centre));
 }
-}
 
-void ComputePackedGeneration(const WorldGrid& grid, WorldGrid& next, PackedColumns& now, PackedColumns& after)
+// The column operations of processors without AVX2.
+struct BaselineColumns {
+    static ColumnMask Pack(const GridColumn& column) { return PackColumn(column); }
+    static void Unpack(ColumnMask m, GridColumn& column) { UnpackColumn(m, column); }
+    static ColumnMask Differ(const GridColumn& a, const GridColumn& b) { return DifferingCells(a, b); }
+    static int WriteChanged(int x, ColumnMask changed, std::uint8_t* xs, std::uint8_t* ys)
+    {
+        return ChangedCells::WriteColumn(x, changed, xs, ys);
+    }
+};
+
+template <typename Columns>
+void ComputeWith(const WorldGrid& grid, WorldGrid& next)
 {
     // One pass packs, computes and unpacks column by column, so the arithmetic overlaps the
     // memory traffic. It runs from the right, which leaves the left columns of both grids in
     // the cache for the commit that follows and starts there.
-    const ColumnCodec& codec = BestColumnCodec();
     std::array<ColumnSums, WorldSize> sums;
-    const auto pack = [&](int x) {
-        now[x] = codec.pack(grid[x]);
-        sums[x] = SumsOf(now[x]);
-    };
-    pack(0);
-    pack(WorldSize - 1);
+    sums[0] = SumsOf(Columns::Pack(grid[0]));
+    sums[WorldSize - 1] = SumsOf(Columns::Pack(grid[WorldSize - 1]));
     for (int x = WorldSize - 1; x >= 0; --x) {
         if (x >= 2) {
-            pack(x - 1);
+            sums[x - 1] = SumsOf(Columns::Pack(grid[x - 1]));
         }
         const int left = x == 0 ? WorldSize - 1 : x - 1;
         const int right = x == WorldSize - 1 ? 0 : x + 1;
-        after[x] = NextColumn(sums[left], sums[x], sums[right]);
-        codec.unpack(after[x], next[x]);
+        Columns::Unpack(NextColumn(sums[left], sums[x], sums[right]), next[x]);
     }
+}
+
+template <typename Columns>
+void FindChangesWith(const WorldGrid& before, const WorldGrid& after, ChangedCells& cells)
+{
+    int count = 0;
+    for (int x = 0; x < WorldSize; ++x) {
+        count += Columns::WriteChanged(x, Columns::Differ(before[x], after[x]), cells.Xs() + count, cells.Ys() + count);
+    }
+    cells.SetCount(count);
+}
+
+// Each kernel is flattened, so that the templates and the column operations of its
+// instruction set are compiled into it.
+__attribute__((flatten)) void ComputeBaseline(const WorldGrid& grid, WorldGrid& next)
+{
+    ComputeWith<BaselineColumns>(grid, next);
+}
+
+__attribute__((flatten)) void FindChangesBaseline(const WorldGrid& before, const WorldGrid& after, ChangedCells& cells)
+{
+    FindChangesWith<BaselineColumns>(before, after, cells);
+}
+
+const GenerationKernel Baseline{"Baseline", ComputeBaseline, FindChangesBaseline};
+
+#if defined(__x86_64__) && defined(__GNUC__)
+LIFE_TARGET_AVX2 __attribute__((flatten)) void ComputeAvx2(const WorldGrid& grid, WorldGrid& next)
+{
+    ComputeWith<Avx2Columns>(grid, next);
+}
+
+LIFE_TARGET_AVX2 __attribute__((flatten)) void FindChangesAvx2(const WorldGrid& before, const WorldGrid& after, ChangedCells& cells)
+{
+    FindChangesWith<Avx2Columns>(before, after, cells);
+}
+
+LIFE_TARGET_AVX512 __attribute__((flatten)) void ComputeAvx512(const WorldGrid& grid, WorldGrid& next)
+{
+    ComputeWith<Avx512Columns>(grid, next);
+}
+
+LIFE_TARGET_AVX512 __attribute__((flatten)) void FindChangesAvx512(const WorldGrid& before, const WorldGrid& after, ChangedCells& cells)
+{
+    FindChangesWith<Avx512Columns>(before, after, cells);
+}
+
+const GenerationKernel Avx2{"Avx2", ComputeAvx2, FindChangesAvx2};
+const GenerationKernel Avx512{"Avx512", ComputeAvx512, FindChangesAvx512};
+#endif
+}
+
+std::vector<GenerationKernel> SupportedGenerationKernels()
+{
+    std::vector<GenerationKernel> kernels = {Baseline};
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (HasAvx2()) {
+        kernels.push_back(Avx2);
+    }
+    if (HasAvx512()) {
+        kernels.push_back(Avx512);
+    }
+#endif
+    return kernels;
+}
+
+const GenerationKernel& BestGenerationKernel()
+{
+    static const GenerationKernel best = SupportedGenerationKernels().back();
+    return best;
 }
