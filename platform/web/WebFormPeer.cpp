@@ -1,0 +1,73 @@
+#include "WebFormPeer.h"
+
+#include "TForm.h"
+
+namespace {
+
+TMouseButton ToMouseButton(int domButton) {
+    if (domButton == 2) return mbRight;
+    if (domButton == 1) return mbMiddle;
+    return mbLeft;
+}
+
+// The DOM's held buttons (1 left, 2 right, 4 middle) and keys as the window classes' shift state.
+TShiftState ToShiftState(const WebEvent& event) {
+    TShiftState shift = 0;
+    if (event.Flags & 0x100) shift |= ssShift;
+    if (event.Flags & 0x200) shift |= ssAlt;
+    if (event.Flags & 0x400) shift |= ssCtrl;
+    if (event.Flags & 1) shift |= ssLeft;
+    if (event.Flags & 2) shift |= ssRight;
+    if (event.Flags & 4) shift |= ssMiddle;
+    if (event.Count >= 2) shift |= ssDouble;
+    return shift;
+}
+
+}  // namespace
+
+WebFormPeer::WebFormPeer(WebBackend& backend, TForm& form) : WebPeer(backend, WebObjectKind::Form, nullptr), form_(form) {}
+
+void WebFormPeer::SetVisible(bool visible) {
+    if (visible)
+        Show();
+    else
+        Hide();
+}
+
+void WebFormPeer::SetClientSize(int width, int height) { life_form_size(Element(), width, height); }
+
+Picture::Pixel* WebFormPeer::PictureMemory(int width, int height) {
+    memory_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    life_form_picture(Element(), memory_.data());
+    return memory_.data();
+}
+
+void WebFormPeer::Show() {
+    life_form_show(Element());
+    showing_ = true;
+    form_.Shown();
+}
+
+void WebFormPeer::Close() {
+    if (form_.CloseRequested()) Hide();
+}
+
+void WebFormPeer::Hide() {
+    life_element_visible(Element(), false);
+    showing_ = false;
+}
+
+void WebFormPeer::InvalidatePicture(const std::vector<TRect>& boxes) {
+    for (const TRect& box : boxes) life_form_invalidate(Element(), box.Left, box.Top, box.Right, box.Bottom);
+}
+
+void WebFormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {
+    // Positive tab indexes in the chain's order put the controls in the design's order.
+    int index = 0;
+    for (const ControlPeer* peer : chain)
+        if (const int element = ElementOf(peer); element != 0) life_element_tab(element, ++index);
+}
+
+void WebFormPeer::HandleEvent(const WebEvent& event) {
+    if (event.Kind == WebEventKind::MouseDown) form_.MouseDown(ToMouseButton(event.Value), ToShiftState(event), event.X, event.Y);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "WebPeer.h"
+
+class TForm;
+
+// The form's client area on the page: a canvas that shows the form's picture, under the
+// elements of its windowed controls. Mouse presses on the canvas go to the form.
+class WebFormPeer : public WebPeer<FormPeer> {
+public:
+    WebFormPeer(WebBackend& backend, TForm& form);
+
+    // The page places the window; the design's client size is all it needs.
+    void SetBounds(const TRect&) override {}
+    void SetVisible(bool visible) override;
+    void SetClientSize(int width, int height) override;
+    Picture::Pixel* PictureMemory(int width, int height) override;
+    void Show() override;
+    void Close() override;
+    bool Showing() const override { return showing_; }
+    void InvalidatePicture(const std::vector<TRect>& boxes) override;
+    // The page brings edit texts to the screen at its next animation frame by itself, as it does
+    // the picture's boxes, so nothing is held back here.
+    void ShowPendingChanges(bool) override {}
+    void SetTabChain(const std::vector<ControlPeer*>& chain) override;
+    void HandleEvent(const WebEvent& event) override;
+
+private:
+    void Hide();
+
+    TForm& form_;
+    std::vector<Picture::Pixel> memory_;
+    bool showing_ = false;
+};
