@@ -1,5 +1,6 @@
 #include "WebFormPeer.h"
 
+#include "RgbaCopy.h"
 #include "TForm.h"
 
 namespace {
@@ -34,12 +35,9 @@ void WebFormPeer::SetVisible(bool visible) {
         Hide();
 }
 
-void WebFormPeer::SetClientSize(int width, int height) { life_form_size(Element(), width, height); }
-
-Picture::Pixel* WebFormPeer::PictureMemory(int width, int height) {
-    memory_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-    life_form_picture(Element(), memory_.data());
-    return memory_.data();
+void WebFormPeer::SetClientSize(int width, int height) {
+    rgba_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    life_form_size(Element(), width, height, rgba_.data());
 }
 
 void WebFormPeer::Show() {
@@ -58,7 +56,15 @@ void WebFormPeer::Hide() {
 }
 
 void WebFormPeer::InvalidatePicture(const std::vector<TRect>& boxes) {
-    for (const TRect& box : boxes) life_form_invalidate(Element(), box.Left, box.Top, box.Right, box.Bottom);
+    Picture& picture = form_.ClientPicture();
+    // What is handed over now is what the next frame shows.
+    picture.FrameShown();
+    for (const TRect& box : boxes) {
+        const TRect shown = box.Intersect(picture.Rect());
+        if (shown.Empty()) continue;
+        CopyAsRgba(picture, shown, rgba_.data());
+        life_form_invalidate(Element(), shown.Left, shown.Top, shown.Right, shown.Bottom);
+    }
 }
 
 void WebFormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {

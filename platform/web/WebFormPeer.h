@@ -7,7 +7,9 @@
 class TForm;
 
 // The form's client area on the page: a canvas that shows the form's picture, under the
-// elements of its windowed controls. Mouse presses on the canvas go to the form.
+// elements of its windowed controls. Mouse presses on the canvas go to the form. The picture's
+// dirty boxes are copied in the canvas's byte order as they are handed over, and the page puts
+// them on the canvas at its next animation frame.
 class WebFormPeer : public WebPeer<FormPeer> {
 public:
     WebFormPeer(WebBackend& backend, TForm& form);
@@ -16,7 +18,7 @@ public:
     void SetBounds(const TRect&) override {}
     void SetVisible(bool visible) override;
     void SetClientSize(int width, int height) override;
-    Picture::Pixel* PictureMemory(int width, int height) override;
+    Picture::Pixel* PictureMemory(int, int) override { return nullptr; }
     void Show() override;
     void Close() override;
     bool Showing() const override { return showing_; }
@@ -31,6 +33,6 @@ private:
     void Hide();
 
     TForm& form_;
-    std::vector<Picture::Pixel> memory_;
+    std::vector<std::uint32_t> rgba_;
     bool showing_ = false;
 };

@@ -82,24 +82,30 @@ var LibraryLife = {
             Life.dirtyForms.forEach(Life.showBoxes);
             Life.dirtyForms.clear();
         },
-        // Copies the dirty boxes of the picture (0xFFRRGGBB words) into the canvas (RGBA bytes).
+        // Puts the boxes waiting since the last frame on the canvas, from the form's image in memory.
         showBoxes: function(form) {
-            var words = form.words;
-            var width = form.width;
-            var base = form.pixels >> 2;
-            for (var i = 0; i < form.boxes.length; ++i) {
-                var box = form.boxes[i];
-                for (var y = box.top; y < box.bottom; ++y) {
-                    var from = base + y * width;
-                    for (var x = box.left; x < box.right; ++x) {
-                        var p = HEAPU32[from + x];
-                        words[y * width + x] = (p & 0xFF00FF00) | ((p >>> 16) & 0xFF) | ((p & 0xFF) << 16);
-                    }
-                }
-                form.context.putImageData(form.image, 0, 0, box.left, box.top, box.right - box.left,
-                                          box.bottom - box.top);
-            }
+            var bytes = new Uint8ClampedArray(HEAPU8.buffer, form.rgba, form.width * form.height * 4);
+            var image = new ImageData(bytes, form.width, form.height);
+            form.boxes.forEach(function(box) {
+                form.context.putImageData(image, 0, 0, box.left, box.top, box.right - box.left, box.bottom - box.top);
+            });
             form.boxes = [];
+        },
+        // Adds a box to those waiting for the next frame; boxes that overlap or touch become one,
+        // so no pixel is put on the canvas twice in a frame.
+        addBox: function(form, box) {
+            for (var i = 0; i < form.boxes.length; ++i) {
+                var other = form.boxes[i];
+                if (box.left <= other.right && other.left <= box.right && box.top <= other.bottom &&
+                    other.top <= box.bottom) {
+                    form.boxes.splice(i, 1);
+                    Life.addBox(form, {left: Math.min(box.left, other.left), top: Math.min(box.top, other.top),
+                                       right: Math.max(box.right, other.right),
+                                       bottom: Math.max(box.bottom, other.bottom)});
+                    return;
+                }
+            }
+            form.boxes.push(box);
         },
         makeForm: function() {
             var node = document.createElement('div');
@@ -109,8 +115,8 @@ var LibraryLife = {
             canvas.className = 'picture';
             node.appendChild(canvas);
             document.body.appendChild(node);
-            var form = {kind: Life.Form, node: node, canvas: canvas, context: canvas.getContext('2d'), image: null,
-                        words: null, pixels: 0, width: 0, height: 0, boxes: []};
+            var form = {kind: Life.Form, node: node, canvas: canvas, context: canvas.getContext('2d'), rgba: 0,
+                        width: 0, height: 0, boxes: []};
             var handle = Life.add(form);
             canvas.addEventListener('mousedown', function(event) {
                 event.preventDefault();
@@ -388,8 +394,9 @@ var LibraryLife = {
         Life.arrangeTicks(bar);
     },
 
-    life_form_size: function(handle, width, height) {
+    life_form_size: function(handle, width, height, rgba) {
         var form = Life.objects[handle];
+        form.rgba = rgba;
         form.width = width;
         form.height = height;
         form.node.style.width = width + 'px';
@@ -399,12 +406,7 @@ var LibraryLife = {
         form.canvas.height = height;
         form.canvas.style.width = width + 'px';
         form.canvas.style.height = height + 'px';
-        form.image = form.context.createImageData(width, height);
-        form.words = new Uint32Array(form.image.data.buffer);
-    },
-
-    life_form_picture: function(handle, pixels) {
-        Life.objects[handle].pixels = pixels;
+        form.boxes = [];
     },
 
     life_form_show: function(handle) {
@@ -418,7 +420,7 @@ var LibraryLife = {
         right = Math.min(right, form.width);
         bottom = Math.min(bottom, form.height);
         if (left >= right || top >= bottom) return;
-        form.boxes.push({left: left, top: top, right: right, bottom: bottom});
+        Life.addBox(form, {left: left, top: top, right: right, bottom: bottom});
         Life.dirtyForms.add(form);
         Life.requestFrame();
     },

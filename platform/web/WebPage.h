@@ -26,8 +26,8 @@ void life_range_limits(int element, int min, int max);
 void life_range_position(int element, int position);
 void life_range_ticks(int element, int frequency, int thumbLength);
 
-void life_form_size(int element, int width, int height);
-void life_form_picture(int element, const std::uint32_t* pixels);
+// The form's canvas shows width x height pixels in the canvas's byte order at rgba.
+void life_form_size(int element, int width, int height, const std::uint32_t* rgba);
 void life_form_show(int element);
 void life_form_invalidate(int element, int left, int top, int right, int bottom);
 
