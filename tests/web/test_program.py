@@ -1,0 +1,195 @@
+"""The program in the browser: real clicks at the designed places, checked against the canvas's
+pixels and the boxes' texts."""
+
+import time
+import unittest
+
+from selenium.webdriver.common.keys import Keys
+
+from page import BLACK, GREY, WHITE, PageTest, World, generation_colour, wait_for
+
+# Centres of the buttons in the window: each control's place plus those of its groups.
+RUN = (24 + 24 + 30, 16 + 26 + 12)
+STEP = (24 + 95 + 30, 16 + 26 + 12)
+STOP = (24 + 167 + 30, 16 + 26 + 12)
+REPAINT = (24 + 54 + 72, 16 + 186 + 10)
+DEAD = (24 + 24 + 15 + 35, 16 + 85 + 50 + 12)
+RANDOM = (24 + 24 + 15 + 35, 16 + 85 + 20 + 12)
+COUNT_CREATURES = (312 + 225 + 69, 8 + 30 + 10)
+# The speed bar's thumb at Fast (its right end) and at Slow (its left end).
+SPEED_THUMB_AT_FAST = (24 + 58 + 145 - 5, 16 + 60 + 10)
+SPEED_THUMB_AT_SLOW = (24 + 58 + 5, 16 + 60 + 10)
+# The plot's paint box.
+PLOT_LEFT, PLOT_TOP = 449, 257
+
+
+class ProgramTest(PageTest):
+
+    def start_with_first_world(self):
+        world = self.wait_for_first_world()
+        self.assertTrue(world.complete)
+        return world
+
+    def dead_world_with(self, cells):
+        """Resets to Dead and clicks the cells in."""
+        self.click(*DEAD)
+        self.wait_for_world(lambda w: w.population() == 0, message="the dead world")
+        for x, y in cells:
+            self.click(*World.centre(x, y))
+        return self.wait_for_world(lambda w: w.population() == len(cells), message="the clicked cells")
+
+    def run_for_a_while_and_stop(self, iterations=30):
+        self.click(*RUN)
+        wait_for(lambda: (self.number("Iterations") or 0) >= iterations, 15.0, "the run to go on")
+        self.click(*STOP)
+        return int(self.wait_for_settled())
+
+    def choose_plot(self, item):
+        """Clicks the plot choice with this caption, at the place of its radio button."""
+        label = self.driver.find_element("xpath", "//label[contains(., '%s')]" % item)
+        radio = label.find_element("css selector", "input")
+        rect = self.driver.execute_script("const r = arguments[0].getBoundingClientRect(); return [r.x, r.y, r.width, r.height];", radio)
+        self.click(int(rect[0] + rect[2] / 2), int(rect[1] + rect[3] / 2))
+        wait_for(lambda: radio.is_selected(), message="the plot choice %r" % item)
+
+    def test_starts_grey_then_shows_the_timers_random_world_whose_population_the_box_shows(self):
+        # The window's grey in its corner: the canvas shows the picture.
+        wait_for(lambda: self.region(0, 0, 1, 1).colour(0, 0) == GREY, 15.0, "the window on the canvas")
+        first = self.world()
+        # The timer's reset comes a second after the program started, so the first picture that
+        # the canvas shows is the grey view.
+        self.assertTrue(first.all_grey(), "the world view shows something before the start-up timer's reset")
+        world = self.wait_for_first_world()
+        for colour in world.colours.values():
+            self.assertIn(colour, (BLACK, WHITE))
+        population = world.population()
+        self.assertTrue(4000 < population < 6000, "about half of the cells start alive, not %d" % population)
+        self.wait_for_box("Population", str(population))
+        self.assertEqual(self.boxes(["Iterations", "Delta Population", "Block count"]), ["0", "", ""])
+        self.assertEqual(self.element('input[aria-label="Speed"]').get_attribute("value"), "200")
+
+    def test_dead_a_blinker_drawn_by_clicks_and_step_with_the_birth_colour_of_the_first_iteration(self):
+        self.start_with_first_world()
+        self.dead_world_with([(10, 20), (11, 20), (12, 20)])
+        self.assertEqual(self.box("Population"), "0", "a click changes no box")
+
+        self.click(*STEP)
+        world = self.wait_for_world(lambda w: not w.alive(10, 20), message="the blinker to turn")
+        birth = generation_colour(300, 3000)
+        self.assertEqual(birth, (0, 0, 179))
+        self.assertEqual(world.colour(11, 19), birth)
+        self.assertEqual(world.colour(11, 21), birth)
+        self.assertEqual(world.colour(11, 20), WHITE)
+        self.assertEqual(world.colour(10, 20), BLACK)
+        self.assertEqual(world.colour(12, 20), BLACK)
+        self.assertEqual(world.population(), 3)
+        self.wait_for_box("Iterations", "1")
+        self.assertEqual(self.boxes(["Population", "Delta Population"]), ["3", "3"])
+
+    def test_run_and_stop_then_the_next_step_follows_the_rule_cell_for_cell(self):
+        start = self.start_with_first_world()
+        iterations = self.run_for_a_while_and_stop()
+        before = self.world()
+        self.assertTrue(before.complete)
+        self.assertFalse(before.same_cells(start), "the world did not change while running")
+
+        self.click(*STEP)
+        self.wait_for_box("Iterations", str(iterations + 1))
+        after = self.wait_for_world(lambda w: not w.same_cells(before) or w.population() == 0)
+        self.assertEqual(self.number("Population"), after.population())
+        self.assertEqual(self.number("Delta Population"), after.population() - before.population())
+        wrong = []
+        for x in range(World.SIZE):
+            for y in range(World.SIZE):
+                was, lives = before.alive(x, y), before.alive_next(x, y)
+                expected = before.colour(x, y)
+                if lives and not was:
+                    expected = generation_colour(iterations + 300, 3000)
+                if not lives:
+                    expected = BLACK
+                if after.colour(x, y) != expected:
+                    wrong.append((x, y, after.colour(x, y), expected))
+        self.assertEqual(wrong[:5], [], "%d cells differ from the rule" % len(wrong))
+
+    def test_one_stop_ends_every_nested_run(self):
+        self.start_with_first_world()
+        self.click(*RUN)
+        wait_for(lambda: (self.number("Iterations") or 0) > 10, 15.0, "the run to go on")
+        # Each Run pressed during a run nests one more loop inside the handler.
+        for _ in range(3):
+            count = self.number("Iterations")
+            self.click(*RUN)
+            wait_for(lambda: self.number("Iterations") > count, 15.0, "the nested run to go on")
+        self.click(*STOP)
+        stopped = int(self.wait_for_settled())
+        self.assertEqual(self.number("Iterations"), stopped)
+        self.click(*STEP)
+        self.wait_for_box("Iterations", str(stopped + 1))
+
+    def test_the_speed_bar_sets_the_wait_before_each_step(self):
+        self.start_with_first_world()
+        # Home moves the bar to Slow: a wait of 200 ms before each step.
+        self.click(*SPEED_THUMB_AT_FAST)
+        self.press_keys(Keys.HOME)
+        wait_for(lambda: self.element('input[aria-label="Speed"]').get_attribute("value") == "0", message="Slow")
+        self.driver.execute_script("""
+            window.stepTimes = [];
+            document.addEventListener('click', () => stepTimes.push(performance.now()), true);
+            const box = document.querySelector('input[aria-label="Iterations"]');
+            const watch = () => { if (box.value === '1') stepTimes.push(performance.now()); else requestAnimationFrame(watch); };
+            requestAnimationFrame(watch);""")
+        self.click(*STEP)
+        self.wait_for_box("Iterations", "1")
+        clicked, shown = wait_for(lambda: (lambda t: t if len(t) == 2 else None)(
+            self.driver.execute_script("return window.stepTimes")), message="the step's times")
+        self.assertGreaterEqual(shown - clicked, 200, "the step did not wait for the speed bar")
+
+        self.click(*SPEED_THUMB_AT_SLOW)
+        self.press_keys(Keys.END)
+        wait_for(lambda: self.element('input[aria-label="Speed"]').get_attribute("value") == "200", message="Fast")
+        self.click(*RUN)
+        wait_for(lambda: (self.number("Iterations") or 0) > 200, 15.0, "a run at Fast without waits")
+        self.click(*STOP)
+
+    def test_re_paint_shows_every_live_cell_white_and_changes_nothing_else(self):
+        self.start_with_first_world()
+        iterations = self.run_for_a_while_and_stop()
+        before = self.world()
+        self.assertTrue(any(before.alive(x, y) and before.colour(x, y) != WHITE
+                            for x in range(World.SIZE) for y in range(World.SIZE)),
+                        "no cell born during the run shows its generation colour")
+
+        self.click(*REPAINT)
+        after = self.wait_for_world(lambda w: all(w.colour(x, y) in (BLACK, WHITE)
+                                                  for x in range(World.SIZE) for y in range(World.SIZE)))
+        self.assertTrue(after.same_cells(before))
+        self.assertEqual(self.number("Iterations"), iterations)
+
+    def test_the_census_counts_the_creatures_of_a_world_drawn_by_clicks(self):
+        self.start_with_first_world()
+        self.dead_world_with([
+            (10, 10), (11, 10), (10, 11), (11, 11),                      # block
+            (30, 30), (30, 31), (30, 32),                                # vertical blinker
+            (62, 61), (63, 61), (61, 62), (63, 62), (62, 63),            # boat, pointing north-east
+            (72, 21), (73, 21), (71, 22), (74, 22), (72, 23), (73, 23),  # beehive lying down
+            (98, 98), (99, 98), (98, 99), (99, 99), (98, 0),             # a block touched across the edge
+        ])
+        self.click(*COUNT_CREATURES)
+        expected = {
+            "Block count": "1", "Vertical bar count": "1", "North-east short fish count": "1",
+            "Horizontal hot dog count": "1", "Cross count": "0", "Vertical hot dog count": "0",
+            "Horizontal bar count": "0", "North-east wide fish count": "0", "South-east wide fish count": "0",
+            "South-west wide fish count": "0", "North-west wide fish count": "0",
+            "North-east long fish count": "0", "South-east long fish count": "0",
+            "South-west long fish count": "0", "North-west long fish count": "0",
+            "South-east short fish count": "0", "South-west short fish count": "0",
+            "North-west short fish count": "0",
+        }
+        names = list(expected)
+        shown = wait_for(lambda: (lambda v: v if v == [expected[n] for n in names] else None)(self.boxes(names)),
+                         message="the counts")
+        self.assertEqual(dict(zip(names, shown)), expected)
+
+
+if __name__ == "__main__":
+    unittest.main()
