@@ -7,7 +7,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := $(shell grep -v '^\#' debian-packages.txt)
 PROGRAM := $(BUILD_DIR)/ui/game-of-life
 
-.PHONY: all deps configure build run test test-sanitize bench package clean
+.PHONY: all deps configure build run test test-sanitize test-web web serve bench bench-web package clean
 
 all: build
 
@@ -36,6 +36,7 @@ run:
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-sanitize
+	@$(MAKE) --no-print-directory test-web
 
 # The whole suite again under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, in a
 # build of its own. The soak gets fewer random events there; the leak suppressions cover only
@@ -55,6 +56,29 @@ test-sanitize: deps
 bench: build
 	$(BUILD_DIR)/bench/life_core_bench
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $(BUILD_DIR)/bench/life_window_bench
+	@$(MAKE) --no-print-directory bench-web
+
+# The same program compiled to WebAssembly with Debian's Emscripten: build-web/site holds the page,
+# the program's .js and .wasm, the icon and the font, for any static web server.
+WEB_DIR ?= build-web
+SERVE_PORT ?= 8000
+
+web: deps
+	@[ -f $(WEB_DIR)/CMakeCache.txt ] || emcmake cmake -S . -B $(WEB_DIR) -DLIFE_BACKEND=web \
+	  -DCMAKE_BUILD_TYPE=Release -DLIFE_BUILD_BENCH=OFF
+	cmake --build $(WEB_DIR) -j $(JOBS)
+
+serve: web
+	@echo "Serving $(WEB_DIR)/site at http://127.0.0.1:$(SERVE_PORT)/ (Ctrl+C stops it)"
+	cd $(WEB_DIR)/site && python3 -m http.server $(SERVE_PORT) --bind 127.0.0.1
+
+# The core and platform tests under Node, and the page in headless Chromium.
+test-web: web
+	cd $(WEB_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The real run loop at Fast in headless Chromium, with painting and message processing.
+bench-web: web
+	/usr/bin/python3 bench/web/run-loop-bench.py $(WEB_DIR)/site
 
 # The Debian package lands in the build directory; `apt-get install ./<file>` installs it with its dependencies.
 package: build
@@ -62,4 +86,4 @@ package: build
 	@echo "Debian package: $$(ls -t $(BUILD_DIR)/game-of-life_*.deb | head -n 1)"
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(WEB_DIR)

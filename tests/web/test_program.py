@@ -20,7 +20,25 @@ COUNT_CREATURES = (312 + 225 + 69, 8 + 30 + 10)
 SPEED_THUMB_AT_FAST = (24 + 58 + 145 - 5, 16 + 60 + 10)
 SPEED_THUMB_AT_SLOW = (24 + 58 + 5, 16 + 60 + 10)
 # The plot's paint box.
-PLOT_LEFT, PLOT_TOP = 449, 257
+PLOT_LEFT, PLOT_TOP, PLOT_SIZE = 449, 257, 400
+R_PENTOMINO = [(50, 50), (51, 50), (49, 51), (50, 51), (50, 52)]
+
+
+def next_generation(cells):
+    """The plain rule on the 100 x 100 torus, for a set of live cells."""
+    counts = {}
+    for x, y in cells:
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                if dx or dy:
+                    key = ((x + dx) % World.SIZE, (y + dy) % World.SIZE)
+                    counts[key] = counts.get(key, 0) + 1
+    return {cell for cell, n in counts.items() if n == 3 or (n == 2 and cell in cells)}
+
+
+def tick_colour(iteration):
+    """The tick left under a point of the population line: the colour of its longest run of equal populations."""
+    return {2: (0, 255, 255), 3: (0, 255, 0), 4: (255, 255, 0), 5: (255, 0, 255)}.get(iteration, WHITE)
 
 
 class ProgramTest(PageTest):
@@ -33,7 +51,7 @@ class ProgramTest(PageTest):
     def dead_world_with(self, cells):
         """Resets to Dead and clicks the cells in."""
         self.click(*DEAD)
-        self.wait_for_world(lambda w: w.population() == 0, message="the dead world")
+        self.wait_for_world(lambda w: w.population() == 0 and self.box("Iterations") == "0", message="the dead world")
         for x, y in cells:
             self.click(*World.centre(x, y))
         return self.wait_for_world(lambda w: w.population() == len(cells), message="the clicked cells")
@@ -164,6 +182,76 @@ class ProgramTest(PageTest):
                                                   for x in range(World.SIZE) for y in range(World.SIZE)))
         self.assertTrue(after.same_cells(before))
         self.assertEqual(self.number("Iterations"), iterations)
+
+    def plot_pixels(self):
+        region = self.region(PLOT_LEFT, PLOT_TOP, PLOT_SIZE, PLOT_SIZE)
+        return lambda x, y: region.colour(PLOT_LEFT + x, PLOT_TOP + y)
+
+    def test_the_population_plot_draws_the_line_with_repeat_ticks_and_slows_down_after_six_repeats(self):
+        self.start_with_first_world()
+        # Ten blocks: 40 cells that never change, so the line runs at 400 - 40 / 5 = 392.
+        self.dead_world_with([(10 + 8 * b + dx, 50 + dy) for b in range(10) for dx, dy in ((0, 0), (1, 0), (0, 1), (1, 1))])
+        self.click(*RUN)
+        wait_for(lambda: self.boxes(["Speed", "Iterations"])[0] == "100" and (self.number("Iterations") or 0) >= 8,
+                 15.0, "six equal populations in a row to slow the run down")
+        self.click(*STOP)
+        iterations = int(self.wait_for_settled())
+        self.assertTrue(8 <= iterations < PLOT_SIZE, iterations)
+        pixel = self.plot_pixels()
+        line = 392
+        for x in range(2, iterations):
+            self.assertEqual(pixel(x, line), BLACK, "line at x %d" % x)
+        self.assertEqual(pixel(1, line + 4), GREY, "no tick after the first iteration")
+        for x in range(2, iterations + 1):
+            for y in range(line + 1, PLOT_SIZE):
+                self.assertEqual(pixel(x, y), tick_colour(x), "tick at %d, %d" % (x, y))
+        self.assertEqual(pixel(iterations + 1, line + 4), GREY, "nothing right of the last point")
+        self.assertEqual(self.box("Population"), "40")
+
+    def phase_plot(self, item, place):
+        """Runs the dead world in the chosen phase plot, which draws its axes, and returns the plot's
+        pixels then. Resets to Dead again (which clears the plot), clicks in an R-pentomino and
+        steps it, and checks every point that the steps plotted. place(p) is the point for the
+        populations p, newest first."""
+        self.start_with_first_world()
+        self.choose_plot(item)
+        self.dead_world_with([])
+        self.click(*RUN)
+        wait_for(lambda: (self.number("Iterations") or 0) >= 5, 15.0, "the run of the dead world")
+        self.click(*STOP)
+        self.wait_for_settled()
+        axes = self.plot_pixels()
+
+        self.dead_world_with(R_PENTOMINO)
+        # The dead world's run left zeros in the history of populations.
+        history = [0] * 6
+        cells = set(R_PENTOMINO)
+        expected = {}
+        for step in range(1, 13):
+            self.click(*STEP)
+            self.wait_for_box("Iterations", str(step))
+            cells = next_generation(cells)
+            history = [len(cells)] + history[:-1]
+            expected[place(history)] = generation_colour(step + 300, 3000)
+        pixel = self.plot_pixels()
+        wrong = [(x, y, pixel(x, y), colour) for (x, y), colour in expected.items() if pixel(x, y) != colour]
+        self.assertEqual(wrong, [])
+        self.assertEqual(self.box("Population"), str(len(cells)))
+        return axes
+
+    def test_the_new_pop_plot_shows_each_population_against_the_one_before(self):
+        axes = self.phase_plot("New Pop vs. Old Pop", lambda p: (p[1] // 5, PLOT_SIZE - p[0] // 5))
+        for i in range(100, 300):
+            self.assertEqual(axes(0, i), BLACK, "the new population axis at %d" % i)
+            self.assertEqual(axes(i, 399), BLACK, "the old population axis at %d" % i)
+
+    def test_the_new_dpop_plot_shows_each_change_against_the_one_before(self):
+        axes = self.phase_plot("New dPop vs. Old dPop",
+                               lambda p: (200 + (p[2] - p[1]), PLOT_SIZE - (200 + (p[1] - p[0]))))
+        # The axes' captions cover their ends.
+        for i in list(range(50, 150)) + list(range(250, 350)):
+            self.assertEqual(axes(i, 200), BLACK, "the old change axis at %d" % i)
+            self.assertEqual(axes(200, i), BLACK, "the new change axis at %d" % i)
 
     def test_the_census_counts_the_creatures_of_a_world_drawn_by_clicks(self):
         self.start_with_first_world()
