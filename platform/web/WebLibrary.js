@@ -219,7 +219,7 @@ var LibraryLife = {
                 '<circle cx="16" cy="16" r="15" fill="#e00" stroke="#800"/>' +
                 '<path d="M10 10 L22 22 M22 10 L10 22" stroke="#fff" stroke-width="3.5"/></svg>' +
                 '<p class="message"></p></div>' +
-                '<form method="dialog"><button>OK</button></form>';
+                '<form method="dialog"><button class="control">OK</button></form>';
             document.body.appendChild(dialog);
             var box = {kind: Life.ErrorBox, node: dialog};
             var handle = Life.add(box);
