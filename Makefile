@@ -62,6 +62,9 @@ bench: build
 # the program's .js and .wasm, the icon and the font, for any static web server.
 WEB_DIR ?= build-web
 SERVE_PORT ?= 8000
+# Debian's python3-selenium is installed for Debian's own Python, which need not be the first
+# python3 on the PATH.
+WEB_PYTHON ?= /usr/bin/python3
 
 web: deps
 	@[ -f $(WEB_DIR)/CMakeCache.txt ] || emcmake cmake -S . -B $(WEB_DIR) -DLIFE_BACKEND=web \
@@ -78,7 +81,7 @@ test-web: web
 
 # The real run loop at Fast in headless Chromium, with painting and message processing.
 bench-web: web
-	/usr/bin/python3 bench/web/run-loop-bench.py $(WEB_DIR)/site
+	$(WEB_PYTHON) bench/web/run-loop-bench.py $(WEB_DIR)/site
 
 # The Debian package lands in the build directory; `apt-get install ./<file>` installs it with its dependencies.
 package: build
