@@ -100,7 +100,6 @@ def main(folder):
                 click(RUN)
                 time.sleep(run_ms / 1000)
                 click(STOP)
-                settled = [None, 0]
 
                 def ended():
                     # The page idle for ten frames after the Stop click: the run is over.

@@ -26,7 +26,8 @@ TShiftState ToShiftState(const WebEvent& event) {
 
 }  // namespace
 
-WebFormPeer::WebFormPeer(WebBackend& backend, TForm& form) : WebPeer(backend, WebObjectKind::Form, nullptr), form_(form) {}
+WebFormPeer::WebFormPeer(WebBackend& backend, TForm& form)
+    : WebPeer(backend, WebObjectKind::Form, nullptr), form_(form) {}
 
 void WebFormPeer::SetVisible(bool visible) {
     if (visible)
@@ -75,5 +76,6 @@ void WebFormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {
 }
 
 void WebFormPeer::HandleEvent(const WebEvent& event) {
-    if (event.Kind == WebEventKind::MouseDown) form_.MouseDown(ToMouseButton(event.Value), ToShiftState(event), event.X, event.Y);
+    if (event.Kind == WebEventKind::MouseDown)
+        form_.MouseDown(ToMouseButton(event.Value), ToShiftState(event), event.X, event.Y);
 }

@@ -141,7 +141,8 @@ var LibraryLife = {
             node.appendChild(legend);
             node.appendChild(frame);
             Life.container(parent).appendChild(node);
-            return {kind: kind, node: node, inner: node, legend: legend, items: [], width: 0, height: 0, lineHeight: 12};
+            return {kind: kind, node: node, inner: node, legend: legend, items: [], width: 0, height: 0,
+                    lineHeight: 12};
         },
         // Stacks the radio buttons evenly in the space below the caption, as the desktop does.
         arrangeItems: function(group) {

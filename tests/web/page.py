@@ -16,7 +16,6 @@ import time
 import unittest
 
 from selenium import webdriver
-from selenium.common.exceptions import WebDriverException
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.by import By
@@ -172,9 +171,11 @@ class PageTest(unittest.TestCase):
             "width": self.WIDTH, "height": self.HEIGHT, "deviceScaleFactor": self.SCALE, "mobile": False})
         self.driver.get(self.site.url)
         self.addCleanup(self.check_no_page_errors)
-        wait_for(lambda: self.driver.execute_script(
-            "const canvas = document.querySelector('canvas'); return canvas !== null && !canvas.closest('[hidden]');"),
-            15.0, "the window to be shown")
+        # The window is shown once its picture is on the canvas: until then the canvas is transparent.
+        wait_for(lambda: self.driver.execute_script("""
+            const canvas = document.querySelector('canvas');
+            return canvas !== null && !canvas.closest('[hidden]') && canvas.width > 0 &&
+                canvas.getContext('2d').getImageData(0, 0, 1, 1).data[3] === 255;"""), 15.0, "the window to be shown")
 
     def check_no_page_errors(self):
         errors = [entry["message"] for entry in self.driver.get_log("browser") if entry["level"] == "SEVERE"]

@@ -17,7 +17,8 @@ class ErrorBoxTest(PageTest):
     WIDTH, HEIGHT = 640, 480
 
     def box_open(self):
-        return self.driver.execute_script("const box = document.querySelector('dialog'); return box !== null && box.open;")
+        return self.driver.execute_script(
+            "const box = document.querySelector('dialog'); return box !== null && box.open;")
 
     def test_an_exception_in_a_handler_shows_the_modal_error_box_while_the_program_goes_on(self):
         wait_for(lambda: (self.number("Ticks") or 0) > 0, message="the timer to tick")

@@ -8,9 +8,10 @@ import unittest
 from PIL import Image
 from selenium.webdriver.common.keys import Keys
 
-from page import PageTest, World, wait_for
+from page import PageTest, World
 
-ICON = os.path.join(os.path.dirname(__file__), "..", "..", "packaging", "icons", "io.github.lifeteam.GameOfLife-32.png")
+ICON = os.path.join(os.path.dirname(__file__), "..", "..", "packaging", "icons",
+                    "io.github.lifeteam.GameOfLife-32.png")
 
 # Controls by what they show or are called, with their places in the window: the design's places
 # plus those of their groups.
@@ -35,8 +36,8 @@ COUNTS = [
     "South-east short fish count", "South-west short fish count", "North-west short fish count",
 ]
 # The design's tab order: the statistics group first, then the control group, each in its own order.
-TAB_ORDER = ["Population vs. Iterations", "Population", "Iterations", "Delta Population", "Count Creatures"] + COUNTS + [
-    "Step", "Run", "Stop", "Speed", "Dead", "Alive", "Random", "Repeat", "Re-Paint"]
+TAB_ORDER = (["Population vs. Iterations", "Population", "Iterations", "Delta Population", "Count Creatures"] + COUNTS
+             + ["Step", "Run", "Stop", "Speed", "Dead", "Alive", "Random", "Repeat", "Re-Paint"])
 
 
 class PageLooksTest(PageTest):
@@ -69,15 +70,18 @@ class PageLooksTest(PageTest):
         bar = self.element('input[aria-label="Speed"]')
         self.assertEqual((bar.get_attribute("type"), bar.get_attribute("min"), bar.get_attribute("max")),
                          ("range", "0", "200"))
-        items = self.driver.execute_script(
-            "return Array.from(document.querySelectorAll('label.item')).map(l => [l.textContent, l.querySelector('input').type]);")
+        items = self.driver.execute_script("""
+            return Array.from(document.querySelectorAll('label.item'))
+                .map(label => [label.textContent, label.querySelector('input').type]);""")
         self.assertEqual(items, [["Population vs. Iterations", "radio"], ["New Pop vs. Old Pop", "radio"],
                                  ["New dPop vs. Old dPop", "radio"]])
 
     def test_the_boxes_are_read_only_and_carry_the_desktops_accessible_names(self):
-        boxes = self.driver.execute_script(
-            "return Array.from(document.querySelectorAll('input[type=text]')).map(i => [i.getAttribute('aria-label'), i.readOnly]);")
-        self.assertEqual(sorted(boxes), sorted([name, True] for name in ["Iterations", "Population", "Delta Population"] + COUNTS))
+        boxes = self.driver.execute_script("""
+            return Array.from(document.querySelectorAll('input[type=text]'))
+                .map(box => [box.getAttribute('aria-label'), box.readOnly]);""")
+        names = ["Iterations", "Population", "Delta Population"] + COUNTS
+        self.assertEqual(sorted(boxes), sorted([name, True] for name in names))
 
     def test_tab_moves_through_the_controls_in_the_designs_order(self):
         seen = []
@@ -85,7 +89,8 @@ class PageLooksTest(PageTest):
             self.press_keys(Keys.TAB)
             seen.append(self.driver.execute_script("""
                 const node = document.activeElement;
-                return node.getAttribute('aria-label') || (node.type === 'radio' ? node.parentNode.textContent : node.textContent);"""))
+                if (node.type === 'radio') return node.parentNode.textContent;
+                return node.getAttribute('aria-label') || node.textContent;"""))
         self.assertEqual(seen, TAB_ORDER)
 
 

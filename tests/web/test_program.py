@@ -1,7 +1,6 @@
 """The program in the browser: real clicks at the designed places, checked against the canvas's
 pixels and the boxes' texts."""
 
-import time
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -66,13 +65,12 @@ class ProgramTest(PageTest):
         """Clicks the plot choice with this caption, at the place of its radio button."""
         label = self.driver.find_element("xpath", "//label[contains(., '%s')]" % item)
         radio = label.find_element("css selector", "input")
-        rect = self.driver.execute_script("const r = arguments[0].getBoundingClientRect(); return [r.x, r.y, r.width, r.height];", radio)
-        self.click(int(rect[0] + rect[2] / 2), int(rect[1] + rect[3] / 2))
+        centre = self.driver.execute_script(
+            "const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2];", radio)
+        self.click(int(centre[0]), int(centre[1]))
         wait_for(lambda: radio.is_selected(), message="the plot choice %r" % item)
 
     def test_starts_grey_then_shows_the_timers_random_world_whose_population_the_box_shows(self):
-        # The window's grey in its corner: the canvas shows the picture.
-        wait_for(lambda: self.region(0, 0, 1, 1).colour(0, 0) == GREY, 15.0, "the window on the canvas")
         first = self.world()
         # The timer's reset comes a second after the program started, so the first picture that
         # the canvas shows is the grey view.
@@ -154,7 +152,10 @@ class ProgramTest(PageTest):
             window.stepTimes = [];
             document.addEventListener('click', () => stepTimes.push(performance.now()), true);
             const box = document.querySelector('input[aria-label="Iterations"]');
-            const watch = () => { if (box.value === '1') stepTimes.push(performance.now()); else requestAnimationFrame(watch); };
+            const watch = () => {
+                if (box.value === '1') stepTimes.push(performance.now());
+                else requestAnimationFrame(watch);
+            };
             requestAnimationFrame(watch);""")
         self.click(*STEP)
         self.wait_for_box("Iterations", "1")
@@ -190,7 +191,8 @@ class ProgramTest(PageTest):
     def test_the_population_plot_draws_the_line_with_repeat_ticks_and_slows_down_after_six_repeats(self):
         self.start_with_first_world()
         # Ten blocks: 40 cells that never change, so the line runs at 400 - 40 / 5 = 392.
-        self.dead_world_with([(10 + 8 * b + dx, 50 + dy) for b in range(10) for dx, dy in ((0, 0), (1, 0), (0, 1), (1, 1))])
+        self.dead_world_with([(10 + 8 * block + dx, 50 + dy)
+                              for block in range(10) for dx, dy in ((0, 0), (1, 0), (0, 1), (1, 1))])
         self.click(*RUN)
         wait_for(lambda: self.boxes(["Speed", "Iterations"])[0] == "100" and (self.number("Iterations") or 0) >= 8,
                  15.0, "six equal populations in a row to slow the run down")
