@@ -4,7 +4,7 @@
 
 // What the page reports to the program, as WebLibrary.js writes it: the DOM's own values, which
 // the peers translate.
-enum class WebObjectKind { Form, Button, Edit, GroupBox, RadioGroup, TrackBar, Timer, ErrorBox };
+enum class WebObjectKind { Form, Button, Edit, GroupBox, RadioGroup, TrackBar, Timer, ErrorBox, Graphic };
 
 enum class WebEventKind { Click = 1, Choose = 2, Move = 3, MouseDown = 4, Tick = 5, Closed = 6 };
 

@@ -27,7 +27,7 @@ TShiftState ToShiftState(const WebEvent& event) {
 }  // namespace
 
 WebFormPeer::WebFormPeer(WebBackend& backend, TForm& form)
-    : WebPeer(backend, WebObjectKind::Form, nullptr), form_(form) {}
+    : WebPeer(backend, WebObjectKind::Form, nullptr), backend_(backend), form_(form) {}
 
 void WebFormPeer::SetVisible(bool visible) {
     if (visible)
@@ -44,7 +44,16 @@ void WebFormPeer::SetClientSize(int width, int height) {
 void WebFormPeer::Show() {
     life_form_show(Element());
     showing_ = true;
+    if (descriptions_.empty()) Describe(form_);
     form_.Shown();
+}
+
+void WebFormPeer::Describe(const TWinControl& control) {
+    for (const TGraphicControl* graphic : control.Graphics())
+        if (!graphic->AccessibleName().empty())
+            descriptions_.push_back(
+                std::make_unique<WebGraphicDescription>(backend_, *graphic, ElementOf(control.Peer())));
+    for (const TWinControl* child : control.Children()) Describe(*child);
 }
 
 void WebFormPeer::Close() {
@@ -58,8 +67,9 @@ void WebFormPeer::Hide() {
 
 void WebFormPeer::InvalidatePicture(const std::vector<TRect>& boxes) {
     Picture& picture = form_.ClientPicture();
-    // What is handed over now is what the next frame shows.
+    // What is handed over now is what the next frame shows, and so are the controls it shows.
     picture.FrameShown();
+    for (const auto& description : descriptions_) description->Update();
     for (const TRect& box : boxes) {
         const TRect shown = box.Intersect(picture.Rect());
         if (shown.Empty()) continue;

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "WebGraphicDescription.h"
 #include "WebPeer.h"
 
 class TForm;
+class TWinControl;
 
 // The form's client area on the page: a canvas that shows the form's picture, under the
 // elements of its windowed controls. Mouse presses on the canvas go to the form. The picture's
 // dirty boxes are copied in the canvas's byte order as they are handed over, and the page puts
-// them on the canvas at its next animation frame.
+// them on the canvas at its next animation frame. The graphic controls get elements of their own
+// for screen readers when the form is first shown.
 class WebFormPeer : public WebPeer<FormPeer> {
 public:
     WebFormPeer(WebBackend& backend, TForm& form);
@@ -31,8 +35,11 @@ public:
 
 private:
     void Hide();
+    void Describe(const TWinControl& control);
 
+    WebBackend& backend_;
     TForm& form_;
+    std::vector<std::unique_ptr<WebGraphicDescription>> descriptions_;
     std::vector<std::uint32_t> rgba_;
     bool showing_ = false;
 };

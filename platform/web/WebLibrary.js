@@ -25,7 +25,7 @@ var LibraryLife = {
         advances: null,
 
         // Element kinds and event kinds, as WebEvent.h numbers them.
-        Form: 0, Button: 1, Edit: 2, GroupBox: 3, RadioGroup: 4, TrackBar: 5, Timer: 6, ErrorBox: 7,
+        Form: 0, Button: 1, Edit: 2, GroupBox: 3, RadioGroup: 4, TrackBar: 5, Timer: 6, ErrorBox: 7, Graphic: 8,
         Click: 1, Choose: 2, Move: 3, MouseDown: 4, Tick: 5, Closed: 6,
 
         start: function() {
@@ -233,6 +233,12 @@ var LibraryLife = {
         if (kind === Life.Form) return Life.makeForm();
         if (kind === Life.Timer) return Life.add({kind: kind, timeout: null});
         if (kind === Life.ErrorBox) return Life.makeErrorBox();
+        if (kind === Life.Graphic) {
+            var graphic = document.createElement('div');
+            graphic.className = 'graphic';
+            Life.container(parent).appendChild(graphic);
+            return Life.add({kind: kind, node: graphic, width: 0, height: 0});
+        }
         var object;
         if (kind === Life.GroupBox || kind === Life.RadioGroup) {
             object = Life.makeGroup(kind, parent);
@@ -339,6 +345,16 @@ var LibraryLife = {
             object.items.forEach(function(item) { item.input.tabIndex = index; });
         } else {
             object.node.tabIndex = index;
+        }
+    },
+
+    life_graphic_describe: function(handle, text, name) {
+        var node = Life.objects[handle].node;
+        if (text) {
+            node.textContent = UTF8ToString(name);
+        } else {
+            node.setAttribute('role', 'img');
+            node.setAttribute('aria-label', UTF8ToString(name));
         }
     },
 

@@ -17,6 +17,8 @@ void life_element_font(int element, const char* family, int height, std::uint32_
 void life_element_colour(int element, std::uint32_t colour);
 void life_element_name(int element, const char* name);
 void life_element_tab(int element, int index);
+// A graphic control's element reads as text (a label's) or as an image with this name.
+void life_graphic_describe(int element, bool text, const char* name);
 
 void life_edit_text(int element, const char* text);
 void life_radio_clear(int element);

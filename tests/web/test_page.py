@@ -8,7 +8,7 @@ import unittest
 from PIL import Image
 from selenium.webdriver.common.keys import Keys
 
-from page import PageTest, World
+from page import PageTest, World, wait_for
 
 ICON = os.path.join(os.path.dirname(__file__), "..", "..", "packaging", "icons",
                     "io.github.lifeteam.GameOfLife-32.png")
@@ -82,6 +82,28 @@ class PageLooksTest(PageTest):
                 .map(box => [box.getAttribute('aria-label'), box.readOnly]);""")
         names = ["Iterations", "Population", "Delta Population"] + COUNTS
         self.assertEqual(sorted(boxes), sorted([name, True] for name in names))
+
+    def described(self):
+        """The elements that tell screen readers about the canvas's labels, pictures and paint boxes:
+        (kind, name, shown)."""
+        return [tuple(entry) for entry in self.driver.execute_script("""
+            return Array.from(document.querySelectorAll('.graphic')).map(node => [
+                node.getAttribute('role') === 'img' ? 'image' : 'text',
+                node.getAttribute('aria-label') || node.textContent, !node.hidden]);""")]
+
+    def test_labels_pictures_and_paint_boxes_are_described_for_screen_readers(self):
+        described = self.described()
+        # 11 labels, 18 legend pictures and 3 paint boxes.
+        self.assertEqual(len(described), 32)
+        for expected in [("text", "Slow", True), ("text", "Delta Population", True),
+                         ("text", "Population Repeats", False), ("image", "Picture of a block", True),
+                         ("image", "Picture of a south-west long fish", True), ("image", "World", True),
+                         ("image", "Population plot", True), ("image", "Phase plot", True)]:
+            self.assertIn(expected, described)
+        # The plot's legend appears with the population plot's first point, and so does its description.
+        self.click(24 + 24 + 30, 16 + 26 + 12)
+        wait_for(lambda: ("text", "Population Repeats", True) in self.described(), message="the legend's description")
+        self.click(24 + 167 + 30, 16 + 26 + 12)
 
     def test_tab_moves_through_the_controls_in_the_designs_order(self):
         seen = []
