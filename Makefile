@@ -16,8 +16,9 @@ PROGRAM := $(PROGRAM_DIR)/ui/game-of-life
 
 # The package lists (packages/NAME.txt) each command needs. Later backends add lists of their own.
 RUN_LISTS := run
-TEST_LISTS := run test package windows
+TEST_LISTS := run test package windows web
 WINDOWS_LISTS := run windows
+WEB_LISTS := run web
 BENCH_LISTS := run test
 PACKAGE_LISTS := run package
 
@@ -52,7 +53,8 @@ define configure
 endef
 
 .PHONY: all deps build run test test-sanitize bench package clean packages-for-run packages-for-test \
-	packages-for-bench packages-for-package packages-for-windows windows windows-configure test-windows bench-windows
+	packages-for-bench packages-for-package packages-for-windows packages-for-web windows windows-configure test-windows bench-windows \
+	web serve test-web bench-web
 
 all: build
 
@@ -79,6 +81,7 @@ test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory test-sanitize
 	@$(MAKE) --no-print-directory test-windows
+	@$(MAKE) --no-print-directory test-web
 
 # The whole suite again under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, in a
 # build of its own. The soak gets fewer random events there; the leak suppressions cover only
@@ -118,6 +121,36 @@ bench-windows: windows-configure
 	tools/wine-run.sh $(WINDOWS_DIR)/wine-session $(WINDOWS_DIR)/bench/windows/life_run_loop_bench.exe; \
 	  status=$$?; tools/wine-session.sh stop $(WINDOWS_DIR)/wine-session; exit $$status
 
+# The same program compiled to WebAssembly with Debian's Emscripten: build-web/site holds the page,
+# the program's .js and .wasm, the icon and the font, for any static web server.
+WEB_DIR ?= build-web
+SERVE_PORT ?= 8000
+# Debian's python3-selenium is installed for Debian's own Python, which need not be the first
+# python3 on the PATH.
+WEB_PYTHON ?= /usr/bin/python3
+
+web:
+	$(call install_packages,$(WEB_LISTS))
+	@if [ -f $(WEB_DIR)/CMakeCache.txt ] && ! grep -q '^LIFE_BACKEND:STRING=web$$' $(WEB_DIR)/CMakeCache.txt; then \
+	  echo "error: $(WEB_DIR) was configured for another backend. Remove it (make clean) and try again." >&2; \
+	  exit 1; \
+	fi
+	@[ -f $(WEB_DIR)/Makefile ] || emcmake cmake -S . -B $(WEB_DIR) -DLIFE_BACKEND=web \
+	  -DCMAKE_BUILD_TYPE=Release -DLIFE_BUILD_BENCH=OFF
+	cmake --build $(WEB_DIR) -j $(JOBS)
+
+serve: web
+	@echo "Serving $(WEB_DIR)/site at http://127.0.0.1:$(SERVE_PORT)/ (Ctrl+C stops it)"
+	cd $(WEB_DIR)/site && python3 -m http.server $(SERVE_PORT) --bind 127.0.0.1
+
+# The core and platform tests under Node, and the page in headless Chromium.
+test-web: web
+	cd $(WEB_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The real run loop at Fast in headless Chromium, with painting and message processing.
+bench-web: web
+	$(WEB_PYTHON) bench/web/run-loop-bench.py $(WEB_DIR)/site
+
 bench:
 	$(call install_packages,$(BENCH_LISTS))
 	$(call configure,$(BUILD_DIR),$(BUILD_OPTIONS))
@@ -135,8 +168,8 @@ package:
 	@echo "Debian package: $$(ls -t $(PROGRAM_DIR)/game-of-life_*.deb | head -n 1)"
 
 # Prints the packages a command installs, one a line, e.g. `make -s packages-for-run`.
-packages-for-run packages-for-test packages-for-bench packages-for-package packages-for-windows: packages-for-%:
+packages-for-run packages-for-test packages-for-bench packages-for-package packages-for-windows packages-for-web: packages-for-%:
 	@$(call package_names,$($(shell echo $* | tr a-z A-Z)_LISTS))
 
 clean:
-	rm -rf $(BUILD_DIR) $(PROGRAM_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR)
+	rm -rf $(BUILD_DIR) $(PROGRAM_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR) $(WEB_DIR)

@@ -1,0 +1,140 @@
+"""The real run loop at Fast in headless Chromium, with painting and message processing.
+
+Starts and stops runs of a fresh random world with clicks (real input through the DevTools
+protocol) and reports, for each kind of run, the iterations per second and the time from the Stop
+click to the end of the run: from the moment the browser took the click to the end of the
+program's turn in which the run ended, after which the page is idle.
+
+With the population plot a run slows itself down on purpose once six populations in a row are
+equal, which a fresh soup on this small world reaches after about a thousand iterations. The
+speed bar cannot be set back between two iterations from outside, so for that plot the figure is
+the rate up to the first such wait (a pause of the program's turns of 50 ms or more), with the
+count that the page showed during it.
+
+Usage: run-loop-bench.py SITE_FOLDER
+"""
+
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
+
+from selenium import webdriver  # noqa: E402
+from selenium.webdriver.chrome.service import Service  # noqa: E402
+
+from page import CHROMEDRIVER, CHROMIUM, CHROMIUM_FLAGS, StaticSite, wait_for  # noqa: E402
+
+RUN = (78, 54)
+STOP = (221, 54)
+RANDOM = (98, 133)
+PLOT_ITEMS = [(350, 59), (350, 80), (350, 101)]
+REPETITIONS = 3
+# (run length in ms, plot choice): short runs of a busy soup, and longer ones with the world it
+# settles into.
+RUNS = [(100, 0), (100, 1), (100, 2), (1000, 1), (1000, 2)]
+SLOWDOWN_MS = 50
+FRAME_MS = 1000 / 60
+
+# Before the program loads: every turn that the program takes in the browser (a message on its
+# channel) is timed, and so is every click the page takes.
+INSTRUMENT = """
+window.turns = [];
+window.clicks = [];
+const onmessage = Object.getOwnPropertyDescriptor(MessagePort.prototype, 'onmessage');
+Object.defineProperty(MessagePort.prototype, 'onmessage', {
+    configurable: true,
+    get() { return onmessage.get.call(this); },
+    set(handler) {
+        onmessage.set.call(this, function (event) {
+            const start = performance.now();
+            try { return handler.call(this, event); } finally { turns.push([start, performance.now()]); }
+        });
+    },
+});
+addEventListener('click', event => clicks.push([event.target.textContent, event.timeStamp, performance.now()]), true);
+window.shown = [];
+const sample = () => {
+    const box = document.querySelector('input[aria-label="Iterations"]');
+    if (box) shown.push([performance.now(), box.value]);
+    requestAnimationFrame(sample);
+};
+requestAnimationFrame(sample);
+"""
+
+
+def main(folder):
+    site = StaticSite(folder)
+    profile = tempfile.mkdtemp(prefix="life-chromium-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for flag in CHROMIUM_FLAGS + ["--user-data-dir=" + profile]:
+        options.add_argument(flag)
+    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    try:
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": 869, "height": 682, "deviceScaleFactor": 1, "mobile": False})
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": INSTRUMENT})
+        driver.get(site.url)
+        box = lambda name: driver.execute_script(
+            "const b = document.querySelector('input[aria-label=\"%s\"]'); return b ? b.value : '';" % name)
+        wait_for(lambda: box("Population") not in ("", "0"), 15.0, "the program to start")
+        wait_for(lambda: driver.execute_script("return clicks.length === 0 && turns.length > 0"), 5.0, "the page")
+
+        def click(at):
+            for kind in ("mousePressed", "mouseReleased"):
+                driver.execute_cdp_cmd("Input.dispatchMouseEvent",
+                                       {"type": kind, "x": at[0], "y": at[1], "button": "left", "clickCount": 1})
+
+        print("%-28s %18s %26s" % ("Run", "iterations/s", "Stop click to end (ms)"))
+        for run_ms, plot in RUNS:
+            rates, latencies = [], []
+            for _ in range(REPETITIONS):
+                click(PLOT_ITEMS[plot])
+                click(RANDOM)
+                wait_for(lambda: box("Iterations") == "0", 10.0, "the random reset")
+                driver.execute_script("clicks.length = 0; turns.length = 0; shown.length = 0;")
+                click(RUN)
+                time.sleep(run_ms / 1000)
+                click(STOP)
+
+                def ended():
+                    # The page idle for ten frames after the Stop click: the run is over.
+                    last = driver.execute_script("return turns.length ? turns[turns.length - 1][1] : 0;")
+                    now = driver.execute_script("return performance.now();")
+                    return now - last > 10 * FRAME_MS and len(driver.execute_script("return clicks")) >= 2
+                wait_for(ended, 15.0, "the run to end")
+                clicks = driver.execute_script("return clicks")
+                turns = driver.execute_script("return turns")
+                shown = driver.execute_script("return shown")
+                started = next(c[2] for c in clicks if c[0] == "Run")
+                stop_input, stop_taken = next((c[1], c[2]) for c in clicks if c[0] == "Stop")
+                end = next(t[1] for t in turns if t[0] >= stop_taken)
+                iterations = int(wait_for(lambda: box("Iterations"), 5.0, "the count"))
+                ran = [t for t in turns if started <= t[0] <= end]
+                waits = [(a[1], b[0]) for a, b in zip(ran, ran[1:]) if b[0] - a[1] >= SLOWDOWN_MS]
+                if waits:
+                    slowed, resumed = waits[0]
+                    during = [int(value) for at, value in shown if slowed < at < resumed and value]
+                    rates.append(during[-1] / ((slowed - started) / 1000))
+                else:
+                    rates.append(iterations / ((end - started) / 1000))
+                    latencies.append(end - stop_input)
+            latency = ("%.1f (%.1f-%.1f)" % (statistics.median(latencies), min(latencies), max(latencies))
+                       if latencies else "(slowed down)")
+            print("%-28s %18s %26s" % (
+                "%d ms, plot %d" % (run_ms, plot),
+                "%.0f (%.0f-%.0f)" % (statistics.median(rates), min(rates), max(rates)), latency))
+    finally:
+        driver.quit()
+        site.close()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    main(sys.argv[1])

@@ -1,0 +1,25 @@
+# The browser build: Debian's Emscripten compiles the same sources to WebAssembly.
+
+# Event handlers' errors are caught and shown, so exceptions are enabled when compiling and
+# linking. The core's SSE2 code is translated to WebAssembly SIMD, which every current browser runs.
+add_compile_options(-fexceptions -msimd128 -msse2)
+add_link_options(-fexceptions)
+
+# Emscripten's JavaScript tools need Debian's Node modules (acorn and friends), which Node finds
+# only through NODE_PATH when it is not Debian's own Node.
+set(LIFE_NODE_MODULES /usr/share/nodejs CACHE PATH "Folder of Debian's Node modules")
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${LIFE_NODE_MODULES})
+
+# Tests run under Node. Emscripten's loader would try Node's built-in fetch for the .wasm, which
+# cannot read files, so that fetch is turned off.
+find_program(LIFE_NODE NAMES node nodejs REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${LIFE_NODE} --no-experimental-fetch)
+
+# No GoogleTest is installed for this target, so the tests build it from Debian's sources.
+if(LIFE_BUILD_TESTS)
+  set(LIFE_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources")
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${LIFE_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+endif()

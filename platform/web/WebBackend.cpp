@@ -1,0 +1,112 @@
+#include "WebBackend.h"
+
+#include "Picture.h"
+#include "TApplication.h"
+#include "WebButtonPeer.h"
+#include "WebEditPeer.h"
+#include "WebErrorBox.h"
+#include "WebEventTarget.h"
+#include "WebFormPeer.h"
+#include "WebPage.h"
+#include "WebRadioGroupPeer.h"
+#include "WebTimerPeer.h"
+#include "WebTrackBarPeer.h"
+
+std::unique_ptr<Backend> CreateBackend() { return std::make_unique<WebBackend>(); }
+
+std::unique_ptr<FormPeer> WebBackend::CreateFormPeer(TForm& form) { return std::make_unique<WebFormPeer>(*this, form); }
+
+std::unique_ptr<ControlPeer> WebBackend::CreateButtonPeer(TButton& button, ControlPeer& parent) {
+    return std::make_unique<WebButtonPeer>(*this, button, parent);
+}
+
+std::unique_ptr<EditPeer> WebBackend::CreateEditPeer(TEdit&, ControlPeer& parent) {
+    return std::make_unique<WebEditPeer>(*this, parent);
+}
+
+std::unique_ptr<ControlPeer> WebBackend::CreateGroupBoxPeer(TGroupBox&, ControlPeer& parent) {
+    return std::make_unique<WebPeer<ControlPeer>>(*this, WebObjectKind::GroupBox, &parent);
+}
+
+std::unique_ptr<RadioGroupPeer> WebBackend::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) {
+    return std::make_unique<WebRadioGroupPeer>(*this, group, parent);
+}
+
+std::unique_ptr<TrackBarPeer> WebBackend::CreateTrackBarPeer(TTrackBar& bar, ControlPeer& parent) {
+    return std::make_unique<WebTrackBarPeer>(*this, bar, parent);
+}
+
+std::unique_ptr<TimerPeer> WebBackend::CreateTimerPeer(std::function<void()> fire) {
+    return std::make_unique<WebTimerPeer>(*this, std::move(fire));
+}
+
+TSize WebBackend::TextExtent(const TFont& font, const std::string& text) {
+    return {life_text_width(font.Name.c_str(), font.Height, text.c_str()),
+            life_text_height(font.Name.c_str(), font.Height)};
+}
+
+void WebBackend::DrawText(Picture& picture, const TRect& clip, int x, int y, const TFont& font,
+                          const std::string& text) {
+    const TRect inside = clip.Intersect(picture.Rect());
+    if (inside.Empty()) return;
+    life_draw_text(picture.Row(0), static_cast<int>(picture.Stride()), inside.Left, inside.Top, inside.Right,
+                   inside.Bottom, x, y, font.Name.c_str(), font.Height, Picture::ToPixel(font.Color), text.c_str());
+    picture.MarkDirty(inside);
+}
+
+void WebBackend::Run() {
+    quit_ = false;
+    while (!quit_) {
+        GiveBrowserTurnIfDue();
+        DispatchWaiting();
+        if (!quit_ && !Waiting()) WaitForMessages();
+    }
+}
+
+void WebBackend::ProcessMessages() {
+    // The browser's turn comes first, so that a click it delivers is handled in this same call.
+    GiveBrowserTurnIfDue();
+    DispatchWaiting();
+}
+
+void WebBackend::Sleep(unsigned milliseconds) {
+    life_sleep(milliseconds);
+    BrowserHadTurn();
+}
+
+void WebBackend::ShowError(const std::string& title, const std::string& message) {
+    // The box is modal: the page under it takes no input, and the program handles its other
+    // messages until the box is closed, as a modal box's own message loop does on the desktop.
+    WebErrorBox box(*this, title, message);
+    while (box.Open()) {
+        DispatchWaiting();
+        if (box.Open() && !Waiting()) WaitForMessages();
+    }
+}
+
+void WebBackend::DispatchWaiting() {
+    for (std::size_t waiting = posted_.size(); waiting > 0 && !posted_.empty(); --waiting) {
+        auto task = std::move(posted_.front());
+        posted_.pop_front();
+        task();
+    }
+    WebEvent event;
+    for (int waiting = life_events_waiting(); waiting > 0 && life_next_event(&event); --waiting) {
+        const auto target = targets_.find(event.Target);
+        if (target != targets_.end()) target->second->HandleEvent(event);
+    }
+}
+
+bool WebBackend::Waiting() const { return !posted_.empty() || life_events_waiting() > 0; }
+
+void WebBackend::WaitForMessages() {
+    Application->ShowPendingChanges(true);
+    if (!Waiting()) life_wait_event();
+    BrowserHadTurn();
+}
+
+void WebBackend::GiveBrowserTurnIfDue() {
+    if (Clock::now() - lastTurn_ < TurnInterval) return;
+    life_yield();
+    BrowserHadTurn();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "Backend.h"
+
+class WebEventTarget;
+
+// The browser backend, for the program compiled to WebAssembly. The program keeps its own
+// message loop, as on the desktop; with Asyncify that loop hands the browser a turn whenever it
+// waits, sleeps, or has run for a while, so the page stays live while a run goes on. The user's
+// input and the timers' ticks wait in the page's queue until the program takes them.
+class WebBackend : public Backend {
+public:
+    std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
+    std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
+    std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit, ControlPeer& parent) override;
+    std::unique_ptr<ControlPeer> CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) override;
+    std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
+    std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(TTrackBar& bar, ControlPeer& parent) override;
+    std::unique_ptr<TimerPeer> CreateTimerPeer(std::function<void()> fire) override;
+
+    TSize TextExtent(const TFont& font, const std::string& text) override;
+    void DrawText(Picture& picture, const TRect& clip, int x, int y, const TFont& font,
+                  const std::string& text) override;
+
+    void Run() override;
+    void ProcessMessages() override;
+    void Quit() override { quit_ = true; }
+    void Post(std::function<void()> task) override { posted_.push_back(std::move(task)); }
+    void Sleep(unsigned milliseconds) override;
+    void ShowError(const std::string& title, const std::string& message) override;
+
+    // Page objects report their events to their targets.
+    void Listen(int handle, WebEventTarget& target) { targets_[handle] = &target; }
+    void Forget(int handle) { targets_.erase(handle); }
+
+    // The longest the program runs before the browser gets a turn: well within a display frame,
+    // so that input is answered and frames are shown while a run goes on.
+    static constexpr std::chrono::milliseconds TurnInterval{4};
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // Runs the tasks posted and delivers the events waiting now.
+    void DispatchWaiting();
+    bool Waiting() const;
+    // Until something is waiting, lets the browser run (and show the screen as it stands).
+    void WaitForMessages();
+    void GiveBrowserTurnIfDue();
+    void BrowserHadTurn() { lastTurn_ = Clock::now(); }
+
+    std::deque<std::function<void()>> posted_;
+    std::unordered_map<int, WebEventTarget*> targets_;
+    bool quit_ = false;
+    Clock::time_point lastTurn_ = Clock::now();
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "WebPeer.h"
+
+class TButton;
+
+// A <button>; its clicks go to the button.
+class WebButtonPeer : public WebPeer<ControlPeer> {
+public:
+    WebButtonPeer(WebBackend& backend, TButton& button, const ControlPeer& parent);
+    void HandleEvent(const WebEvent& event) override;
+
+private:
+    TButton& button_;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "WebPeer.h"
+
+// A read-only <input>: the program writes its boxes and the user reads them.
+class WebEditPeer : public WebPeer<EditPeer> {
+public:
+    WebEditPeer(WebBackend& backend, const ControlPeer& parent);
+    void SetText(const std::string& text) override;
+};

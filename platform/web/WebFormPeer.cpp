@@ -1,0 +1,91 @@
+#include "WebFormPeer.h"
+
+#include "RgbaCopy.h"
+#include "TForm.h"
+
+namespace {
+
+TMouseButton ToMouseButton(int domButton) {
+    if (domButton == 2) return mbRight;
+    if (domButton == 1) return mbMiddle;
+    return mbLeft;
+}
+
+// The DOM's held buttons (1 left, 2 right, 4 middle) and keys as the window classes' shift state.
+TShiftState ToShiftState(const WebEvent& event) {
+    TShiftState shift = 0;
+    if (event.Flags & 0x100) shift |= ssShift;
+    if (event.Flags & 0x200) shift |= ssAlt;
+    if (event.Flags & 0x400) shift |= ssCtrl;
+    if (event.Flags & 1) shift |= ssLeft;
+    if (event.Flags & 2) shift |= ssRight;
+    if (event.Flags & 4) shift |= ssMiddle;
+    if (event.Count >= 2) shift |= ssDouble;
+    return shift;
+}
+
+}  // namespace
+
+WebFormPeer::WebFormPeer(WebBackend& backend, TForm& form)
+    : WebPeer(backend, WebObjectKind::Form, nullptr), backend_(backend), form_(form) {}
+
+void WebFormPeer::SetVisible(bool visible) {
+    if (visible)
+        Show();
+    else
+        Hide();
+}
+
+void WebFormPeer::SetClientSize(int width, int height) {
+    rgba_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+    life_form_size(Element(), width, height, rgba_.data());
+}
+
+void WebFormPeer::Show() {
+    life_form_show(Element());
+    showing_ = true;
+    if (descriptions_.empty()) Describe(form_);
+    form_.Shown();
+}
+
+void WebFormPeer::Describe(const TWinControl& control) {
+    for (const TGraphicControl* graphic : control.Graphics())
+        if (!graphic->AccessibleName().empty())
+            descriptions_.push_back(
+                std::make_unique<WebGraphicDescription>(backend_, *graphic, ElementOf(control.Peer())));
+    for (const TWinControl* child : control.Children()) Describe(*child);
+}
+
+void WebFormPeer::Close() {
+    if (form_.CloseRequested()) Hide();
+}
+
+void WebFormPeer::Hide() {
+    life_element_visible(Element(), false);
+    showing_ = false;
+}
+
+void WebFormPeer::InvalidatePicture(const std::vector<TRect>& boxes) {
+    Picture& picture = form_.ClientPicture();
+    // What is handed over now is what the next frame shows, and so are the controls it shows.
+    picture.FrameShown();
+    for (const auto& description : descriptions_) description->Update();
+    for (const TRect& box : boxes) {
+        const TRect shown = box.Intersect(picture.Rect());
+        if (shown.Empty()) continue;
+        CopyAsRgba(picture, shown, rgba_.data());
+        life_form_invalidate(Element(), shown.Left, shown.Top, shown.Right, shown.Bottom);
+    }
+}
+
+void WebFormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {
+    // Positive tab indexes in the chain's order put the controls in the design's order.
+    int index = 0;
+    for (const ControlPeer* peer : chain)
+        if (const int element = ElementOf(peer); element != 0) life_element_tab(element, ++index);
+}
+
+void WebFormPeer::HandleEvent(const WebEvent& event) {
+    if (event.Kind == WebEventKind::MouseDown)
+        form_.MouseDown(ToMouseButton(event.Value), ToShiftState(event), event.X, event.Y);
+}

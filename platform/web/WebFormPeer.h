@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "WebGraphicDescription.h"
+#include "WebPeer.h"
+
+class TForm;
+class TWinControl;
+
+// The form's client area on the page: a canvas that shows the form's picture, under the
+// elements of its windowed controls. Mouse presses on the canvas go to the form. The picture's
+// dirty boxes are copied in the canvas's byte order as they are handed over, and the page puts
+// them on the canvas at its next animation frame. The graphic controls get elements of their own
+// for screen readers when the form is first shown.
+class WebFormPeer : public WebPeer<FormPeer> {
+public:
+    WebFormPeer(WebBackend& backend, TForm& form);
+
+    // The page places the window; the design's client size is all it needs.
+    void SetBounds(const TRect&) override {}
+    void SetVisible(bool visible) override;
+    void SetClientSize(int width, int height) override;
+    Picture::Pixel* PictureMemory(int, int) override { return nullptr; }
+    void Show() override;
+    void Close() override;
+    bool Showing() const override { return showing_; }
+    void InvalidatePicture(const std::vector<TRect>& boxes) override;
+    // The page brings edit texts to the screen at its next animation frame by itself, as it does
+    // the picture's boxes, so nothing is held back here.
+    void ShowPendingChanges(bool) override {}
+    void SetTabChain(const std::vector<ControlPeer*>& chain) override;
+    void HandleEvent(const WebEvent& event) override;
+
+private:
+    void Hide();
+    void Describe(const TWinControl& control);
+
+    WebBackend& backend_;
+    TForm& form_;
+    std::vector<std::unique_ptr<WebGraphicDescription>> descriptions_;
+    std::vector<std::uint32_t> rgba_;
+    bool showing_ = false;
+};

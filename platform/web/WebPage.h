@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+
+#include "WebEvent.h"
+
+// The functions of the page that WebLibrary.js supplies. Elements, timers and error boxes are page
+// objects named by a handle; coordinates are in pixels of the picture; colours are picture pixels
+// (0xFFRRGGBB); strings are UTF-8.
+extern "C" {
+int life_element_create(int kind, int parent);
+void life_element_destroy(int element);
+void life_element_bounds(int element, int left, int top, int width, int height);
+void life_element_visible(int element, bool visible);
+void life_element_caption(int element, const char* caption);
+void life_element_font(int element, const char* family, int height, std::uint32_t colour);
+void life_element_colour(int element, std::uint32_t colour);
+void life_element_name(int element, const char* name);
+void life_element_tab(int element, int index);
+// A graphic control's element reads as text (a label's) or as an image with this name.
+void life_graphic_describe(int element, bool text, const char* name);
+
+void life_edit_text(int element, const char* text);
+void life_radio_clear(int element);
+void life_radio_add(int element, const char* text);
+void life_radio_index(int element, int index);
+void life_range_limits(int element, int min, int max);
+void life_range_position(int element, int position);
+void life_range_ticks(int element, int frequency, int thumbLength);
+
+// The form's canvas shows width x height pixels in the canvas's byte order at rgba.
+void life_form_size(int element, int width, int height, const std::uint32_t* rgba);
+void life_form_show(int element);
+void life_form_invalidate(int element, int left, int top, int right, int bottom);
+
+int life_text_width(const char* family, int height, const char* text);
+int life_text_height(const char* family, int height);
+void life_draw_text(std::uint32_t* pixels, int stride, int clipLeft, int clipTop, int clipRight, int clipBottom, int x,
+                    int y, const char* family, int height, std::uint32_t colour, const char* text);
+
+void life_timer_start(int timer, int milliseconds);
+void life_timer_stop(int timer);
+void life_error_show(int box, const char* title, const char* message);
+
+int life_events_waiting();
+bool life_next_event(WebEvent* event);
+// These three let the browser run while the program waits: they return on a later turn of its event loop.
+void life_wait_event();
+void life_yield();
+void life_sleep(unsigned milliseconds);
+}

@@ -1,0 +1,17 @@
+#include "WebRadioGroupPeer.h"
+
+#include "TRadioGroup.h"
+
+WebRadioGroupPeer::WebRadioGroupPeer(WebBackend& backend, TRadioGroup& group, const ControlPeer& parent)
+    : WebPeer(backend, WebObjectKind::RadioGroup, &parent), group_(group) {}
+
+void WebRadioGroupPeer::SetItems(const std::vector<std::string>& items) {
+    life_radio_clear(Element());
+    for (const std::string& item : items) life_radio_add(Element(), item.c_str());
+}
+
+void WebRadioGroupPeer::SetItemIndex(int index) { life_radio_index(Element(), index); }
+
+void WebRadioGroupPeer::HandleEvent(const WebEvent& event) {
+    if (event.Kind == WebEventKind::Choose) group_.ItemChosen(event.Value);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "WebPeer.h"
+
+class TRadioGroup;
+
+// A <fieldset> of radio inputs; the user's choice goes to the group.
+class WebRadioGroupPeer : public WebPeer<RadioGroupPeer> {
+public:
+    WebRadioGroupPeer(WebBackend& backend, TRadioGroup& group, const ControlPeer& parent);
+    void SetItems(const std::vector<std::string>& items) override;
+    void SetItemIndex(int index) override;
+    void HandleEvent(const WebEvent& event) override;
+
+private:
+    TRadioGroup& group_;
+};

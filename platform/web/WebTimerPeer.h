@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+#include "Backend.h"
+#include "WebEventTarget.h"
+#include "WebObject.h"
+
+// A one-shot browser timer; its tick waits in the event queue like the user's input.
+class WebTimerPeer : public TimerPeer, public WebEventTarget {
+public:
+    WebTimerPeer(WebBackend& backend, std::function<void()> fire);
+    void Start(int milliseconds) override;
+    void Stop() override;
+    void HandleEvent(const WebEvent& event) override;
+
+private:
+    std::function<void()> fire_;
+    WebObject timer_;
+};

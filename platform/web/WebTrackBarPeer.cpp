@@ -1,0 +1,24 @@
+#include "WebTrackBarPeer.h"
+
+#include "TTrackBar.h"
+
+WebTrackBarPeer::WebTrackBarPeer(WebBackend& backend, TTrackBar& bar, const ControlPeer& parent)
+    : WebPeer(backend, WebObjectKind::TrackBar, &parent), bar_(bar) {}
+
+void WebTrackBarPeer::SetRange(int min, int max) { life_range_limits(Element(), min, max); }
+
+void WebTrackBarPeer::SetPosition(int position) { life_range_position(Element(), position); }
+
+void WebTrackBarPeer::SetFrequency(int frequency) {
+    frequency_ = frequency;
+    life_range_ticks(Element(), frequency_, thumbLength_);
+}
+
+void WebTrackBarPeer::SetThumbLength(int length) {
+    thumbLength_ = length;
+    life_range_ticks(Element(), frequency_, thumbLength_);
+}
+
+void WebTrackBarPeer::HandleEvent(const WebEvent& event) {
+    if (event.Kind == WebEventKind::Move) bar_.PositionMoved(event.Value);
+}

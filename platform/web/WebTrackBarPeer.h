@@ -1,0 +1,21 @@
+#pragma once
+
+#include "WebPeer.h"
+
+class TTrackBar;
+
+// An <input type=range> with tick marks; the user's moves go to the track bar.
+class WebTrackBarPeer : public WebPeer<TrackBarPeer> {
+public:
+    WebTrackBarPeer(WebBackend& backend, TTrackBar& bar, const ControlPeer& parent);
+    void SetRange(int min, int max) override;
+    void SetPosition(int position) override;
+    void SetFrequency(int frequency) override;
+    void SetThumbLength(int length) override;
+    void HandleEvent(const WebEvent& event) override;
+
+private:
+    TTrackBar& bar_;
+    int frequency_ = 1;
+    int thumbLength_ = 20;
+};
