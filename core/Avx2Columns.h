@@ -86,9 +86,10 @@ struct Avx2Columns {
         return m | ColumnMask{~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(tail))) & 0xF} << TailStart;
     }
 
-    LIFE_TARGET_AVX2 static int WriteChanged(int x, ColumnMask changed, std::uint8_t* xs, std::uint8_t* ys)
+    // Writes column x and the rows in which the two columns differ; returns their number.
+    LIFE_TARGET_AVX2 static int WriteChanges(int x, const GridColumn& a, const GridColumn& b, std::uint8_t* xs, std::uint8_t* ys)
     {
-        return ChangedCells::WriteColumn(x, changed, xs, ys);
+        return ChangedCells::WriteColumn(x, Differ(a, b), xs, ys);
     }
 };
 #endif

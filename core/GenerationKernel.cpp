@@ -74,10 +74,9 @@ ColumnMask NextColumn(const ColumnSums& left, const ColumnSums& middle, const Co
 struct BaselineColumns {
     static ColumnMask Pack(const GridColumn& column) { return PackColumn(column); }
     static void Unpack(ColumnMask m, GridColumn& column) { UnpackColumn(m, column); }
-    static ColumnMask Differ(const GridColumn& a, const GridColumn& b) { return DifferingCells(a, b); }
-    static int WriteChanged(int x, ColumnMask changed, std::uint8_t* xs, std::uint8_t* ys)
+    static int WriteChanges(int x, const GridColumn& a, const GridColumn& b, std::uint8_t* xs, std::uint8_t* ys)
     {
-        return ChangedCells::WriteColumn(x, changed, xs, ys);
+        return ChangedCells::WriteColumn(x, DifferingCells(a, b), xs, ys);
     }
 };
 
@@ -105,7 +104,7 @@ void FindChangesWith(const WorldGrid& before, const WorldGrid& after, ChangedCel
 {
     int count = 0;
     for (int x = 0; x < WorldSize; ++x) {
-        count += Columns::WriteChanged(x, Columns::Differ(before[x], after[x]), cells.Xs() + count, cells.Ys() + count);
+        count += Columns::WriteChanges(x, before[x], after[x], cells.Xs() + count, cells.Ys() + count);
     }
     cells.SetCount(count);
 }
