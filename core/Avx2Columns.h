@@ -16,36 +16,33 @@ struct Avx2Columns {
     static constexpr int StepCells = 32;
     static constexpr int TailStart = WorldSize / StepCells * StepCells;
 
-    LIFE_TARGET_AVX2 static __m256i LoadEight(const std::int32_t* cells)
-    {
+    LIFE_TARGET_AVX2 static __m256i LoadEight(const std::int32_t* cells) {
         return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(cells));
     }
 
-    LIFE_TARGET_AVX2 static __m128i LoadFour(const std::int32_t* cells)
-    {
+    LIFE_TARGET_AVX2 static __m128i LoadFour(const std::int32_t* cells) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));
     }
 
     // Narrows 32 cells, held as four vectors of eight 32-bit values of 0 and 1 (or of 0 and -1), to
     // 32 bytes in row order.
-    LIFE_TARGET_AVX2 static __m256i Narrow(__m256i a, __m256i b, __m256i c, __m256i d)
-    {
+    LIFE_TARGET_AVX2 static __m256i Narrow(__m256i a, __m256i b, __m256i c, __m256i d) {
         // The packs work within 128-bit halves; this puts the groups of four cells back in order.
         const __m256i order = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
-        return _mm256_permutevar8x32_epi32(_mm256_packs_epi16(_mm256_packs_epi32(a, b), _mm256_packs_epi32(c, d)), order);
+        return _mm256_permutevar8x32_epi32(_mm256_packs_epi16(_mm256_packs_epi32(a, b), _mm256_packs_epi32(c, d)),
+                                           order);
     }
 
-    LIFE_TARGET_AVX2 static __m256i EqualEight(const std::int32_t* a, const std::int32_t* b)
-    {
+    LIFE_TARGET_AVX2 static __m256i EqualEight(const std::int32_t* a, const std::int32_t* b) {
         return _mm256_cmpeq_epi32(LoadEight(a), LoadEight(b));
     }
 
-    LIFE_TARGET_AVX2 static ColumnMask Pack(const GridColumn& column)
-    {
+    LIFE_TARGET_AVX2 static ColumnMask Pack(const GridColumn& column) {
         const std::int32_t* cells = column.data();
         ColumnMask m = 0;
         for (int y = 0; y < TailStart; y += StepCells) {
-            const __m256i bytes = Narrow(LoadEight(cells + y), LoadEight(cells + y + 8), LoadEight(cells + y + 16), LoadEight(cells + y + 24));
+            const __m256i bytes = Narrow(LoadEight(cells + y), LoadEight(cells + y + 8), LoadEight(cells + y + 16),
+                                         LoadEight(cells + y + 24));
             // Moving bit 0 of every byte to bit 7 lets the byte mask collect the cells.
             m |= ColumnMask{static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_slli_epi16(bytes, 7)))} << y;
         }
@@ -53,8 +50,7 @@ struct Avx2Columns {
         return m | ColumnMask{static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(tail)))} << TailStart;
     }
 
-    LIFE_TARGET_AVX2 static void Unpack(ColumnMask m, GridColumn& column)
-    {
+    LIFE_TARGET_AVX2 static void Unpack(ColumnMask m, GridColumn& column) {
         // Lane k of a group of eight cells takes bit k of the group's byte.
         const __m256i shifts = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
         const __m256i one = _mm256_set1_epi32(1);
@@ -72,14 +68,13 @@ struct Avx2Columns {
     }
 
     // Bit y set where the two columns hold different values.
-    LIFE_TARGET_AVX2 static ColumnMask Differ(const GridColumn& a, const GridColumn& b)
-    {
+    LIFE_TARGET_AVX2 static ColumnMask Differ(const GridColumn& a, const GridColumn& b) {
         const std::int32_t* pa = a.data();
         const std::int32_t* pb = b.data();
         ColumnMask m = 0;
         for (int y = 0; y < TailStart; y += StepCells) {
             const __m256i same = Narrow(EqualEight(pa + y, pb + y), EqualEight(pa + y + 8, pb + y + 8),
-                EqualEight(pa + y + 16, pb + y + 16), EqualEight(pa + y + 24, pb + y + 24));
+                                        EqualEight(pa + y + 16, pb + y + 16), EqualEight(pa + y + 24, pb + y + 24));
             m |= ColumnMask{~static_cast<std::uint32_t>(_mm256_movemask_epi8(same))} << y;
         }
         const __m128i tail = _mm_cmpeq_epi32(LoadFour(pa + TailStart), LoadFour(pb + TailStart));
@@ -87,8 +82,8 @@ struct Avx2Columns {
     }
 
     // Writes column x and the rows in which the two columns differ; returns their number.
-    LIFE_TARGET_AVX2 static int WriteChanges(int x, const GridColumn& a, const GridColumn& b, std::uint8_t* xs, std::uint8_t* ys)
-    {
+    LIFE_TARGET_AVX2 static int WriteChanges(int x, const GridColumn& a, const GridColumn& b, std::uint8_t* xs,
+                                             std::uint8_t* ys) {
         return ChangedCells::WriteColumn(x, Differ(a, b), xs, ys);
     }
 };

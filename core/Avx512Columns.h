@@ -18,18 +18,13 @@ struct Avx512Columns {
     static constexpr int BlockCells = 16;
     static constexpr int TailStart = WorldSize / BlockCells * BlockCells;
 
-    LIFE_TARGET_AVX512 static __m512i LoadSixteen(const std::int32_t* cells)
-    {
-        return _mm512_loadu_si512(cells);
-    }
+    LIFE_TARGET_AVX512 static __m512i LoadSixteen(const std::int32_t* cells) { return _mm512_loadu_si512(cells); }
 
-    LIFE_TARGET_AVX512 static __m128i LoadFour(const std::int32_t* cells)
-    {
+    LIFE_TARGET_AVX512 static __m128i LoadFour(const std::int32_t* cells) {
         return _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));
     }
 
-    LIFE_TARGET_AVX512 static ColumnMask Pack(const GridColumn& column)
-    {
+    LIFE_TARGET_AVX512 static ColumnMask Pack(const GridColumn& column) {
         const std::int32_t* cells = column.data();
         std::uint64_t low = 0;
         std::uint64_t high = 0;
@@ -46,8 +41,7 @@ struct Avx512Columns {
         return ColumnMask{high} << 64 | low;
     }
 
-    LIFE_TARGET_AVX512 static void Unpack(ColumnMask m, GridColumn& column)
-    {
+    LIFE_TARGET_AVX512 static void Unpack(ColumnMask m, GridColumn& column) {
         const __m512i one = _mm512_set1_epi32(1);
         std::int32_t* cells = column.data();
         const auto low = static_cast<std::uint64_t>(m);
@@ -61,22 +55,22 @@ struct Avx512Columns {
             _mm512_storeu_si512(cells + BlockCells * block, _mm512_maskz_mov_epi32(rows, one));
         }
         const auto tailRows = static_cast<__mmask8>(high >> (TailStart - 64));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + TailStart), _mm_maskz_mov_epi32(tailRows, _mm_set1_epi32(1)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(cells + TailStart),
+                         _mm_maskz_mov_epi32(tailRows, _mm_set1_epi32(1)));
     }
 
-    LIFE_TARGET_AVX512 static __mmask16 DifferSixteen(const std::int32_t* a, const std::int32_t* b)
-    {
+    LIFE_TARGET_AVX512 static __mmask16 DifferSixteen(const std::int32_t* a, const std::int32_t* b) {
         return _mm512_cmpneq_epi32_mask(LoadSixteen(a), LoadSixteen(b));
     }
 
     // Writes column x and the rows of the set bits of 64 rows from first on, with one compression
     // however many there are, so that no loop runs once per changed cell; returns their number.
-    LIFE_TARGET_AVX512 static int WriteRows(int x, int first, __mmask64 rows, std::uint8_t* xs, std::uint8_t* ys)
-    {
+    LIFE_TARGET_AVX512 static int WriteRows(int x, int first, __mmask64 rows, std::uint8_t* xs, std::uint8_t* ys) {
         static_assert(ChangedCells::Slack >= 64, "one compression writes 64 entries");
-        const __m512i offsets = _mm512_set_epi8(63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46,
-            45, 44, 43, 42, 41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17,
-            16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+        const __m512i offsets =
+            _mm512_set_epi8(63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45, 44, 43, 42, 41,
+                            40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18,
+                            17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
         const __m512i rowNumbers = _mm512_add_epi8(offsets, _mm512_set1_epi8(static_cast<char>(first)));
         const __m512i compressed = _mm512_maskz_compress_epi8(rows, rowNumbers);
         const int n = std::popcount(_cvtmask64_u64(rows));
@@ -93,14 +87,16 @@ struct Avx512Columns {
 
     // Writes column x and the rows in which the two columns differ; returns their number. The
     // masks stay in mask registers from the compares to the compressions.
-    LIFE_TARGET_AVX512 static int WriteChanges(int x, const GridColumn& a, const GridColumn& b, std::uint8_t* xs, std::uint8_t* ys)
-    {
+    LIFE_TARGET_AVX512 static int WriteChanges(int x, const GridColumn& a, const GridColumn& b, std::uint8_t* xs,
+                                               std::uint8_t* ys) {
         const std::int32_t* pa = a.data();
         const std::int32_t* pb = b.data();
-        const __mmask64 low = _mm512_kunpackd(_mm512_kunpackw(DifferSixteen(pa + 48, pb + 48), DifferSixteen(pa + 32, pb + 32)),
-            _mm512_kunpackw(DifferSixteen(pa + 16, pb + 16), DifferSixteen(pa, pb)));
+        const __mmask64 low =
+            _mm512_kunpackd(_mm512_kunpackw(DifferSixteen(pa + 48, pb + 48), DifferSixteen(pa + 32, pb + 32)),
+                            _mm512_kunpackw(DifferSixteen(pa + 16, pb + 16), DifferSixteen(pa, pb)));
         const __mmask8 tail = _mm_cmpneq_epi32_mask(LoadFour(pa + TailStart), LoadFour(pb + TailStart));
-        const __mmask64 high = _mm512_kunpackd(tail, _mm512_kunpackw(DifferSixteen(pa + 80, pb + 80), DifferSixteen(pa + 64, pb + 64)));
+        const __mmask64 high =
+            _mm512_kunpackd(tail, _mm512_kunpackw(DifferSixteen(pa + 80, pb + 80), DifferSixteen(pa + 64, pb + 64)));
         const int n = WriteRows(x, 0, low, xs, ys);
         return n + WriteRows(x, 64, high, xs + n, ys + n);
     }

@@ -28,8 +28,7 @@ public:
     // Writes column x and the row of each set bit of rows, in row order; returns their number.
     // The first few of every 64 rows are written whether they exist or not (the Slack has room),
     // so that the loop for the rest is rarely entered and its end rarely mispredicted.
-    static int WriteColumn(int x, ColumnMask rows, std::uint8_t* xs, std::uint8_t* ys)
-    {
+    static int WriteColumn(int x, ColumnMask rows, std::uint8_t* xs, std::uint8_t* ys) {
         constexpr int Unconditional = 4;
         int n = 0;
         for (const int first : {0, 64}) {

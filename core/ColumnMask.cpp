@@ -12,21 +12,16 @@ constexpr int Blocks = WorldSize / BlockCells;
 constexpr int TailStart = Blocks * BlockCells;
 
 #ifdef __SSE2__
-__m128i Load(const std::int32_t* cells)
-{
-    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells));
-}
+__m128i Load(const std::int32_t* cells) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(cells)); }
 
 // Narrows sixteen 32-bit values (each 0 or 1, or each 0 or -1) to sixteen bytes.
-__m128i NarrowBlock(__m128i a, __m128i b, __m128i c, __m128i d)
-{
+__m128i NarrowBlock(__m128i a, __m128i b, __m128i c, __m128i d) {
     return _mm_packs_epi16(_mm_packs_epi32(a, b), _mm_packs_epi32(c, d));
 }
 #endif
-}
+}  // namespace
 
-ColumnMask PackColumn(const GridColumn& column)
-{
+ColumnMask PackColumn(const GridColumn& column) {
     ColumnMask m = 0;
 #ifdef __SSE2__
     const std::int32_t* cells = column.data();
@@ -48,14 +43,13 @@ ColumnMask PackColumn(const GridColumn& column)
     return m;
 }
 
-void UnpackColumn(ColumnMask m, GridColumn& column)
-{
+void UnpackColumn(ColumnMask m, GridColumn& column) {
 #ifdef __SSE2__
     // Every 4 bits select one of 16 ready-made groups of four cells: a load and a store per
     // group, with no shuffles.
-    alignas(16) static constexpr std::int32_t Groups[16][4] = {{0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0},
-        {1, 1, 0, 0}, {0, 0, 1, 0}, {1, 0, 1, 0}, {0, 1, 1, 0}, {1, 1, 1, 0}, {0, 0, 0, 1}, {1, 0, 0, 1},
-        {0, 1, 0, 1}, {1, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 1, 1}, {0, 1, 1, 1}, {1, 1, 1, 1}};
+    alignas(16) static constexpr std::int32_t Groups[16][4] = {
+        {0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {1, 1, 0, 0}, {0, 0, 1, 0}, {1, 0, 1, 0}, {0, 1, 1, 0}, {1, 1, 1, 0},
+        {0, 0, 0, 1}, {1, 0, 0, 1}, {0, 1, 0, 1}, {1, 1, 0, 1}, {0, 0, 1, 1}, {1, 0, 1, 1}, {0, 1, 1, 1}, {1, 1, 1, 1}};
     std::int32_t* cells = column.data();
     auto low = static_cast<std::uint64_t>(m);
     for (int y = 0; y < 64; y += 4, low >>= 4) {
@@ -72,8 +66,7 @@ void UnpackColumn(ColumnMask m, GridColumn& column)
 #endif
 }
 
-ColumnMask DifferingCells(const GridColumn& a, const GridColumn& b)
-{
+ColumnMask DifferingCells(const GridColumn& a, const GridColumn& b) {
     ColumnMask m = 0;
 #ifdef __SSE2__
     const std::int32_t* pa = a.data();

@@ -15,16 +15,14 @@ using GridColumn = std::array<std::int32_t, WorldSize>;
 constexpr ColumnMask ColumnBits = (ColumnMask{1} << WorldSize) - 1;
 
 // Bit y of the result is bit (y + k) mod 100 of m, so rows move up by k on the torus; k in 0..99.
-constexpr ColumnMask RotateRows(ColumnMask m, int k)
-{
+constexpr ColumnMask RotateRows(ColumnMask m, int k) {
     if (k == 0) {
         return m;
     }
     return ((m >> k) | (m << (WorldSize - k))) & ColumnBits;
 }
 
-constexpr int CountBits(ColumnMask m)
-{
+constexpr int CountBits(ColumnMask m) {
     return std::popcount(static_cast<std::uint64_t>(m)) + std::popcount(static_cast<std::uint64_t>(m >> 64));
 }
 

@@ -29,8 +29,7 @@ struct BankTest {
     std::uint64_t flip;
 };
 
-BankTest TestOf(int column, int mask, bool passWhenSet)
-{
+BankTest TestOf(int column, int mask, bool passWhenSet) {
     return {column * BankSize + mask, passWhenSet ? std::uint64_t{0} : ~std::uint64_t{0}};
 }
 
@@ -39,8 +38,7 @@ using BankTests = std::vector<BankTest>;
 // The order decides only how soon a template is ruled out, never the result. Two live cells
 // come first, since in an evolved world live cells are rare; then the template's dead left and
 // right sides as one test each, which rule out nearly everything in a dense world; then the rest.
-BankTests BuildTests(const CreatureTemplate& creature)
-{
+BankTests BuildTests(const CreatureTemplate& creature) {
     BankTests live;
     BankTests dead;
     for (int j = 0; j < creature.Height; ++j) {
@@ -59,8 +57,7 @@ BankTests BuildTests(const CreatureTemplate& creature)
     return tests;
 }
 
-std::array<BankTests, CreatureKinds> BuildAllTests()
-{
+std::array<BankTests, CreatureKinds> BuildAllTests() {
     std::array<BankTests, CreatureKinds> tests;
     for (const Creature creature : AllCreatures) {
         tests[CreatureIndex(creature)] = BuildTests(TemplateOf(creature));
@@ -68,8 +65,7 @@ std::array<BankTests, CreatureKinds> BuildAllTests()
     return tests;
 }
 
-void FillBank(ColumnMask column, ColumnMask* bank)
-{
+void FillBank(ColumnMask column, ColumnMask* bank) {
     ColumnMask allDead = ColumnBits;
     for (int j = 0; j < MaxTemplateSide; ++j) {
         bank[j] = RotateRows(column, j);
@@ -79,10 +75,9 @@ void FillBank(ColumnMask column, ColumnMask* bank)
         }
     }
 }
-}
+}  // namespace
 
-CreatureTotals CountCreatures(const std::function<void(const CreatureTotals&)>& columnDone)
-{
+CreatureTotals CountCreatures(const std::function<void(const CreatureTotals&)>& columnDone) {
     static const std::array<BankTests, CreatureKinds> allTests = BuildAllTests();
 
     PackedWorld packed;

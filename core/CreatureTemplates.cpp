@@ -4,6 +4,7 @@
 
 namespace {
 // All templates end to end, each row by row; a line of the table is one row of a template.
+// clang-format off
 constexpr std::int32_t TemplateCells[519] = {
     // Block
     0, 0, 0, 0,
@@ -120,7 +121,8 @@ constexpr std::int32_t TemplateCells[519] = {
     0, 0, 1, 0, 0,
     0, 0, 0, 0, 0,
 };
-}
+// clang-format on
+}  // namespace
 
 const std::array<CreatureTemplate, CreatureKinds> CreatureTemplates = {{
     {"Block", 4, 4, TemplateCells + 0},
@@ -143,7 +145,4 @@ const std::array<CreatureTemplate, CreatureKinds> CreatureTemplates = {{
     {"NWShortfish", 5, 5, TemplateCells + 494},
 }};
 
-const CreatureTemplate& TemplateOf(Creature creature)
-{
-    return CreatureTemplates[CreatureIndex(creature)];
-}
+const CreatureTemplate& TemplateOf(Creature creature) { return CreatureTemplates[CreatureIndex(creature)]; }

@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-std::uint32_t GenerationColour(std::int64_t value, int range)
-{
+std::uint32_t GenerationColour(std::int64_t value, int range) {
     // The product is taken in 64 bits: wherever it fits in 32 bits the quotient is the same, and
     // beyond that point the last segment simply keeps cycling instead of overflowing.
     const std::int64_t v = value * 1792 / range;

@@ -20,16 +20,16 @@ constexpr int HalfRows = WorldSize / 2;
 constexpr std::uint64_t HalfBits = (std::uint64_t{1} << HalfRows) - 1;
 constexpr std::uint64_t LaneBits = (std::uint64_t{1} << (HalfRows + 2)) - 1;
 
-Lanes SplitColumn(ColumnMask m)
-{
-    const auto upper = (static_cast<std::uint64_t>(m << 1) & LaneBits) | static_cast<std::uint64_t>(m >> (WorldSize - 1));
-    const auto lower = static_cast<std::uint64_t>(m >> (HalfRows - 1)) | static_cast<std::uint64_t>(m & 1) << (HalfRows + 1);
+Lanes SplitColumn(ColumnMask m) {
+    const auto upper =
+        (static_cast<std::uint64_t>(m << 1) & LaneBits) | static_cast<std::uint64_t>(m >> (WorldSize - 1));
+    const auto lower = static_cast<std::uint64_t>(m >> (HalfRows - 1)) | static_cast<std::uint64_t>(m & 1)
+                                                                             << (HalfRows + 1);
     return Lanes{upper, lower};
 }
 
 // Takes bits 1..50 of both lanes back as rows 0..99.
-ColumnMask JoinColumn(Lanes lanes)
-{
+ColumnMask JoinColumn(Lanes lanes) {
     return ColumnMask{(lanes[0] >> 1) & HalfBits} | ColumnMask{(lanes[1] >> 1) & HalfBits} << HalfRows;
 }
 
@@ -41,8 +41,7 @@ struct ColumnSums {
     Lanes twos;
 };
 
-ColumnSums SumsOf(ColumnMask column)
-{
+ColumnSums SumsOf(ColumnMask column) {
     const Lanes centre = SplitColumn(column);
     const Lanes above = centre << 1;
     const Lanes below = centre >> 1;
@@ -51,8 +50,7 @@ ColumnSums SumsOf(ColumnMask column)
 
 // The 3 x 3 sum s includes the cell itself: a cell lives next when s is 3, or when s is 4 and
 // it is alive now. Writing s = low + 2 * high with high in 0..4 keeps the planes few.
-ColumnMask NextColumn(const ColumnSums& left, const ColumnSums& middle, const ColumnSums& right)
-{
+ColumnMask NextColumn(const ColumnSums& left, const ColumnSums& middle, const ColumnSums& right) {
     const Lanes a0 = left.ones, b0 = middle.ones, c0 = right.ones;
     const Lanes a1 = left.twos, b1 = middle.twos, c1 = right.twos;
 
@@ -74,15 +72,13 @@ ColumnMask NextColumn(const ColumnSums& left, const ColumnSums& middle, const Co
 struct BaselineColumns {
     static ColumnMask Pack(const GridColumn& column) { return PackColumn(column); }
     static void Unpack(ColumnMask m, GridColumn& column) { UnpackColumn(m, column); }
-    static int WriteChanges(int x, const GridColumn& a, const GridColumn& b, std::uint8_t* xs, std::uint8_t* ys)
-    {
+    static int WriteChanges(int x, const GridColumn& a, const GridColumn& b, std::uint8_t* xs, std::uint8_t* ys) {
         return ChangedCells::WriteColumn(x, DifferingCells(a, b), xs, ys);
     }
 };
 
 template <typename Columns>
-void ComputeWith(const WorldGrid& grid, WorldGrid& next)
-{
+void ComputeWith(const WorldGrid& grid, WorldGrid& next) {
     // One pass packs, computes and unpacks column by column, so the arithmetic overlaps the
     // memory traffic. It runs from the right, which leaves the left columns of both grids in
     // the cache for the commit that follows and starts there.
@@ -100,8 +96,7 @@ void ComputeWith(const WorldGrid& grid, WorldGrid& next)
 }
 
 template <typename Columns>
-void FindChangesWith(const WorldGrid& before, const WorldGrid& after, ChangedCells& cells)
-{
+void FindChangesWith(const WorldGrid& before, const WorldGrid& after, ChangedCells& cells) {
     int count = 0;
     for (int x = 0; x < WorldSize; ++x) {
         count += Columns::WriteChanges(x, before[x], after[x], cells.Xs() + count, cells.Ys() + count);
@@ -111,46 +106,42 @@ void FindChangesWith(const WorldGrid& before, const WorldGrid& after, ChangedCel
 
 // Each kernel is flattened, so that the templates and the column operations of its
 // instruction set are compiled into it.
-__attribute__((flatten)) void ComputeBaseline(const WorldGrid& grid, WorldGrid& next)
-{
+__attribute__((flatten)) void ComputeBaseline(const WorldGrid& grid, WorldGrid& next) {
     ComputeWith<BaselineColumns>(grid, next);
 }
 
-__attribute__((flatten)) void FindChangesBaseline(const WorldGrid& before, const WorldGrid& after, ChangedCells& cells)
-{
+__attribute__((flatten)) void FindChangesBaseline(const WorldGrid& before, const WorldGrid& after,
+                                                  ChangedCells& cells) {
     FindChangesWith<BaselineColumns>(before, after, cells);
 }
 
 const GenerationKernel Baseline{"Baseline", ComputeBaseline, FindChangesBaseline};
 
 #if defined(__x86_64__) && defined(__GNUC__)
-LIFE_TARGET_AVX2 __attribute__((flatten)) void ComputeAvx2(const WorldGrid& grid, WorldGrid& next)
-{
+LIFE_TARGET_AVX2 __attribute__((flatten)) void ComputeAvx2(const WorldGrid& grid, WorldGrid& next) {
     ComputeWith<Avx2Columns>(grid, next);
 }
 
-LIFE_TARGET_AVX2 __attribute__((flatten)) void FindChangesAvx2(const WorldGrid& before, const WorldGrid& after, ChangedCells& cells)
-{
+LIFE_TARGET_AVX2 __attribute__((flatten)) void FindChangesAvx2(const WorldGrid& before, const WorldGrid& after,
+                                                               ChangedCells& cells) {
     FindChangesWith<Avx2Columns>(before, after, cells);
 }
 
-LIFE_TARGET_AVX512 __attribute__((flatten)) void ComputeAvx512(const WorldGrid& grid, WorldGrid& next)
-{
+LIFE_TARGET_AVX512 __attribute__((flatten)) void ComputeAvx512(const WorldGrid& grid, WorldGrid& next) {
     ComputeWith<Avx512Columns>(grid, next);
 }
 
-LIFE_TARGET_AVX512 __attribute__((flatten)) void FindChangesAvx512(const WorldGrid& before, const WorldGrid& after, ChangedCells& cells)
-{
+LIFE_TARGET_AVX512 __attribute__((flatten)) void FindChangesAvx512(const WorldGrid& before, const WorldGrid& after,
+                                                                   ChangedCells& cells) {
     FindChangesWith<Avx512Columns>(before, after, cells);
 }
 
 const GenerationKernel Avx2{"Avx2", ComputeAvx2, FindChangesAvx2};
 const GenerationKernel Avx512{"Avx512", ComputeAvx512, FindChangesAvx512};
 #endif
-}
+}  // namespace
 
-std::vector<GenerationKernel> SupportedGenerationKernels()
-{
+std::vector<GenerationKernel> SupportedGenerationKernels() {
     std::vector<GenerationKernel> kernels = {Baseline};
 #if defined(__x86_64__) && defined(__GNUC__)
     if (HasAvx2()) {
@@ -163,8 +154,7 @@ std::vector<GenerationKernel> SupportedGenerationKernels()
     return kernels;
 }
 
-const GenerationKernel& BestGenerationKernel()
-{
+const GenerationKernel& BestGenerationKernel() {
     static const GenerationKernel best = SupportedGenerationKernels().back();
     return best;
 }

@@ -8,13 +8,9 @@
 
 #include <cstdint>
 
-int WrapIndex(int a)
-{
-    return (a + WorldSize) % WorldSize;
-}
+int WrapIndex(int a) { return (a + WorldSize) % WorldSize; }
 
-int CountNeighbours(int x, int y)
-{
+int CountNeighbours(int x, int y) {
     int count = 0;
     for (int nx = x - 1; nx <= x + 1; ++nx) {
         for (int ny = y - 1; ny <= y + 1; ++ny) {
@@ -26,14 +22,12 @@ int CountNeighbours(int x, int y)
     return count;
 }
 
-void ComputeNextGeneration()
-{
+void ComputeNextGeneration() {
     // Bit-parallel over whole columns; the tests hold it to CountNeighbours and B3/S23.
     BestGenerationKernel().compute(World, NextWorld);
 }
 
-void CommitGeneration()
-{
+void CommitGeneration() {
     // Both grids are compared afresh, since either may have been written since the compute.
     // The changed cells are listed first, so that the loop that commits them runs once for all
     // of them rather than once for each column.
@@ -51,35 +45,25 @@ void CommitGeneration()
     }
 }
 
-int CountPopulation()
-{
+int CountPopulation() {
     PackedWorld packed;
     packed.Pack(World);
     return packed.Population();
 }
 
-void ToggleCell(int x, int y)
-{
-    World[x][y] = World[x][y] == 0 ? 1 : 0;
-}
+void ToggleCell(int x, int y) { World[x][y] = World[x][y] == 0 ? 1 : 0; }
 
-int ResetCellValue(ResetMode mode, int x, int y)
-{
+int ResetCellValue(ResetMode mode, int x, int y) {
     switch (mode) {
-    case ResetDead:
-        return 0;
-    case ResetAlive:
-        return 1;
-    case ResetRandom:
-        return RandomBelow(2);
-    case ResetRepeat:
-        return SavedWorld[x][y];
+        case ResetDead: return 0;
+        case ResetAlive: return 1;
+        case ResetRandom: return RandomBelow(2);
+        case ResetRepeat: return SavedWorld[x][y];
     }
     return 0;
 }
 
-void ResetCells(ResetMode mode)
-{
+void ResetCells(ResetMode mode) {
     WorldListener* listener = CurrentWorldListener();
     for (int x = 0; x < WorldSize; ++x) {
         for (int y = 0; y < WorldSize; ++y) {

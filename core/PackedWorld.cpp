@@ -1,12 +1,8 @@
 #include "PackedWorld.h"
 
-void PackedWorld::Pack(const WorldGrid& grid)
-{
-    PackGrid(grid, columns_);
-}
+void PackedWorld::Pack(const WorldGrid& grid) { PackGrid(grid, columns_); }
 
-int PackedWorld::Population() const
-{
+int PackedWorld::Population() const {
     int population = 0;
     for (const ColumnMask column : columns_) {
         population += CountBits(column);

@@ -2,8 +2,7 @@
 
 #include <cstdlib>
 
-int RandomBelow(int n)
-{
+int RandomBelow(int n) {
     if (n == 0) {
         return 0;
     }

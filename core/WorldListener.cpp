@@ -4,12 +4,6 @@ namespace {
 WorldListener* currentListener = nullptr;
 }
 
-void SetWorldListener(WorldListener* listener)
-{
-    currentListener = listener;
-}
+void SetWorldListener(WorldListener* listener) { currentListener = listener; }
 
-WorldListener* CurrentWorldListener()
-{
-    return currentListener;
-}
+WorldListener* CurrentWorldListener() { return currentListener; }

@@ -3,7 +3,10 @@
 #include <algorithm>
 
 Picture::Picture(const Picture& other)
-    : own_(other.Pixels()), pixels_(own_.data()), width_(other.width_), height_(other.height_),
+    : own_(other.Pixels()),
+      pixels_(own_.data()),
+      width_(other.width_),
+      height_(other.height_),
       drawable_(other.drawable_) {}
 
 void Picture::Resize(int width, int height, TColor fill, Pixel* memory) {

@@ -90,7 +90,9 @@ public:
     static constexpr Pixel ToPixel(TColor colour) {
         return 0xFF000000u | (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
     }
-    static constexpr TColor ToColor(Pixel pixel) { return (pixel >> 16 & 0xFFu) | (pixel & 0xFF00u) | (pixel & 0xFFu) << 16; }
+    static constexpr TColor ToColor(Pixel pixel) {
+        return (pixel >> 16 & 0xFFu) | (pixel & 0xFF00u) | (pixel & 0xFFu) << 16;
+    }
 
 private:
     using Clock = std::chrono::steady_clock;

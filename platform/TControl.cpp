@@ -4,7 +4,9 @@
 
 TControl::TControl(TComponent* owner, TWinControl* parent) : TComponent(owner), parent_(parent) {}
 
-void TControl::SetBounds(int left, int top, int width, int height) { bounds_ = {left, top, left + width, top + height}; }
+void TControl::SetBounds(int left, int top, int width, int height) {
+    bounds_ = {left, top, left + width, top + height};
+}
 
 void TControl::SetVisible(bool visible) { visible_ = visible; }
 

@@ -118,7 +118,8 @@ void TForm::MouseDown(TMouseButton button, TShiftState shift, double x, double y
         if (control->OnMouseDown) {
             const int cx = px - bounds.Left;
             const int cy = py - bounds.Top;
-            Application->Dispatch([control, button, shift, cx, cy] { control->OnMouseDown(control, button, shift, cx, cy); });
+            Application->Dispatch(
+                [control, button, shift, cx, cy] { control->OnMouseDown(control, button, shift, cx, cy); });
         }
         return;
     }

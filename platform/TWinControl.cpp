@@ -14,7 +14,8 @@ TWinControl::~TWinControl() = default;
 void TWinControl::SetPeer(std::unique_ptr<ControlPeer> peer) { peer_ = std::move(peer); }
 
 ControlPeer& TWinControl::ParentPeer() const {
-    if (Parent() == nullptr || Parent()->Peer() == nullptr) throw Exception("A windowed control needs a windowed parent");
+    if (Parent() == nullptr || Parent()->Peer() == nullptr)
+        throw Exception("A windowed control needs a windowed parent");
     return *Parent()->Peer();
 }
 

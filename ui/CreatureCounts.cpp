@@ -8,6 +8,8 @@
 
 void ShowCreatureCounts(const CreatureTotals& totals) {
     // The boxes are written in the order of the legend, which differs from the template table's.
+    // Two boxes a line, as the legend shows them.
+    // clang-format off
     const std::pair<TEdit*, Creature> boxes[] = {
         {Form1->EditBlockCount, Creature::Block},              {Form1->EditCrossCount, Creature::Cross},
         {Form1->EditHHotDogCount, Creature::HHotDog},          {Form1->EditVHotDogCount, Creature::VHotDog},
@@ -19,5 +21,6 @@ void ShowCreatureCounts(const CreatureTotals& totals) {
         {Form1->EditNEShortfishCount, Creature::NEShortfish},  {Form1->EditSEShortfishCount, Creature::SEShortfish},
         {Form1->EditSWShortfishCount, Creature::SWShortfish},  {Form1->EditNWShortfishCount, Creature::NWShortfish},
     };
+    // clang-format on
     for (const auto& [box, creature] : boxes) box->SetText(std::to_string(totals[CreatureIndex(creature)]));
 }

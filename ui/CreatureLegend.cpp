@@ -5,7 +5,7 @@ namespace {
 constexpr int Scale = 4;
 
 struct Framing {
-    int width;    // picture size in pixels
+    int width;  // picture size in pixels
     int height;
     int offsetX;  // where the template window's corner lies in the picture
     int offsetY;

@@ -14,45 +14,95 @@ constexpr const char* Statistics = "GroupBoxStatistics";
 
 ControlDesign PaintBox(const char* name, int left, int top, std::optional<TColor> colour, const char* onMouseDown,
                        const char* accessibleName) {
-    return {.Name = name, .Kind = K::PaintBox, .Parent = Window, .Left = left, .Top = top, .Width = 400,
-            .Height = 400, .Color = colour, .OnMouseDown = onMouseDown, .AccessibleName = accessibleName};
+    return {.Name = name,
+            .Kind = K::PaintBox,
+            .Parent = Window,
+            .Left = left,
+            .Top = top,
+            .Width = 400,
+            .Height = 400,
+            .Color = colour,
+            .OnMouseDown = onMouseDown,
+            .AccessibleName = accessibleName};
 }
 
-ControlDesign Label(const char* name, const char* parent, int left, int top, int width, int height,
-                    const char* caption, std::optional<TColor> fontColour, bool visible = true,
-                    bool wordWrap = false) {
-    return {.Name = name, .Kind = K::Label, .Parent = parent, .Left = left, .Top = top, .Width = width,
-            .Height = height, .Caption = caption, .FontColor = fontColour, .Visible = visible,
+ControlDesign Label(const char* name, const char* parent, int left, int top, int width, int height, const char* caption,
+                    std::optional<TColor> fontColour, bool visible = true, bool wordWrap = false) {
+    return {.Name = name,
+            .Kind = K::Label,
+            .Parent = parent,
+            .Left = left,
+            .Top = top,
+            .Width = width,
+            .Height = height,
+            .Caption = caption,
+            .FontColor = fontColour,
+            .Visible = visible,
             .WordWrap = wordWrap};
 }
 
-ControlDesign Group(const char* name, const char* parent, int left, int top, int width, int height,
-                    const char* caption, int tab) {
-    return {.Name = name, .Kind = K::GroupBox, .Parent = parent, .Left = left, .Top = top, .Width = width,
-            .Height = height, .Caption = caption, .FontColor = clWhite, .TabOrder = tab};
+ControlDesign Group(const char* name, const char* parent, int left, int top, int width, int height, const char* caption,
+                    int tab) {
+    return {.Name = name,
+            .Kind = K::GroupBox,
+            .Parent = parent,
+            .Left = left,
+            .Top = top,
+            .Width = width,
+            .Height = height,
+            .Caption = caption,
+            .FontColor = clWhite,
+            .TabOrder = tab};
 }
 
 ControlDesign Button(const char* name, const char* parent, int left, int top, int width, int height,
                      const char* caption, int tab, const char* onClick) {
-    return {.Name = name, .Kind = K::Button, .Parent = parent, .Left = left, .Top = top, .Width = width,
-            .Height = height, .Caption = caption, .TabOrder = tab, .OnClick = onClick};
+    return {.Name = name,
+            .Kind = K::Button,
+            .Parent = parent,
+            .Left = left,
+            .Top = top,
+            .Width = width,
+            .Height = height,
+            .Caption = caption,
+            .TabOrder = tab,
+            .OnClick = onClick};
 }
 
 ControlDesign Edit(const char* name, int left, int top, int width, int tab, const char* accessibleName) {
-    return {.Name = name, .Kind = K::Edit, .Parent = Statistics, .Left = left, .Top = top, .Width = width,
-            .Height = 21, .FontColor = clBlack, .TabOrder = tab, .AccessibleName = accessibleName};
+    return {.Name = name,
+            .Kind = K::Edit,
+            .Parent = Statistics,
+            .Left = left,
+            .Top = top,
+            .Width = width,
+            .Height = 21,
+            .FontColor = clBlack,
+            .TabOrder = tab,
+            .AccessibleName = accessibleName};
 }
 
 ControlDesign Image(const char* name, int left, int top, Creature creature, const char* accessibleName) {
     const TBitmap picture = CreaturePicture(creature);
-    return {.Name = name, .Kind = K::Image, .Parent = Statistics, .Left = left, .Top = top,
-            .Width = picture.Width(), .Height = picture.Height(),
-            .Picture = [picture] { return picture; }, .AccessibleName = accessibleName};
+    return {.Name = name,
+            .Kind = K::Image,
+            .Parent = Statistics,
+            .Left = left,
+            .Top = top,
+            .Width = picture.Width(),
+            .Height = picture.Height(),
+            .Picture = [picture] { return picture; },
+            .AccessibleName = accessibleName};
 }
 
 FormDesign BuildDesign() {
-    FormDesign design{.Caption = ProgramTitle, .ClientWidth = 869, .ClientHeight = 682, .Color = clGray,
+    FormDesign design{.Caption = ProgramTitle,
+                      .ClientWidth = 869,
+                      .ClientHeight = 682,
+                      .Color = clGray,
                       .Font = {.Name = "MS Sans Serif", .Height = 11, .Color = clWindowText}};
+    // One control a line, as the designer lists them.
+    // clang-format off
     design.Controls = {
         PaintBox("PaintBoxPhasePopPop", 449, 257, std::nullopt, "", "Phase plot"),
         PaintBox("PaintBoxPopTime", 449, 257, std::nullopt, "", "Population plot"),
@@ -131,6 +181,7 @@ FormDesign BuildDesign() {
         Edit("EditSWShortfishCount", 402, 179, 35, 21, "South-west short fish count"),
         Edit("EditNWShortfishCount", 477, 179, 35, 22, "North-west short fish count"),
     };
+    // clang-format on
     return design;
 }
 

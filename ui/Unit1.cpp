@@ -17,6 +17,8 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     ResetWorld(ResetRandom);
 }
 
+// The published names as a compact table.
+// clang-format off
 #define PUBLISH_FIELD(name) {#name, BindField(name)}
 #define PUBLISH_HANDLER(name) {#name, [this](auto&&... args) { name(args...); }}
 
@@ -54,6 +56,7 @@ PublishedNames TForm1::Published() {
         .MouseHandlers = {PUBLISH_HANDLER(PaintBoxWorldMouseDown)},
     };
 }
+// clang-format on
 
 void TForm1::ButtonResetDeadClick(TObject*) { ResetWorld(ResetDead); }
 

@@ -1,10 +1,9 @@
-#include "LifeRule.h"
 #include "BenchSettings.h"
+#include "LifeRule.h"
 #include "SoupWorlds.h"
 #include "WorldListener.h"
 
 #include <benchmark/benchmark.h>
-
 
 namespace {
 class NullListener : public WorldListener {
@@ -16,8 +15,7 @@ public:
 // A world drifts away from its start as it runs, so each timed iteration puts the start back and
 // runs a span of generations from it. The counter per_generation is the CPU time of one
 // generation: a copy of the grid per span is all it adds.
-void RunGenerationsFrom(benchmark::State& state, const WorldGrid& start)
-{
+void RunGenerationsFrom(benchmark::State& state, const WorldGrid& start) {
     const auto span = static_cast<int>(state.range(0));
     NullListener listener;
     SetWorldListener(&listener);
@@ -29,23 +27,17 @@ void RunGenerationsFrom(benchmark::State& state, const WorldGrid& start)
         }
         benchmark::ClobberMemory();
     }
-    state.counters["per_generation"] = benchmark::Counter(span, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_generation"] =
+        benchmark::Counter(span, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     SetWorldListener(nullptr);
 }
 
-void GenerationOnFreshSoup(benchmark::State& state)
-{
-    RunGenerationsFrom(state, FreshSoup());
-}
+void GenerationOnFreshSoup(benchmark::State& state) { RunGenerationsFrom(state, FreshSoup()); }
 
-void GenerationOnEvolvedSoup(benchmark::State& state)
-{
-    RunGenerationsFrom(state, EvolvedSoup());
-}
+void GenerationOnEvolvedSoup(benchmark::State& state) { RunGenerationsFrom(state, EvolvedSoup()); }
 
 // The cell-by-cell rule with a wrapped neighbour count per cell, for scale.
-void PlainRuleOnFreshSoup(benchmark::State& state)
-{
+void PlainRuleOnFreshSoup(benchmark::State& state) {
     World = FreshSoup();
     for (auto _ : state) {
         for (int x = 0; x < WorldSize; ++x) {
@@ -58,15 +50,14 @@ void PlainRuleOnFreshSoup(benchmark::State& state)
     }
 }
 
-void PopulationOfFreshSoup(benchmark::State& state)
-{
+void PopulationOfFreshSoup(benchmark::State& state) {
     World = FreshSoup();
     for (auto _ : state) {
         benchmark::DoNotOptimize(CountPopulation());
     }
 }
 
-}
+}  // namespace
 
 // The argument is the number of generations run before the world is put back.
 BENCHMARK(GenerationOnFreshSoup)->Arg(1)->Arg(50)->Arg(1000)->Apply(Configure);

@@ -5,8 +5,7 @@
 
 #include <cstdlib>
 
-const WorldGrid& FreshSoup()
-{
+const WorldGrid& FreshSoup() {
     static const WorldGrid soup = [] {
         WorldListener* listener = CurrentWorldListener();
         SetWorldListener(nullptr);
@@ -18,8 +17,7 @@ const WorldGrid& FreshSoup()
     return soup;
 }
 
-const WorldGrid& EvolvedSoup()
-{
+const WorldGrid& EvolvedSoup() {
     static const WorldGrid soup = [] {
         WorldListener* listener = CurrentWorldListener();
         SetWorldListener(nullptr);

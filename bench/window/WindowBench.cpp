@@ -7,8 +7,8 @@
 
 #include "Controller.h"
 #include "QtPeer.h"
-#include "TRadioGroup.h"
 #include "TApplication.h"
+#include "TRadioGroup.h"
 #include "Unit1.h"
 #include "WorldView.h"
 
@@ -18,7 +18,8 @@ namespace {
 constexpr int SoupLifetime = 500;
 
 void Click(TButton* button) {
-    QTest::mouseClick(QtWidgetOf(button->Peer()), Qt::LeftButton, Qt::NoModifier, QtWidgetOf(button->Peer())->rect().center());
+    QTest::mouseClick(QtWidgetOf(button->Peer()), Qt::LeftButton, Qt::NoModifier,
+                      QtWidgetOf(button->Peer())->rect().center());
 }
 
 void FreshSoup() {
@@ -85,7 +86,12 @@ void RunLoopAtFast(benchmark::State& state) {
     state.counters["stop_to_end_us"] = stopLatencyUs / runs;
 }
 // Short runs measure a busy soup; long ones include the quieter world it settles into.
-BENCHMARK(RunLoopAtFast)->Args({100, 0})->Args({1000, 0})->Args({1000, 1})->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(RunLoopAtFast)
+    ->Args({100, 0})
+    ->Args({1000, 0})
+    ->Args({1000, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 #include <QAccessible>
 
 #include "ContainerAccessible.h"
-#include "QtFormPeer.h"
 #include "GroupBoxWidget.h"
+#include "QtFormPeer.h"
 #include "TForm.h"
 
 namespace {

@@ -15,11 +15,11 @@
 #include "Picture.h"
 #include "QtButtonPeer.h"
 #include "QtEditPeer.h"
+#include "QtFormPeer.h"
 #include "QtGroupBoxPeer.h"
 #include "QtRadioGroupPeer.h"
-#include "QtTrackBarPeer.h"
-#include "QtFormPeer.h"
 #include "QtTimerPeer.h"
+#include "QtTrackBarPeer.h"
 #include "TApplication.h"
 #include "TGroupBox.h"
 
@@ -120,9 +120,7 @@ void QtBackend::Post(std::function<void()> task) {
     QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
 }
 
-void QtBackend::Sleep(unsigned milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
+void QtBackend::Sleep(unsigned milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 void QtBackend::ShowError(const std::string& title, const std::string& message) {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(message),

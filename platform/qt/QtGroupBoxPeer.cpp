@@ -2,8 +2,7 @@
 
 #include "GroupBoxWidget.h"
 
-QtGroupBoxPeer::QtGroupBoxPeer(const TWinControl& group, QWidget* parent)
-    : QtPeer(new GroupBoxWidget(group, parent)) {}
+QtGroupBoxPeer::QtGroupBoxPeer(const TWinControl& group, QWidget* parent) : QtPeer(new GroupBoxWidget(group, parent)) {}
 
 void QtGroupBoxPeer::SetCaption(const std::string& caption) {
     static_cast<QGroupBox*>(Widget())->setTitle(QString::fromStdString(caption));

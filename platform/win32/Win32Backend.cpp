@@ -127,9 +127,7 @@ std::unique_ptr<TimerPeer> Win32Backend::CreateTimerPeer(std::function<void()> f
     return std::make_unique<Win32TimerPeer>(*this, std::move(fire));
 }
 
-int Win32Backend::ToScreen(int designPixels) const {
-    return static_cast<int>(std::lround(designPixels * scale_));
-}
+int Win32Backend::ToScreen(int designPixels) const { return static_cast<int>(std::lround(designPixels * scale_)); }
 
 HFONT Win32Backend::Font(const TFont& font, bool onScreen) {
     const int height = onScreen ? ToScreen(font.Height) : font.Height;
@@ -137,9 +135,9 @@ HFONT Win32Backend::Font(const TFont& font, bool onScreen) {
     if (cached == nullptr) {
         // A negative height asks for the height of the characters themselves, as the design means it.
         // Text in the picture is not smoothed, so every machine shows the same pixels.
-        cached.reset(CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY,
-                                 DEFAULT_PITCH | FF_DONTCARE, Utf16(font.Name).c_str()));
+        cached.reset(CreateFontW(-height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                 CLIP_DEFAULT_PRECIS, NONANTIALIASED_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                                 Utf16(font.Name).c_str()));
     }
     return cached.get();
 }
@@ -281,7 +279,6 @@ LRESULT CALLBACK Win32Backend::MessageWindowProc(HWND window, UINT message, WPAR
             if (found != backend->timers_.end()) found->second->Fire();
             return 0;
         }
-        default:
-            return DefWindowProcW(window, message, wParam, lParam);
+        default: return DefWindowProcW(window, message, wParam, lParam);
     }
 }

@@ -11,7 +11,8 @@ class Win32ControlPeer : public Interface, public Win32Window {
 public:
     Win32ControlPeer(Win32Backend& backend, ControlPeer& parent, const wchar_t* windowClass, DWORD style,
                      DWORD extendedStyle = 0)
-        : Win32Window(backend, CreateChild(backend, parent, windowClass, style, extendedStyle)), form_(FormOf(parent)) {}
+        : Win32Window(backend, CreateChild(backend, parent, windowClass, style, extendedStyle)),
+          form_(FormOf(parent)) {}
 
     Win32FormPeer& Form() override { return form_; }
     void SetBounds(const TRect& bounds) override { Place(bounds); }

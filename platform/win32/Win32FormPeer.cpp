@@ -58,19 +58,12 @@ bool Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
             if (form_.CloseRequested()) ShowWindow(Handle(), SW_HIDE);
             return true;
         case WM_LBUTTONDOWN:
-        case WM_LBUTTONDBLCLK:
-            MouseDown(mbLeft, wParam, lParam, message == WM_LBUTTONDBLCLK);
-            return true;
+        case WM_LBUTTONDBLCLK: MouseDown(mbLeft, wParam, lParam, message == WM_LBUTTONDBLCLK); return true;
         case WM_RBUTTONDOWN:
-        case WM_RBUTTONDBLCLK:
-            MouseDown(mbRight, wParam, lParam, message == WM_RBUTTONDBLCLK);
-            return true;
+        case WM_RBUTTONDBLCLK: MouseDown(mbRight, wParam, lParam, message == WM_RBUTTONDBLCLK); return true;
         case WM_MBUTTONDOWN:
-        case WM_MBUTTONDBLCLK:
-            MouseDown(mbMiddle, wParam, lParam, message == WM_MBUTTONDBLCLK);
-            return true;
-        default:
-            return Win32Window::HandleMessage(message, wParam, lParam, result);
+        case WM_MBUTTONDBLCLK: MouseDown(mbMiddle, wParam, lParam, message == WM_MBUTTONDBLCLK); return true;
+        default: return Win32Window::HandleMessage(message, wParam, lParam, result);
     }
 }
 
@@ -135,9 +128,9 @@ bool Win32FormPeer::Showing() const { return IsWindowVisible(Handle()) != FALSE;
 void Win32FormPeer::InvalidatePicture(const std::vector<TRect>& boxes) {
     const double scale = Platform().Scale();
     for (const TRect& box : boxes) {
-        const RECT screen{static_cast<LONG>(std::floor(box.Left * scale)), static_cast<LONG>(std::floor(box.Top * scale)),
-                          static_cast<LONG>(std::ceil(box.Right * scale)),
-                          static_cast<LONG>(std::ceil(box.Bottom * scale))};
+        const RECT screen{
+            static_cast<LONG>(std::floor(box.Left * scale)), static_cast<LONG>(std::floor(box.Top * scale)),
+            static_cast<LONG>(std::ceil(box.Right * scale)), static_cast<LONG>(std::ceil(box.Bottom * scale))};
         // The frames over the picture show it through, so they repaint with it.
         RedrawWindow(Handle(), &screen, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     }
@@ -185,12 +178,12 @@ void Win32FormPeer::PaintPicture(HDC dc, HWND window) {
     RECT box;
     if (GetClipBox(dc, &box) == NULLREGION) return;
     if (Platform().Scale() == 1.0) {
-        BitBlt(dc, box.left, box.top, box.right - box.left, box.bottom - box.top, pictureDc_.get(),
-               box.left + origin.x, box.top + origin.y, SRCCOPY);
+        BitBlt(dc, box.left, box.top, box.right - box.left, box.bottom - box.top, pictureDc_.get(), box.left + origin.x,
+               box.top + origin.y, SRCCOPY);
         return;
     }
     // Without smoothing, so cells stay sharp squares.
     SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, -origin.x, -origin.y, Platform().ToScreen(width_), Platform().ToScreen(height_), pictureDc_.get(),
-               0, 0, width_, height_, SRCCOPY);
+    StretchBlt(dc, -origin.x, -origin.y, Platform().ToScreen(width_), Platform().ToScreen(height_), pictureDc_.get(), 0,
+               0, width_, height_, SRCCOPY);
 }

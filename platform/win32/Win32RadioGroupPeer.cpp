@@ -7,8 +7,7 @@
 #include "Win32Text.h"
 
 Win32RadioGroupPeer::Win32RadioGroupPeer(Win32Backend& backend, TRadioGroup& group, ControlPeer& parent)
-    : Win32ControlPeer(backend, parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT),
-      group_(group) {
+    : Win32ControlPeer(backend, parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT), group_(group) {
     Subclass();
 }
 
@@ -31,8 +30,8 @@ void Win32RadioGroupPeer::SetItems(const std::vector<std::string>& items) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         // The first button starts the group that the arrow keys move through and takes the Tab stop.
         const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
-        const HWND button = CreateWindowExW(0, L"BUTTON", Utf16(items[i]).c_str(), style, 0, 0, 0, 0, Handle(),
-                                            nullptr, Platform().Instance(), nullptr);
+        const HWND button = CreateWindowExW(0, L"BUTTON", Utf16(items[i]).c_str(), style, 0, 0, 0, 0, Handle(), nullptr,
+                                            Platform().Instance(), nullptr);
         SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(Platform().Font(FontOf(), true)), FALSE);
         buttons_.push_back(button);
     }

@@ -59,8 +59,7 @@ bool Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
                 return true;
             }
             return false;
-        default:
-            return false;
+        default: return false;
     }
 }
 

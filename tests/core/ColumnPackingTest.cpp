@@ -8,14 +8,10 @@
 #include <string>
 
 // Found by argument lookup in the namespace of the type, so it is not in the anonymous one.
-static void PrintTo(const ColumnCodec& codec, std::ostream* out)
-{
-    *out << codec.name;
-}
+static void PrintTo(const ColumnCodec& codec, std::ostream* out) { *out << codec.name; }
 
 namespace {
-GridColumn RandomColumn(std::mt19937& engine, double density)
-{
+GridColumn RandomColumn(std::mt19937& engine, double density) {
     std::bernoulli_distribution alive(density);
     GridColumn column;
     for (auto& cell : column) {
@@ -24,15 +20,11 @@ GridColumn RandomColumn(std::mt19937& engine, double density)
     return column;
 }
 
-bool Bit(ColumnMask m, int y)
-{
-    return ((m >> y) & 1) != 0;
-}
+bool Bit(ColumnMask m, int y) { return ((m >> y) & 1) != 0; }
 
 class ColumnCodecTest : public ::testing::TestWithParam<ColumnCodec> {};
 
-TEST_P(ColumnCodecTest, PacksAndUnpacksEveryCell)
-{
+TEST_P(ColumnCodecTest, PacksAndUnpacksEveryCell) {
     std::mt19937 engine(7);
     for (const double density : {0.0, 0.02, 0.5, 0.97, 1.0}) {
         for (int round = 0; round < 50; ++round) {
@@ -53,10 +45,9 @@ TEST_P(ColumnCodecTest, PacksAndUnpacksEveryCell)
 
 // Every codec this processor can run, so that the faster ones are checked wherever they run.
 INSTANTIATE_TEST_SUITE_P(Codecs, ColumnCodecTest, ::testing::ValuesIn(SupportedColumnCodecs()),
-    [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ColumnMask, DifferingCellsMarksExactlyTheDifferentRows)
-{
+TEST(ColumnMask, DifferingCellsMarksExactlyTheDifferentRows) {
     std::mt19937 engine(8);
     for (int round = 0; round < 100; ++round) {
         const GridColumn a = RandomColumn(engine, 0.5);
@@ -69,8 +60,7 @@ TEST(ColumnMask, DifferingCellsMarksExactlyTheDifferentRows)
     }
 }
 
-TEST(ColumnMask, RotateRowsMovesEveryRowUpOnTheTorus)
-{
+TEST(ColumnMask, RotateRowsMovesEveryRowUpOnTheTorus) {
     std::mt19937 engine(9);
     for (int round = 0; round < 20; ++round) {
         const ColumnMask m = PackColumn(RandomColumn(engine, 0.5));
@@ -83,4 +73,4 @@ TEST(ColumnMask, RotateRowsMovesEveryRowUpOnTheTorus)
         }
     }
 }
-}
+}  // namespace

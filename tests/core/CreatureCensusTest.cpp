@@ -10,8 +10,7 @@
 #include <vector>
 
 namespace {
-int KindOf(const std::string& name)
-{
+int KindOf(const std::string& name) {
     for (int k = 0; k < CreatureKinds; ++k) {
         if (name == CreatureTemplates[k].Name) {
             return k;
@@ -20,16 +19,14 @@ int KindOf(const std::string& name)
     return -1;
 }
 
-CreatureTotals Only(const std::string& name, int count)
-{
+CreatureTotals Only(const std::string& name, int count) {
     CreatureTotals totals{};
     totals[KindOf(name)] = count;
     return totals;
 }
 
 // The live cells of a creature whose window has its top-left corner at (x, y).
-std::vector<Cell> Placed(const CreatureTemplate& creature, int x, int y)
-{
+std::vector<Cell> Placed(const CreatureTemplate& creature, int x, int y) {
     std::vector<Cell> cells;
     for (int j = 0; j < creature.Height; ++j) {
         for (int i = 0; i < creature.Width; ++i) {
@@ -41,8 +38,7 @@ std::vector<Cell> Placed(const CreatureTemplate& creature, int x, int y)
     return cells;
 }
 
-std::vector<Cell> Joined(std::vector<Cell> a, const std::vector<Cell>& b)
-{
+std::vector<Cell> Joined(std::vector<Cell> a, const std::vector<Cell>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
 }
@@ -53,13 +49,9 @@ struct CensusCase {
     CreatureTotals totals;
 };
 
-void PrintTo(const CensusCase& census, std::ostream* out)
-{
-    *out << census.name;
-}
+void PrintTo(const CensusCase& census, std::ostream* out) { *out << census.name; }
 
-std::vector<CensusCase> CensusCases()
-{
+std::vector<CensusCase> CensusCases() {
     std::vector<CensusCase> cases;
     for (const CreatureTemplate& creature : CreatureTemplates) {
         // These corners put the live cells across the edge, or the ring where the creature is one cell wide.
@@ -97,34 +89,30 @@ std::vector<CensusCase> CensusCases()
 
 using CensusTest = WorldTestWithParam<CensusCase>;
 
-TEST_P(CensusTest, CountsExactlyTheIsolatedCreatures)
-{
+TEST_P(CensusTest, CountsExactlyTheIsolatedCreatures) {
     SetAlive(GetParam().live);
     EXPECT_EQ(CountCreatures(), GetParam().totals);
     EXPECT_EQ(CountCreaturesPlain(), GetParam().totals);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, CensusTest, ::testing::ValuesIn(CensusCases()),
-    [](const auto& info) { return info.param.name; });
+                         [](const auto& info) { return info.param.name; });
 
 using CensusRunTest = WorldTest;
 
-TEST_F(CensusRunTest, BlinkerCountsInBothPhases)
-{
+TEST_F(CensusRunTest, BlinkerCountsInBothPhases) {
     SetAlive(Placed(CreatureTemplates[KindOf("VBar")], 10, 70));
     EXPECT_EQ(CountCreatures(), Only("VBar", 1));
     RunGenerations(1);
     EXPECT_EQ(CountCreatures(), Only("HBar", 1));
 }
 
-void EvolvedSoup(unsigned seed, int generations)
-{
+void EvolvedSoup(unsigned seed, int generations) {
     FillRandom(World, 0.5, seed);
     RunGenerations(generations);
 }
 
-TEST_F(CensusRunTest, UnchangedWorldGivesTheSameTotalsTwiceAndStaysUnchanged)
-{
+TEST_F(CensusRunTest, UnchangedWorldGivesTheSameTotalsTwiceAndStaysUnchanged) {
     EvolvedSoup(3, 300);
     const WorldGrid world = World;
     const CreatureTotals first = CountCreatures();
@@ -132,8 +120,7 @@ TEST_F(CensusRunTest, UnchangedWorldGivesTheSameTotalsTwiceAndStaysUnchanged)
     EXPECT_TRUE(SameGrid(World, world));
 }
 
-TEST_F(CensusRunTest, ColumnDoneReceivesRunningTotalsAfterEveryColumn)
-{
+TEST_F(CensusRunTest, ColumnDoneReceivesRunningTotalsAfterEveryColumn) {
     EvolvedSoup(4, 300);
     std::vector<CreatureTotals> expected;
     CreatureTotals running{};
@@ -154,8 +141,7 @@ TEST_F(CensusRunTest, ColumnDoneReceivesRunningTotalsAfterEveryColumn)
     EXPECT_EQ(totals, running);
 }
 
-TEST_F(CensusRunTest, MatchTemplateCountsEqualCellsOfTheWrappedWindow)
-{
+TEST_F(CensusRunTest, MatchTemplateCountsEqualCellsOfTheWrappedWindow) {
     const CreatureTemplate& block = CreatureTemplates[KindOf("Block")];
     SetAlive(Placed(block, 98, 98));
     EXPECT_EQ(MatchTemplate(block, 98, 98), 16);
@@ -167,8 +153,7 @@ TEST_F(CensusRunTest, MatchTemplateCountsEqualCellsOfTheWrappedWindow)
 
 using RandomCensusTest = WorldTestWithParam<int>;
 
-TEST_P(RandomCensusTest, EqualsThePlainScanOnRandomWorlds)
-{
+TEST_P(RandomCensusTest, EqualsThePlainScanOnRandomWorlds) {
     for (unsigned seed = 1; seed <= 3; ++seed) {
         FillRandom(World, GetParam() / 100.0, seed);
         ASSERT_EQ(CountCreatures(), CountCreaturesPlain()) << "seed " << seed;
@@ -176,12 +161,11 @@ TEST_P(RandomCensusTest, EqualsThePlainScanOnRandomWorlds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Densities, RandomCensusTest, ::testing::Values(0, 1, 3, 8, 15, 25, 50, 75, 100),
-    [](const auto& info) { return "Percent" + std::to_string(info.param); });
+                         [](const auto& info) { return "Percent" + std::to_string(info.param); });
 
 using EvolvedCensusTest = WorldTestWithParam<int>;
 
-TEST_P(EvolvedCensusTest, EqualsThePlainScanOnEvolvedSoups)
-{
+TEST_P(EvolvedCensusTest, EqualsThePlainScanOnEvolvedSoups) {
     for (unsigned seed = 10; seed < 13; ++seed) {
         EvolvedSoup(seed, GetParam());
         ASSERT_EQ(CountCreatures(), CountCreaturesPlain()) << "seed " << seed;
@@ -189,5 +173,5 @@ TEST_P(EvolvedCensusTest, EqualsThePlainScanOnEvolvedSoups)
 }
 
 INSTANTIATE_TEST_SUITE_P(Generations, EvolvedCensusTest, ::testing::Values(1, 10, 100, 1000),
-    [](const auto& info) { return "After" + std::to_string(info.param); });
-}
+                         [](const auto& info) { return "After" + std::to_string(info.param); });
+}  // namespace

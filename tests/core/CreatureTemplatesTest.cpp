@@ -20,8 +20,7 @@ struct Shape {
     bool operator==(const Shape&) const = default;
 };
 
-Shape ShapeOf(const CreatureTemplate& creature)
-{
+Shape ShapeOf(const CreatureTemplate& creature) {
     Shape shape{creature.Width, creature.Height, {}};
     for (int j = 0; j < creature.Height; ++j) {
         for (int i = 0; i < creature.Width; ++i) {
@@ -34,8 +33,7 @@ Shape ShapeOf(const CreatureTemplate& creature)
 }
 
 // A quarter turn clockwise as seen on the screen, where y grows downward.
-Shape TurnedClockwise(const Shape& shape)
-{
+Shape TurnedClockwise(const Shape& shape) {
     Shape turned{shape.height, shape.width, {}};
     for (const auto& [i, j] : shape.live) {
         turned.live.insert({shape.height - 1 - j, i});
@@ -43,8 +41,7 @@ Shape TurnedClockwise(const Shape& shape)
     return turned;
 }
 
-const CreatureTemplate& Named(const std::string& name)
-{
+const CreatureTemplate& Named(const std::string& name) {
     for (const CreatureTemplate& creature : CreatureTemplates) {
         if (name == creature.Name) {
             return creature;
@@ -53,16 +50,25 @@ const CreatureTemplate& Named(const std::string& name)
     throw std::invalid_argument(name);
 }
 
-TEST(CreatureTemplates, HoldEveryCreatureAtItsIndexEndToEnd)
-{
+TEST(CreatureTemplates, HoldEveryCreatureAtItsIndexEndToEnd) {
     const std::vector<std::pair<Creature, std::string>> creatures = {{Creature::Block, "Block"},
-        {Creature::VHotDog, "VHotDog"}, {Creature::HHotDog, "HHotDog"}, {Creature::Cross, "Cross"},
-        {Creature::HBar, "HBar"}, {Creature::VBar, "VBar"}, {Creature::NEWidefish, "NEWidefish"},
-        {Creature::SEWidefish, "SEWidefish"}, {Creature::SWWidefish, "SWWidefish"}, {Creature::NWWidefish, "NWWidefish"},
-        {Creature::NELongfish, "NELongfish"}, {Creature::SELongfish, "SELongfish"}, {Creature::SWLongfish, "SWLongfish"},
-        {Creature::NWLongfish, "NWLongfish"}, {Creature::NEShortfish, "NEShortfish"},
-        {Creature::SEShortfish, "SEShortfish"}, {Creature::SWShortfish, "SWShortfish"},
-        {Creature::NWShortfish, "NWShortfish"}};
+                                                                     {Creature::VHotDog, "VHotDog"},
+                                                                     {Creature::HHotDog, "HHotDog"},
+                                                                     {Creature::Cross, "Cross"},
+                                                                     {Creature::HBar, "HBar"},
+                                                                     {Creature::VBar, "VBar"},
+                                                                     {Creature::NEWidefish, "NEWidefish"},
+                                                                     {Creature::SEWidefish, "SEWidefish"},
+                                                                     {Creature::SWWidefish, "SWWidefish"},
+                                                                     {Creature::NWWidefish, "NWWidefish"},
+                                                                     {Creature::NELongfish, "NELongfish"},
+                                                                     {Creature::SELongfish, "SELongfish"},
+                                                                     {Creature::SWLongfish, "SWLongfish"},
+                                                                     {Creature::NWLongfish, "NWLongfish"},
+                                                                     {Creature::NEShortfish, "NEShortfish"},
+                                                                     {Creature::SEShortfish, "SEShortfish"},
+                                                                     {Creature::SWShortfish, "SWShortfish"},
+                                                                     {Creature::NWShortfish, "NWShortfish"}};
     ASSERT_EQ(AllCreatures.size(), creatures.size());
     int cells = 0;
     for (std::size_t k = 0; k < creatures.size(); ++k) {
@@ -78,8 +84,7 @@ TEST(CreatureTemplates, HoldEveryCreatureAtItsIndexEndToEnd)
 
 class TemplateShapeTest : public ::testing::TestWithParam<int> {};
 
-TEST_P(TemplateShapeTest, IsAConnectedCreatureInADeadRing)
-{
+TEST_P(TemplateShapeTest, IsAConnectedCreatureInADeadRing) {
     const CreatureTemplate& creature = CreatureTemplates[GetParam()];
     const Shape shape = ShapeOf(creature);
     for (int j = 0; j < creature.Height; ++j) {
@@ -119,16 +124,16 @@ TEST_P(TemplateShapeTest, IsAConnectedCreatureInADeadRing)
 }
 
 INSTANTIATE_TEST_SUITE_P(AllKinds, TemplateShapeTest, ::testing::Range(0, CreatureKinds),
-    [](const auto& info) { return std::string(CreatureTemplates[info.param].Name); });
+                         [](const auto& info) { return std::string(CreatureTemplates[info.param].Name); });
 
 class FishFamilyTest : public ::testing::TestWithParam<std::string> {};
 
-TEST_P(FishFamilyTest, EachOrientationIsThePreviousTurnedClockwise)
-{
+TEST_P(FishFamilyTest, EachOrientationIsThePreviousTurnedClockwise) {
     const std::string family = GetParam();
     const std::vector<std::string> orientations = {"NE", "SE", "SW", "NW", "NE"};
     for (std::size_t k = 0; k + 1 < orientations.size(); ++k) {
-        EXPECT_EQ(TurnedClockwise(ShapeOf(Named(orientations[k] + family))), ShapeOf(Named(orientations[k + 1] + family)))
+        EXPECT_EQ(TurnedClockwise(ShapeOf(Named(orientations[k] + family))),
+                  ShapeOf(Named(orientations[k + 1] + family)))
             << orientations[k + 1] << family;
     }
     EXPECT_NE(ShapeOf(Named("NE" + family)), ShapeOf(Named("SE" + family)));
@@ -136,23 +141,21 @@ TEST_P(FishFamilyTest, EachOrientationIsThePreviousTurnedClockwise)
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, FishFamilyTest, ::testing::Values("Widefish", "Longfish", "Shortfish"),
-    [](const auto& info) { return info.param; });
+                         [](const auto& info) { return info.param; });
 
-TEST(CreatureTemplates, TurnsRelateTheOtherForms)
-{
+TEST(CreatureTemplates, TurnsRelateTheOtherForms) {
     EXPECT_EQ(TurnedClockwise(ShapeOf(Named("VHotDog"))), ShapeOf(Named("HHotDog")));
     EXPECT_EQ(TurnedClockwise(ShapeOf(Named("VBar"))), ShapeOf(Named("HBar")));
     EXPECT_EQ(TurnedClockwise(ShapeOf(Named("Block"))), ShapeOf(Named("Block")));
     EXPECT_EQ(TurnedClockwise(ShapeOf(Named("Cross"))), ShapeOf(Named("Cross")));
 }
 
-
-TEST(CreatureTemplates, LiveCellsPerKind)
-{
-    const std::vector<std::pair<std::string, int>> expected = {{"Block", 4}, {"VHotDog", 6}, {"HHotDog", 6},
-        {"Cross", 4}, {"HBar", 3}, {"VBar", 3}, {"NEWidefish", 7}, {"NELongfish", 7}, {"NEShortfish", 5}};
+TEST(CreatureTemplates, LiveCellsPerKind) {
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"Block", 4}, {"VHotDog", 6},    {"HHotDog", 6},    {"Cross", 4},      {"HBar", 3},
+        {"VBar", 3},  {"NEWidefish", 7}, {"NELongfish", 7}, {"NEShortfish", 5}};
     for (const auto& [name, live] : expected) {
         EXPECT_EQ(static_cast<int>(ShapeOf(Named(name)).live.size()), live) << name;
     }
 }
-}
+}  // namespace

@@ -10,10 +10,7 @@
 #include <vector>
 
 // Found by argument lookup in the namespace of the type, so it is not in the anonymous one.
-static void PrintTo(const GenerationKernel& kernel, std::ostream* out)
-{
-    *out << kernel.name;
-}
+static void PrintTo(const GenerationKernel& kernel, std::ostream* out) { *out << kernel.name; }
 
 namespace {
 // Every kernel this processor can run, so that the faster ones are checked wherever they run.
@@ -21,8 +18,7 @@ const std::vector<GenerationKernel> Kernels = SupportedGenerationKernels();
 
 using KernelTest = WorldTestWithParam<GenerationKernel>;
 
-TEST_P(KernelTest, ComputeEqualsPlainRuleAndFillsEveryCell)
-{
+TEST_P(KernelTest, ComputeEqualsPlainRuleAndFillsEveryCell) {
     for (const int percent : {0, 3, 37, 50, 90, 100}) {
         FillRandom(World, percent / 100.0, 30 + percent);
         WorldGrid next;
@@ -33,7 +29,7 @@ TEST_P(KernelTest, ComputeEqualsPlainRuleAndFillsEveryCell)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, KernelTest, ::testing::ValuesIn(Kernels),
-    [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Two grids to compare, built from empty ones.
 struct DifferenceCase {
@@ -41,24 +37,22 @@ struct DifferenceCase {
     void (*build)(WorldGrid& before, WorldGrid& after);
 };
 
-void PrintTo(const DifferenceCase& difference, std::ostream* out)
-{
-    *out << difference.name;
-}
+void PrintTo(const DifferenceCase& difference, std::ostream* out) { *out << difference.name; }
 
-void FlipCells(WorldGrid& grid, const std::vector<Cell>& cells)
-{
+void FlipCells(WorldGrid& grid, const std::vector<Cell>& cells) {
     for (const Cell& cell : cells) {
         grid[cell.x][cell.y] = 1 - grid[cell.x][cell.y];
     }
 }
 
 const DifferenceCase DifferenceCases[] = {
-    {"NoneWhenEqual", [](WorldGrid& before, WorldGrid& after) {
+    {"NoneWhenEqual",
+     [](WorldGrid& before, WorldGrid& after) {
          FillRandom(before, 0.5, 40);
          after = before;
      }},
-    {"EveryCell", [](WorldGrid& before, WorldGrid& after) {
+    {"EveryCell",
+     [](WorldGrid& before, WorldGrid& after) {
          FillRandom(before, 0.5, 41);
          after = before;
          for (auto& column : after) {
@@ -68,21 +62,26 @@ const DifferenceCase DifferenceCases[] = {
          }
      }},
     // The rows where the vector code changes block, and the first and last cell of the grid.
-    {"BlockEdges", [](WorldGrid& before, WorldGrid& after) {
-         FlipCells(after, {{0, 0}, {0, 15}, {0, 16}, {17, 31}, {17, 32}, {50, 63}, {50, 64}, {51, 95}, {51, 96}, {99, 99}});
+    {"BlockEdges",
+     [](WorldGrid& before, WorldGrid& after) {
+         FlipCells(after,
+                   {{0, 0}, {0, 15}, {0, 16}, {17, 31}, {17, 32}, {50, 63}, {50, 64}, {51, 95}, {51, 96}, {99, 99}});
          before[3][99] = 1;
          after[3][99] = 1;
      }},
-    {"SparseInASoup", [](WorldGrid& before, WorldGrid& after) {
+    {"SparseInASoup",
+     [](WorldGrid& before, WorldGrid& after) {
          FillRandom(before, 0.4, 42);
          after = before;
          FlipCells(after, {{5, 70}, {5, 71}, {6, 2}, {60, 99}, {61, 0}});
      }},
-    {"TwoSoups", [](WorldGrid& before, WorldGrid& after) {
+    {"TwoSoups",
+     [](WorldGrid& before, WorldGrid& after) {
          FillRandom(before, 0.5, 43);
          FillRandom(after, 0.5, 44);
      }},
-    {"DenseColumn", [](WorldGrid& before, WorldGrid& after) {
+    {"DenseColumn",
+     [](WorldGrid& before, WorldGrid& after) {
          after[42].fill(1);
          before[43].fill(1);
      }},
@@ -90,8 +89,7 @@ const DifferenceCase DifferenceCases[] = {
 
 using FindChangesTest = ::testing::TestWithParam<std::tuple<GenerationKernel, DifferenceCase>>;
 
-TEST_P(FindChangesTest, ListsEveryDifferingCellInScanOrder)
-{
+TEST_P(FindChangesTest, ListsEveryDifferingCellInScanOrder) {
     const auto& [kernel, difference] = GetParam();
     WorldGrid before{};
     WorldGrid after{};
@@ -114,7 +112,8 @@ TEST_P(FindChangesTest, ListsEveryDifferingCellInScanOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kernels, FindChangesTest,
-    ::testing::Combine(::testing::ValuesIn(Kernels), ::testing::ValuesIn(DifferenceCases)), [](const auto& info) {
-        return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
-    });
-}
+                         ::testing::Combine(::testing::ValuesIn(Kernels), ::testing::ValuesIn(DifferenceCases)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+                         });
+}  // namespace

@@ -18,15 +18,11 @@ struct RuleCase {
     int next;
 };
 
-void PrintTo(const RuleCase& rule, std::ostream* out)
-{
-    *out << rule.name;
-}
+void PrintTo(const RuleCase& rule, std::ostream* out) { *out << rule.name; }
 
 using RuleTest = WorldTestWithParam<RuleCase>;
 
-TEST_P(RuleTest, NextValueFollowsTheTable)
-{
+TEST_P(RuleTest, NextValueFollowsTheTable) {
     const RuleCase& rule = GetParam();
     // The corner exercises the wrap of every neighbour; the middle needs none.
     for (const Cell centre : {Cell{0, 0}, Cell{50, 50}}) {
@@ -42,14 +38,16 @@ TEST_P(RuleTest, NextValueFollowsTheTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(B3S23, RuleTest,
-    ::testing::Values(RuleCase{"Dead0Stays", false, 0, 0}, RuleCase{"Dead1Stays", false, 1, 0},
-        RuleCase{"Dead2Stays", false, 2, 0}, RuleCase{"Dead3IsBorn", false, 3, 1}, RuleCase{"Dead4Stays", false, 4, 0},
-        RuleCase{"Dead5Stays", false, 5, 0}, RuleCase{"Dead6Stays", false, 6, 0}, RuleCase{"Dead7Stays", false, 7, 0},
-        RuleCase{"Dead8Stays", false, 8, 0}, RuleCase{"Alive0Dies", true, 0, 0}, RuleCase{"Alive1Dies", true, 1, 0},
-        RuleCase{"Alive2Survives", true, 2, 1}, RuleCase{"Alive3Survives", true, 3, 1},
-        RuleCase{"Alive4Dies", true, 4, 0}, RuleCase{"Alive5Dies", true, 5, 0}, RuleCase{"Alive6Dies", true, 6, 0},
-        RuleCase{"Alive7Dies", true, 7, 0}, RuleCase{"Alive8Dies", true, 8, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(RuleCase{"Dead0Stays", false, 0, 0}, RuleCase{"Dead1Stays", false, 1, 0},
+                                           RuleCase{"Dead2Stays", false, 2, 0}, RuleCase{"Dead3IsBorn", false, 3, 1},
+                                           RuleCase{"Dead4Stays", false, 4, 0}, RuleCase{"Dead5Stays", false, 5, 0},
+                                           RuleCase{"Dead6Stays", false, 6, 0}, RuleCase{"Dead7Stays", false, 7, 0},
+                                           RuleCase{"Dead8Stays", false, 8, 0}, RuleCase{"Alive0Dies", true, 0, 0},
+                                           RuleCase{"Alive1Dies", true, 1, 0}, RuleCase{"Alive2Survives", true, 2, 1},
+                                           RuleCase{"Alive3Survives", true, 3, 1}, RuleCase{"Alive4Dies", true, 4, 0},
+                                           RuleCase{"Alive5Dies", true, 5, 0}, RuleCase{"Alive6Dies", true, 6, 0},
+                                           RuleCase{"Alive7Dies", true, 7, 0}, RuleCase{"Alive8Dies", true, 8, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct WrapCase {
     const char* name;
@@ -57,43 +55,36 @@ struct WrapCase {
     int wrapped;
 };
 
-void PrintTo(const WrapCase& wrap, std::ostream* out)
-{
-    *out << wrap.index;
-}
+void PrintTo(const WrapCase& wrap, std::ostream* out) { *out << wrap.index; }
 
 class WrapIndexTest : public ::testing::TestWithParam<WrapCase> {};
 
-TEST_P(WrapIndexTest, BringsIndexOntoTheTorus)
-{
-    EXPECT_EQ(WrapIndex(GetParam().index), GetParam().wrapped);
-}
+TEST_P(WrapIndexTest, BringsIndexOntoTheTorus) { EXPECT_EQ(WrapIndex(GetParam().index), GetParam().wrapped); }
 
 INSTANTIATE_TEST_SUITE_P(Indices, WrapIndexTest,
-    ::testing::Values(WrapCase{"MinusHundred", -100, 0}, WrapCase{"MinusOne", -1, 99}, WrapCase{"Zero", 0, 0},
-        WrapCase{"NinetyNine", 99, 99}, WrapCase{"Hundred", 100, 0}, WrapCase{"HundredFour", 104, 4}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(WrapCase{"MinusHundred", -100, 0}, WrapCase{"MinusOne", -1, 99},
+                                           WrapCase{"Zero", 0, 0}, WrapCase{"NinetyNine", 99, 99},
+                                           WrapCase{"Hundred", 100, 0}, WrapCase{"HundredFour", 104, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using LifeRuleTest = WorldTest;
 
-TEST_F(LifeRuleTest, NeighboursOfOriginAreExactlyTheEightAround)
-{
+TEST_F(LifeRuleTest, NeighboursOfOriginAreExactlyTheEightAround) {
     for (int x = 0; x < WorldSize; ++x) {
         for (int y = 0; y < WorldSize; ++y) {
             if (x == 0 && y == 0) {
                 continue;
             }
             World[x][y] = 1;
-            const bool listed = std::find(NeighboursOfOrigin.begin(), NeighboursOfOrigin.end(), Cell{x, y})
-                != NeighboursOfOrigin.end();
+            const bool listed =
+                std::find(NeighboursOfOrigin.begin(), NeighboursOfOrigin.end(), Cell{x, y}) != NeighboursOfOrigin.end();
             EXPECT_EQ(CountNeighbours(0, 0), listed ? 1 : 0) << "live cell (" << x << ", " << y << ")";
             World[x][y] = 0;
         }
     }
 }
 
-TEST_F(LifeRuleTest, RowAcrossTheSideEdgesOscillates)
-{
+TEST_F(LifeRuleTest, RowAcrossTheSideEdgesOscillates) {
     const std::vector<Cell> horizontal = {{0, 50}, {98, 50}, {99, 50}};
     const std::vector<Cell> vertical = {{99, 49}, {99, 50}, {99, 51}};
     SetAlive(horizontal);
@@ -103,8 +94,7 @@ TEST_F(LifeRuleTest, RowAcrossTheSideEdgesOscillates)
     EXPECT_EQ(LiveCells(World), horizontal);
 }
 
-TEST_F(LifeRuleTest, AllAliveDiesInOneGenerationReportingEveryCell)
-{
+TEST_F(LifeRuleTest, AllAliveDiesInOneGenerationReportingEveryCell) {
     for (auto& column : World) {
         column.fill(1);
     }
@@ -119,8 +109,7 @@ TEST_F(LifeRuleTest, AllAliveDiesInOneGenerationReportingEveryCell)
     }
 }
 
-TEST_F(LifeRuleTest, AllDeadStaysDeadAndReportsNothing)
-{
+TEST_F(LifeRuleTest, AllDeadStaysDeadAndReportsNothing) {
     RecordingListener listener;
     SetWorldListener(&listener);
     RunGenerations(3);
@@ -128,8 +117,7 @@ TEST_F(LifeRuleTest, AllDeadStaysDeadAndReportsNothing)
     EXPECT_TRUE(listener.events.empty());
 }
 
-TEST_F(LifeRuleTest, CommitCopiesAndReportsExactlyTheChangedCellsInScanOrder)
-{
+TEST_F(LifeRuleTest, CommitCopiesAndReportsExactlyTheChangedCellsInScanOrder) {
     FillRandom(World, 0.3, 11);
     FillRandom(NextWorld, 0.3, 12);
     const WorldGrid before = World;
@@ -155,42 +143,42 @@ struct WriteCase {
     void (*write)();
 };
 
-void PrintTo(const WriteCase& write, std::ostream* out)
-{
-    *out << write.name;
-}
+void PrintTo(const WriteCase& write, std::ostream* out) { *out << write.name; }
 
-void Flip(WorldGrid& grid, int x, int y)
-{
-    grid[x][y] = 1 - grid[x][y];
-}
+void Flip(WorldGrid& grid, int x, int y) { grid[x][y] = 1 - grid[x][y]; }
 
 const WriteCase WritesBetween[] = {
     {"Nothing", [] {}},
-    {"ToggleCell", [] {
+    {"ToggleCell",
+     [] {
          ToggleCell(10, 10);
          ToggleCell(50, 50);
      }},
-    {"NextWorldCells", [] {
+    {"NextWorldCells",
+     [] {
          Flip(NextWorld, 0, 0);
          Flip(NextWorld, 37, 63);
          Flip(NextWorld, 99, 99);
      }},
-    {"WorldCells", [] {
+    {"WorldCells",
+     [] {
          Flip(World, 0, 99);
          Flip(World, 64, 64);
      }},
-    {"SameCellOfBothGrids", [] {
+    {"SameCellOfBothGrids",
+     [] {
          Flip(World, 12, 34);
          Flip(NextWorld, 12, 34);
      }},
     {"WholeNextWorld", [] { FillRandom(NextWorld, 0.5, 61); }},
     {"WholeWorld", [] { FillRandom(World, 0.5, 62); }},
-    {"BothGridsMadeEqual", [] {
+    {"BothGridsMadeEqual",
+     [] {
          FillRandom(World, 0.2, 63);
          NextWorld = World;
      }},
-    {"StaleComputeThenBothGridsFilled", [] {
+    {"StaleComputeThenBothGridsFilled",
+     [] {
          FillRandom(World, 0.3, 64);
          FillRandom(NextWorld, 0.3, 65);
      }},
@@ -198,8 +186,7 @@ const WriteCase WritesBetween[] = {
 
 using WriteBetweenTest = WorldTestWithParam<WriteCase>;
 
-TEST_P(WriteBetweenTest, CommitCopiesAndReportsWhatDiffersWhenItRuns)
-{
+TEST_P(WriteBetweenTest, CommitCopiesAndReportsWhatDiffersWhenItRuns) {
     FillRandom(World, 0.4, 60);
     ComputeNextGeneration();
     GetParam().write();
@@ -221,10 +208,9 @@ TEST_P(WriteBetweenTest, CommitCopiesAndReportsWhatDiffersWhenItRuns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Writes, WriteBetweenTest, ::testing::ValuesIn(WritesBetween),
-    [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LifeRuleTest, ToggleTwiceRestoresAndTouchesNothingElse)
-{
+TEST_F(LifeRuleTest, ToggleTwiceRestoresAndTouchesNothingElse) {
     FillRandom(World, 0.5, 3);
     FillRandom(NextWorld, 0.5, 4);
     FillRandom(SavedWorld, 0.5, 5);
@@ -242,13 +228,9 @@ TEST_F(LifeRuleTest, ToggleTwiceRestoresAndTouchesNothingElse)
 
 using DensityTest = WorldTestWithParam<int>;
 
-std::string PercentName(const ::testing::TestParamInfo<int>& info)
-{
-    return "Percent" + std::to_string(info.param);
-}
+std::string PercentName(const ::testing::TestParamInfo<int>& info) { return "Percent" + std::to_string(info.param); }
 
-TEST_P(DensityTest, GenerationAndCommitEqualPlainRuleOverEvolvingWorlds)
-{
+TEST_P(DensityTest, GenerationAndCommitEqualPlainRuleOverEvolvingWorlds) {
     for (unsigned seed = 1; seed <= 4; ++seed) {
         FillRandom(World, GetParam() / 100.0, seed);
         for (int generation = 0; generation < 25; ++generation) {
@@ -278,8 +260,7 @@ TEST_P(DensityTest, GenerationAndCommitEqualPlainRuleOverEvolvingWorlds)
     }
 }
 
-TEST_P(DensityTest, PopulationCountsLiveCells)
-{
+TEST_P(DensityTest, PopulationCountsLiveCells) {
     FillRandom(World, GetParam() / 100.0, 99);
     EXPECT_EQ(CountPopulation(), static_cast<int>(LiveCells(World).size()));
 }
@@ -291,15 +272,11 @@ struct Shift {
     int dy;
 };
 
-void PrintTo(const Shift& shift, std::ostream* out)
-{
-    *out << '(' << shift.dx << ", " << shift.dy << ')';
-}
+void PrintTo(const Shift& shift, std::ostream* out) { *out << '(' << shift.dx << ", " << shift.dy << ')'; }
 
 using ShiftTest = WorldTestWithParam<Shift>;
 
-WorldGrid Shifted(const WorldGrid& grid, Shift shift)
-{
+WorldGrid Shifted(const WorldGrid& grid, Shift shift) {
     WorldGrid shifted{};
     for (int x = 0; x < WorldSize; ++x) {
         for (int y = 0; y < WorldSize; ++y) {
@@ -309,8 +286,7 @@ WorldGrid Shifted(const WorldGrid& grid, Shift shift)
     return shifted;
 }
 
-TEST_P(ShiftTest, ShiftedWorldEvolvesShifted)
-{
+TEST_P(ShiftTest, ShiftedWorldEvolvesShifted) {
     FillRandom(World, 0.35, 21);
     const WorldGrid original = World;
     const int population = CountPopulation();
@@ -324,6 +300,8 @@ TEST_P(ShiftTest, ShiftedWorldEvolvesShifted)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shifts, ShiftTest,
-    ::testing::Values(Shift{1, 0}, Shift{0, 1}, Shift{37, 81}, Shift{99, 99}, Shift{64, 36}),
-    [](const auto& info) { return "By" + std::to_string(info.param.dx) + "And" + std::to_string(info.param.dy); });
-}
+                         ::testing::Values(Shift{1, 0}, Shift{0, 1}, Shift{37, 81}, Shift{99, 99}, Shift{64, 36}),
+                         [](const auto& info) {
+                             return "By" + std::to_string(info.param.dx) + "And" + std::to_string(info.param.dy);
+                         });
+}  // namespace

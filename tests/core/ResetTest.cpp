@@ -13,8 +13,7 @@ namespace {
 // Records, besides each report, what the grids held for that cell at the moment of the report.
 class SnapshotListener : public RecordingListener {
 public:
-    void CellReset(int x, int y, int value) override
-    {
+    void CellReset(int x, int y, int value) override {
         RecordingListener::CellReset(x, y, value);
         worldAtReport.push_back(World[x][y]);
         savedAtReport.push_back(SavedWorld[x][y]);
@@ -29,15 +28,11 @@ struct ResetCase {
     ResetMode mode;
 };
 
-void PrintTo(const ResetCase& reset, std::ostream* out)
-{
-    *out << reset.name;
-}
+void PrintTo(const ResetCase& reset, std::ostream* out) { *out << reset.name; }
 
 using ResetTest = WorldTestWithParam<ResetCase>;
 
-TEST_P(ResetTest, SetsReportsAndSavesEveryCellInScanOrder)
-{
+TEST_P(ResetTest, SetsReportsAndSavesEveryCellInScanOrder) {
     FillRandom(World, 0.5, 1);
     FillRandom(SavedWorld, 0.5, 2);
     const WorldGrid oldSaved = SavedWorld;
@@ -64,13 +59,13 @@ TEST_P(ResetTest, SetsReportsAndSavesEveryCellInScanOrder)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ResetTest,
-    ::testing::Values(ResetCase{"Dead", ResetDead}, ResetCase{"Alive", ResetAlive}, ResetCase{"Repeat", ResetRepeat}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(ResetCase{"Dead", ResetDead}, ResetCase{"Alive", ResetAlive},
+                                           ResetCase{"Repeat", ResetRepeat}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class RandomResetTest : public WorldTestWithParam<unsigned> {};
 
-TEST_P(RandomResetTest, DrawsExactlyOneValuePerCellInScanOrder)
-{
+TEST_P(RandomResetTest, DrawsExactlyOneValuePerCellInScanOrder) {
     std::srand(GetParam());
     std::vector<int> draws(10001);
     for (int& draw : draws) {
@@ -90,8 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomResetTest, ::testing::Values(1u, 2024u, 40
 
 using RandomTest = WorldTest;
 
-TEST_F(RandomTest, BelowZeroIsZeroWithoutADraw)
-{
+TEST_F(RandomTest, BelowZeroIsZeroWithoutADraw) {
     std::srand(77);
     const int first = std::rand();
     std::srand(77);
@@ -99,8 +93,7 @@ TEST_F(RandomTest, BelowZeroIsZeroWithoutADraw)
     EXPECT_EQ(std::rand(), first);
 }
 
-TEST_F(RandomTest, BelowNIsTheNextDrawModuloN)
-{
+TEST_F(RandomTest, BelowNIsTheNextDrawModuloN) {
     for (const int n : {1, 2, 7, 100}) {
         std::srand(5);
         const int draw = std::rand();
@@ -111,8 +104,7 @@ TEST_F(RandomTest, BelowNIsTheNextDrawModuloN)
 
 using RepeatTest = WorldTest;
 
-TEST_F(RepeatTest, BringsBackTheWorldOfTheLastResetWithoutTogglesOrGenerations)
-{
+TEST_F(RepeatTest, BringsBackTheWorldOfTheLastResetWithoutTogglesOrGenerations) {
     std::srand(9);
     ResetCells(ResetRandom);
     const WorldGrid lastReset = World;
@@ -126,4 +118,4 @@ TEST_F(RepeatTest, BringsBackTheWorldOfTheLastResetWithoutTogglesOrGenerations)
     EXPECT_TRUE(SameGrid(World, lastReset));
     EXPECT_TRUE(SameGrid(SavedWorld, lastReset));
 }
-}
+}  // namespace

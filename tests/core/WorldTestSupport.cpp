@@ -4,18 +4,11 @@
 
 #include <random>
 
-void RecordingListener::CellReset(int x, int y, int value)
-{
-    events.push_back({true, x, y, value});
-}
+void RecordingListener::CellReset(int x, int y, int value) { events.push_back({true, x, y, value}); }
 
-void RecordingListener::CellCommitted(int x, int y, int value)
-{
-    events.push_back({false, x, y, value});
-}
+void RecordingListener::CellCommitted(int x, int y, int value) { events.push_back({false, x, y, value}); }
 
-void ClearGrids()
-{
+void ClearGrids() {
     for (WorldGrid* grid : {&World, &NextWorld, &SavedWorld}) {
         for (auto& column : *grid) {
             column.fill(0);
@@ -23,15 +16,13 @@ void ClearGrids()
     }
 }
 
-void SetAlive(const std::vector<Cell>& cells)
-{
+void SetAlive(const std::vector<Cell>& cells) {
     for (const Cell& cell : cells) {
         World[cell.x][cell.y] = 1;
     }
 }
 
-std::vector<Cell> LiveCells(const WorldGrid& grid)
-{
+std::vector<Cell> LiveCells(const WorldGrid& grid) {
     std::vector<Cell> cells;
     for (int x = 0; x < WorldSize; ++x) {
         for (int y = 0; y < WorldSize; ++y) {
@@ -43,8 +34,7 @@ std::vector<Cell> LiveCells(const WorldGrid& grid)
     return cells;
 }
 
-void FillRandom(WorldGrid& grid, double density, unsigned seed)
-{
+void FillRandom(WorldGrid& grid, double density, unsigned seed) {
     std::mt19937 engine(seed);
     std::bernoulli_distribution alive(density);
     for (auto& column : grid) {
@@ -54,8 +44,7 @@ void FillRandom(WorldGrid& grid, double density, unsigned seed)
     }
 }
 
-WorldGrid PlainNextGeneration()
-{
+WorldGrid PlainNextGeneration() {
     WorldGrid next{};
     for (int x = 0; x < WorldSize; ++x) {
         for (int y = 0; y < WorldSize; ++y) {
@@ -66,34 +55,28 @@ WorldGrid PlainNextGeneration()
     return next;
 }
 
-::testing::AssertionResult SameGrid(const WorldGrid& actual, const WorldGrid& expected)
-{
+::testing::AssertionResult SameGrid(const WorldGrid& actual, const WorldGrid& expected) {
     for (int x = 0; x < WorldSize; ++x) {
         for (int y = 0; y < WorldSize; ++y) {
             if (actual[x][y] != expected[x][y]) {
-                return ::testing::AssertionFailure() << "cell (" << x << ", " << y << ") is " << actual[x][y]
-                                                     << ", expected " << expected[x][y];
+                return ::testing::AssertionFailure()
+                       << "cell (" << x << ", " << y << ") is " << actual[x][y] << ", expected " << expected[x][y];
             }
         }
     }
     return ::testing::AssertionSuccess();
 }
 
-void RunGenerations(int n)
-{
+void RunGenerations(int n) {
     for (int i = 0; i < n; ++i) {
         ComputeNextGeneration();
         CommitGeneration();
     }
 }
 
-void WorldTest::SetUp()
-{
+void WorldTest::SetUp() {
     ClearGrids();
     SetWorldListener(nullptr);
 }
 
-void WorldTest::TearDown()
-{
-    SetWorldListener(nullptr);
-}
+void WorldTest::TearDown() { SetWorldListener(nullptr); }

@@ -10,10 +10,10 @@ QRgb PlotPixel(const QImage& shot, int x, int y) { return shot.pixel(PlotOrigin 
 // The tick left under a point of the population line: the colour of its longest run of equal populations.
 QRgb TickColour(int iteration) {
     switch (iteration) {
-        case 2: return 0x00FFFF;  // aqua: twice in a row
-        case 3: return 0x00FF00;  // lime
-        case 4: return 0xFFFF00;  // yellow
-        case 5: return 0xFF00FF;  // fuchsia
+        case 2: return 0x00FFFF;   // aqua: twice in a row
+        case 3: return 0x00FF00;   // lime
+        case 4: return 0xFFFF00;   // yellow
+        case 5: return 0xFF00FF;   // fuchsia
         default: return 0xFFFFFF;  // white: six times or more
     }
 }
@@ -44,7 +44,8 @@ TEST_F(ProgramTest, PopulationPlotDrawsTheLineWithRepeatTicksAndSlowsDownAfterSi
     Click(Buttons::Run);
     const Controls slowed = WaitForControls(
         [](const Controls& c) {
-            return c.count("Speed") && c.count("Iterations") && c.at("Speed") == "100" && c.at("Iterations").toInt() >= 8;
+            return c.count("Speed") && c.count("Iterations") && c.at("Speed") == "100" &&
+                   c.at("Iterations").toInt() >= 8;
         },
         {"Iterations", "Speed"});
     Click(Buttons::Stop);
@@ -85,12 +86,24 @@ TEST_F(ProgramTest, CountsTheCreaturesOfAWorldDrawnByClicks) {
     Click(Buttons::CountCreatures);
 
     const Controls expected = {
-        {"Block count", "1"}, {"Vertical bar count", "1"}, {"North-east short fish count", "1"},
-        {"Horizontal hot dog count", "1"}, {"Cross count", "0"}, {"Vertical hot dog count", "0"},
-        {"Horizontal bar count", "0"}, {"North-east wide fish count", "0"}, {"South-east wide fish count", "0"},
-        {"South-west wide fish count", "0"}, {"North-west wide fish count", "0"}, {"North-east long fish count", "0"},
-        {"South-east long fish count", "0"}, {"South-west long fish count", "0"}, {"North-west long fish count", "0"},
-        {"South-east short fish count", "0"}, {"South-west short fish count", "0"}, {"North-west short fish count", "0"},
+        {"Block count", "1"},
+        {"Vertical bar count", "1"},
+        {"North-east short fish count", "1"},
+        {"Horizontal hot dog count", "1"},
+        {"Cross count", "0"},
+        {"Vertical hot dog count", "0"},
+        {"Horizontal bar count", "0"},
+        {"North-east wide fish count", "0"},
+        {"South-east wide fish count", "0"},
+        {"South-west wide fish count", "0"},
+        {"North-west wide fish count", "0"},
+        {"North-east long fish count", "0"},
+        {"South-east long fish count", "0"},
+        {"South-west long fish count", "0"},
+        {"North-west long fish count", "0"},
+        {"South-east short fish count", "0"},
+        {"South-west short fish count", "0"},
+        {"North-west short fish count", "0"},
     };
     auto matches = [&expected](const Controls& c) {
         for (const auto& [name, value] : expected)

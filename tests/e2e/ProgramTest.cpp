@@ -52,11 +52,12 @@ TEST_F(ProgramTest, RunsInARealXServerAndAnswersRealClicks) {
     Click(Buttons::Dead);
     ShownWorld world = WaitForWorld([](const ShownWorld& w) { return w.Population() == 0; });
     ASSERT_EQ(world.Population(), 0);
-    EXPECT_TRUE(Settled(WaitForControls([](const Controls& c) { return Settled(c, "Population", "0"); }),
-                        "Population", "0"));
+    EXPECT_TRUE(
+        Settled(WaitForControls([](const Controls& c) { return Settled(c, "Population", "0"); }), "Population", "0"));
 
     // A blinker and a block, clicked in cell by cell.
-    const std::vector<std::pair<int, int>> cells = {{10, 20}, {11, 20}, {12, 20}, {40, 40}, {41, 40}, {40, 41}, {41, 41}};
+    const std::vector<std::pair<int, int>> cells = {{10, 20}, {11, 20}, {12, 20}, {40, 40},
+                                                    {41, 40}, {40, 41}, {41, 41}};
     for (auto [x, y] : cells) ClickCell(x, y);
     world = WaitForWorld([&](const ShownWorld& w) { return w.Population() == static_cast<int>(cells.size()); });
     for (auto [x, y] : cells) EXPECT_EQ(world.Colour(x, y), ShownWorld::White) << x << ", " << y;
@@ -71,7 +72,8 @@ TEST_F(ProgramTest, RunsInARealXServerAndAnswersRealClicks) {
     EXPECT_EQ(world.Colour(11, 20), ShownWorld::White);
     EXPECT_EQ(world.Colour(10, 20), ShownWorld::Black);
     EXPECT_EQ(world.Colour(12, 20), ShownWorld::Black);
-    for (auto [x, y] : {std::pair{40, 40}, {41, 40}, {40, 41}, {41, 41}}) EXPECT_EQ(world.Colour(x, y), ShownWorld::White);
+    for (auto [x, y] : {std::pair{40, 40}, {41, 40}, {40, 41}, {41, 41}})
+        EXPECT_EQ(world.Colour(x, y), ShownWorld::White);
     EXPECT_EQ(world.Population(), 7);
 
     // The history held no iteration before, so the change is the whole population.
@@ -99,12 +101,27 @@ TEST_F(ProgramTest, NamesEveryKindOfControlOnTheAccessibilityBus) {
     StartWithFirstWorld();
     const QStringList tree = session_.AccessibleTree();
     for (const QString& line : tree) EXPECT_FALSE(line.section('|', 1).isEmpty()) << line.toStdString();
-    for (const char* expected :
-         {"frame|Game of Life", "panel|Control", "panel|Reset", "panel|Statistics", "panel|Plot", "push button|Run",
-          "push button|Re-Paint", "push button|Count Creatures", "radio button|New dPop vs. Old dPop", "slider|Speed",
-          "text|Population", "text|Horizontal hot dog count", "text|North-west short fish count", "label|Slow",
-          "label|Delta Population", "label|Population Repeats", "graphic|Picture of a block",
-          "graphic|Picture of a south-west long fish", "canvas|World", "canvas|Population plot", "canvas|Phase plot"})
+    for (const char* expected : {"frame|Game of Life",
+                                 "panel|Control",
+                                 "panel|Reset",
+                                 "panel|Statistics",
+                                 "panel|Plot",
+                                 "push button|Run",
+                                 "push button|Re-Paint",
+                                 "push button|Count Creatures",
+                                 "radio button|New dPop vs. Old dPop",
+                                 "slider|Speed",
+                                 "text|Population",
+                                 "text|Horizontal hot dog count",
+                                 "text|North-west short fish count",
+                                 "label|Slow",
+                                 "label|Delta Population",
+                                 "label|Population Repeats",
+                                 "graphic|Picture of a block",
+                                 "graphic|Picture of a south-west long fish",
+                                 "canvas|World",
+                                 "canvas|Population plot",
+                                 "canvas|Phase plot"})
         EXPECT_EQ(tree.count(expected), 1) << expected;
     // 67 controls, the three plot choices and the window itself.
     EXPECT_EQ(tree.size(), 71);

@@ -14,8 +14,9 @@ class WorldTest : public ProgramTest {
 protected:
     Stopped RunForAWhileAndStop() {
         Click(Buttons::Run);
-        const Controls running = WaitForControls(
-            [](const Controls& c) { return c.count("Iterations") && c.at("Iterations").toInt() >= 30; }, {"Iterations"});
+        const Controls running =
+            WaitForControls([](const Controls& c) { return c.count("Iterations") && c.at("Iterations").toInt() >= 30; },
+                            {"Iterations"});
         EXPECT_GE(Number(running, "Iterations"), 30) << "the run did not go on";
         Click(Buttons::Stop);
         const int iterations = WaitForIterationsToSettle();
@@ -32,7 +33,8 @@ TEST_F(WorldTest, RunStopAndStepFollowTheLifeRuleCellForCell) {
 
     Click(Buttons::Step);
     const QString next = QString::number(iterations + 1);
-    const Controls controls = WaitForControls([&](const Controls& c) { return c.count("Iterations") && c.at("Iterations") == next; });
+    const Controls controls =
+        WaitForControls([&](const Controls& c) { return c.count("Iterations") && c.at("Iterations") == next; });
     ASSERT_EQ(controls.at("Iterations"), next);
     const ShownWorld after(WaitForStillScreen());
     ASSERT_TRUE(after.Complete());
@@ -48,8 +50,8 @@ TEST_F(WorldTest, RunStopAndStepFollowTheLifeRuleCellForCell) {
             if (is && !was) expected = ShownWorld::BirthColour(iterations);
             if (!is) expected = ShownWorld::Black;
             if (after.Colour(x, y) != expected && ++wrong <= 5)
-                ADD_FAILURE() << "cell " << x << ", " << y << " shows " << std::hex << after.Colour(x, y) << " instead of "
-                              << expected;
+                ADD_FAILURE() << "cell " << x << ", " << y << " shows " << std::hex << after.Colour(x, y)
+                              << " instead of " << expected;
         }
     EXPECT_EQ(wrong, 0);
 }
@@ -87,7 +89,8 @@ TEST_F(WorldTest, RepeatBringsBackTheWorldOfTheLastReset) {
     Click(Buttons::Repeat);
     ShownWorld repeated = WaitForWorld([&](const ShownWorld& w) { return w.SameCells(start); });
     EXPECT_TRUE(repeated.SameCells(start));
-    Controls controls = WaitForControls([](const Controls& c) { return c.count("Iterations") && c.at("Iterations") == "0"; });
+    Controls controls =
+        WaitForControls([](const Controls& c) { return c.count("Iterations") && c.at("Iterations") == "0"; });
     EXPECT_EQ(controls.at("Iterations"), "0");
     EXPECT_EQ(Number(controls, "Population"), start.Population());
 

@@ -1,11 +1,11 @@
 #include "XSession.h"
 
+#include <xcb/xcb.h>
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <cstring>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -167,6 +167,4 @@ std::map<QString, QString> XSession::ReadControls(const QStringList& names) {
     return controls;
 }
 
-QStringList XSession::AccessibleTree() {
-    return Run({Reader(), "--tree"}, 15000).split('\n', Qt::SkipEmptyParts);
-}
+QStringList XSession::AccessibleTree() { return Run({Reader(), "--tree"}, 15000).split('\n', Qt::SkipEmptyParts); }

@@ -43,21 +43,20 @@ TEST_P(RectangleTest, CoversTheColumnsAndRowsBeforeItsSecondCornerClippedToTheBo
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rectangles, RectangleTest,
-    ::testing::Values(RectangleCase{"Cell", 8, 12, 12, 16, clWhite, clWhite},
-                      RectangleCase{"CellInTheCorner", 0, 0, 4, 4, Red, Red},
-                      RectangleCase{"LastCell", 96, 76, 100, 80, clWhite, clWhite},
-                      RectangleCase{"OutlineAndFill", 10, 20, 17, 25, Red, Blue},
-                      RectangleCase{"OnePixel", 5, 5, 6, 6, Red, Blue},
-                      RectangleCase{"TwoByTwoIsAllOutline", 5, 5, 7, 7, Red, Blue},
-                      RectangleCase{"BeyondTheLeftEdge", -10, 10, 5, 20, Red, Blue},
-                      RectangleCase{"BeyondTheTopEdge", 10, -10, 20, 5, Red, Blue},
-                      RectangleCase{"BeyondTheRightEdge", 95, 10, 110, 20, Red, Blue},
-                      RectangleCase{"BeyondTheBottomEdge", 10, 75, 20, 90, Red, Blue},
-                      RectangleCase{"BeyondEveryEdge", -5, -5, 105, 85, Red, Blue},
-                      RectangleCase{"WhollyOutside", 100, 0, 110, 10, Red, Blue}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Rectangles, RectangleTest,
+                         ::testing::Values(RectangleCase{"Cell", 8, 12, 12, 16, clWhite, clWhite},
+                                           RectangleCase{"CellInTheCorner", 0, 0, 4, 4, Red, Red},
+                                           RectangleCase{"LastCell", 96, 76, 100, 80, clWhite, clWhite},
+                                           RectangleCase{"OutlineAndFill", 10, 20, 17, 25, Red, Blue},
+                                           RectangleCase{"OnePixel", 5, 5, 6, 6, Red, Blue},
+                                           RectangleCase{"TwoByTwoIsAllOutline", 5, 5, 7, 7, Red, Blue},
+                                           RectangleCase{"BeyondTheLeftEdge", -10, 10, 5, 20, Red, Blue},
+                                           RectangleCase{"BeyondTheTopEdge", 10, -10, 20, 5, Red, Blue},
+                                           RectangleCase{"BeyondTheRightEdge", 95, 10, 110, 20, Red, Blue},
+                                           RectangleCase{"BeyondTheBottomEdge", 10, 75, 20, 90, Red, Blue},
+                                           RectangleCase{"BeyondEveryEdge", -5, -5, 105, 85, Red, Blue},
+                                           RectangleCase{"WhollyOutside", 100, 0, 110, 10, Red, Blue}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 struct LineCase {
     const char* Name;
@@ -89,12 +88,16 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"Upward", {4, 6}, {4, 1}, [](int x, int y) { return x == 4 && y > 1 && y <= 6; }},
         LineCase{"Diagonal", {1, 1}, {5, 5}, [](int x, int y) { return x == y && x >= 1 && x < 5; }},
         LineCase{"Antidiagonal", {10, 0}, {5, 5}, [](int x, int y) { return x + y == 10 && x > 5 && x <= 10; }},
-        LineCase{"Shallow", {0, 0}, {6, 2},
+        LineCase{"Shallow",
+                 {0, 0},
+                 {6, 2},
                  [](int x, int y) {
                      static const std::vector<TPoint> pixels{{0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 1}, {5, 2}};
                      return std::find(pixels.begin(), pixels.end(), TPoint{x, y}) != pixels.end();
                  }},
-        LineCase{"Steep", {0, 0}, {2, 6},
+        LineCase{"Steep",
+                 {0, 0},
+                 {2, 6},
                  [](int x, int y) {
                      static const std::vector<TPoint> pixels{{0, 0}, {0, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 5}};
                      return std::find(pixels.begin(), pixels.end(), TPoint{x, y}) != pixels.end();
@@ -103,7 +106,9 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"AcrossTheWholeBox", {-50, 40}, {300, 40}, [](int, int y) { return y == 40; }},
         LineCase{"DownThroughTopAndBottom", {60, -20}, {60, 120}, [](int x, int) { return x == 60; }},
         LineCase{"InFromTheTopLeftCorner", {-3, -3}, {5, 5}, [](int x, int y) { return x == y && x < 5; }},
-        LineCase{"OutThroughTheBottomRightCorner", {95, 75}, {110, 90},
+        LineCase{"OutThroughTheBottomRightCorner",
+                 {95, 75},
+                 {110, 90},
                  [](int x, int y) { return x - 95 == y - 75 && x >= 95; }},
         LineCase{"WhollyOutside", {-10, -10}, {-10, 50}, [](int, int) { return false; }}),
     [](const auto& info) { return std::string(info.param.Name); });

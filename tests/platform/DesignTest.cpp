@@ -24,13 +24,23 @@ FormDesign SmallDesign() {
     return {.Caption = "Small",
             .ClientWidth = 60,
             .ClientHeight = 40,
-            .Controls = {{.Name = "Box", .Kind = ControlKind::PaintBox, .Width = 30, .Height = 30,
-                          .OnMouseDown = "BoxDown"},
-                         {.Name = "Picture", .Kind = ControlKind::Image, .Left = 40, .Top = 5, .Width = 9,
-                          .Height = 9, .Picture = [picture] { return picture; }},
-                         {.Name = "Caption", .Kind = ControlKind::Label, .Left = 40, .Top = 20, .Width = 20,
-                          .Height = 13, .Caption = "ok"},
-                         {.Name = "Tick", .Kind = ControlKind::Timer, .Enabled = false, .OnTimer = "Tick"}}};
+            .Controls = {
+                {.Name = "Box", .Kind = ControlKind::PaintBox, .Width = 30, .Height = 30, .OnMouseDown = "BoxDown"},
+                {.Name = "Picture",
+                 .Kind = ControlKind::Image,
+                 .Left = 40,
+                 .Top = 5,
+                 .Width = 9,
+                 .Height = 9,
+                 .Picture = [picture] { return picture; }},
+                {.Name = "Caption",
+                 .Kind = ControlKind::Label,
+                 .Left = 40,
+                 .Top = 20,
+                 .Width = 20,
+                 .Height = 13,
+                 .Caption = "ok"},
+                {.Name = "Tick", .Kind = ControlKind::Timer, .Enabled = false, .OnTimer = "Tick"}}};
 }
 
 PublishedNames SmallNames() {
@@ -91,9 +101,13 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenDesign{"UnknownMouseHandler", [](FormDesign&, PublishedNames& n) { n.MouseHandlers.clear(); }},
         BrokenDesign{"UnknownTimerHandler", [](FormDesign&, PublishedNames& n) { n.NotifyHandlers.clear(); }},
         BrokenDesign{"FieldWithoutControl",
-                     [](FormDesign&, PublishedNames& n) { n.Fields = {{"Missing", BindField(unusedImage)}}; }},
+                     [](FormDesign&, PublishedNames& n) {
+                         n.Fields = {{"Missing", BindField(unusedImage)}};
+                     }},
         BrokenDesign{"FieldOfAnotherType",
-                     [](FormDesign&, PublishedNames& n) { n.Fields = {{"Picture", BindField(unusedLabel)}}; }},
+                     [](FormDesign&, PublishedNames& n) {
+                         n.Fields = {{"Picture", BindField(unusedLabel)}};
+                     }},
         BrokenDesign{"UnknownParent",
                      [](FormDesign& d, PublishedNames&) {
                          d.Controls.push_back({.Name = "Lost", .Kind = ControlKind::Label, .Parent = "Nowhere"});

@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 #include <optional>
 #include <stdexcept>
 
@@ -48,11 +48,13 @@ INSTANTIATE_TEST_SUITE_P(
     Presses, MousePressTest,
     ::testing::Values(
         PressCase{"TopLeftPixel", {Box.Left, Box.Top}, Qt::LeftButton, MousePress{nullptr, mbLeft, 0, 0}},
-        PressCase{"BottomRightPixel", {Box.Right - 1, Box.Bottom - 1}, Qt::LeftButton,
-                  MousePress{nullptr, mbLeft, 99, 79}},
+        PressCase{
+            "BottomRightPixel", {Box.Right - 1, Box.Bottom - 1}, Qt::LeftButton, MousePress{nullptr, mbLeft, 99, 79}},
         PressCase{"RightButton", {Box.Left + 7, Box.Top + 9}, Qt::RightButton, MousePress{nullptr, mbRight, 7, 9}},
         PressCase{"MiddleButton", {Box.Left + 4, Box.Top}, Qt::MiddleButton, MousePress{nullptr, mbMiddle, 4, 0}},
-        PressCase{"UnderAHiddenLabel", {LabelBox.Left + 2, LabelBox.Top + 2}, Qt::LeftButton,
+        PressCase{"UnderAHiddenLabel",
+                  {LabelBox.Left + 2, LabelBox.Top + 2},
+                  Qt::LeftButton,
                   MousePress{nullptr, mbLeft, LabelBox.Left + 2 - Box.Left, LabelBox.Top + 2 - Box.Top}},
         PressCase{"OnAVisibleLabel", {LabelBox.Left + 2, LabelBox.Top + 2}, Qt::LeftButton, std::nullopt},
         PressCase{"LeftOfTheBox", {Box.Left - 1, Box.Top}, Qt::LeftButton, std::nullopt},
@@ -61,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EventTest, ADoubleClickIsTwoPresses) {
     // Through the window, as the window system delivers it: press, release, double click, release.
-    QTest::mouseDClick(Window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                       QPoint(Box.Left + 8, Box.Top + 12));
+    QTest::mouseDClick(Window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(Box.Left + 8, Box.Top + 12));
     ASSERT_EQ(Form().Presses.size(), 2u);
     for (const MousePress& press : Form().Presses) {
         EXPECT_EQ(press.X, 8);
@@ -132,8 +133,12 @@ TEST_F(EventTest, ClosingTheMainFormEndsRun) {
 
 TEST_F(EventTest, TheTabKeyFollowsTheTabOrderIntoGroupsAndOut) {
     const auto radios = WidgetOf(*Form().RadioGroupPick)->findChildren<QAbstractButton*>();
-    const std::vector<QWidget*> expected = {radios[0], radios[1], radios[2], WidgetOf(*Form().EditInGroup),
-                                            WidgetOf(*Form().TrackBarSpeed), WidgetOf(*Form().ButtonAct)};
+    const std::vector<QWidget*> expected = {radios[0],
+                                            radios[1],
+                                            radios[2],
+                                            WidgetOf(*Form().EditInGroup),
+                                            WidgetOf(*Form().TrackBarSpeed),
+                                            WidgetOf(*Form().ButtonAct)};
     std::vector<QWidget*> chain;
     for (QWidget* w = expected.front(); chain.size() < expected.size(); w = w->nextInFocusChain())
         if (w->focusPolicy() & Qt::TabFocus) chain.push_back(w);
@@ -194,16 +199,16 @@ TEST_P(ScaledPressTest, LandsInThePixelThePointLiesIn) {
     EXPECT_EQ(Form().Presses[0].Y, *c.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scales, ScaledPressTest,
-    ::testing::Values(ScaledPressCase{"TwiceFirstDevicePixel", 2, 0, 0},
-                      ScaledPressCase{"TwiceLastDevicePixelOfPixel3", 2, 7, 3},
-                      ScaledPressCase{"TwiceFirstDevicePixelOfPixel4", 2, 8, 4},
-                      ScaledPressCase{"TwiceOneDevicePixelBeforeTheBox", 2, -1, std::nullopt},
-                      ScaledPressCase{"OneAndAHalfLastDevicePixelOfPixel3", 1.5, 5, 3},
-                      ScaledPressCase{"OneAndAHalfFirstDevicePixelOfPixel4", 1.5, 6, 4},
-                      ScaledPressCase{"OneAndAHalfOneDevicePixelBeforeTheBox", 1.5, -1, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Scales, ScaledPressTest,
+                         ::testing::Values(ScaledPressCase{"TwiceFirstDevicePixel", 2, 0, 0},
+                                           ScaledPressCase{"TwiceLastDevicePixelOfPixel3", 2, 7, 3},
+                                           ScaledPressCase{"TwiceFirstDevicePixelOfPixel4", 2, 8, 4},
+                                           ScaledPressCase{"TwiceOneDevicePixelBeforeTheBox", 2, -1, std::nullopt},
+                                           ScaledPressCase{"OneAndAHalfLastDevicePixelOfPixel3", 1.5, 5, 3},
+                                           ScaledPressCase{"OneAndAHalfFirstDevicePixelOfPixel4", 1.5, 6, 4},
+                                           ScaledPressCase{"OneAndAHalfOneDevicePixelBeforeTheBox", 1.5, -1,
+                                                           std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 class TimerIntervalTest : public EventTest, public ::testing::WithParamInterface<int> {};
 

@@ -31,7 +31,7 @@ TEST_F(PictureOnScreenTest, ADenseScreenShowsEachPicturePixelAsASharpSquare) {
     const int x = 2 * (Box.Left + 10);
     const int y = 2 * (Box.Top + 10);
     const std::vector<std::pair<QPoint, TColor>> expected = {
-        {{x - 1, y}, clGray}, {{x, y}, Red},       {{x + 1, y}, Red},         {{x, y + 1}, Red},
+        {{x - 1, y}, clGray},  {{x, y}, Red},         {{x + 1, y}, Red},         {{x, y + 1}, Red},
         {{x + 1, y + 1}, Red}, {{x + 2, y}, clWhite}, {{x + 3, y + 1}, clWhite}, {{x + 4, y}, clGray},
         {{x, y + 2}, clGray},  {{x, y - 1}, clGray}};
     for (const auto& [point, colour] : expected)

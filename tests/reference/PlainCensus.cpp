@@ -3,8 +3,7 @@
 #include "LifeRule.h"
 #include "WorldGrid.h"
 
-int MatchTemplate(const CreatureTemplate& creature, int x, int y)
-{
+int MatchTemplate(const CreatureTemplate& creature, int x, int y) {
     int equal = 0;
     for (int i = 0; i < creature.Width; ++i) {
         for (int j = 0; j < creature.Height; ++j) {
@@ -16,8 +15,7 @@ int MatchTemplate(const CreatureTemplate& creature, int x, int y)
     return equal;
 }
 
-CreatureTotals CountCreaturesPlain()
-{
+CreatureTotals CountCreaturesPlain() {
     CreatureTotals totals{};
     for (int x = 0; x < WorldSize; ++x) {
         for (int y = 0; y < WorldSize; ++y) {

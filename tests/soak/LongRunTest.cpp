@@ -125,11 +125,10 @@ TEST_P(LongRunTest, BirthsKeepTheColourOfTheirIterationOnTheMagentaWhiteCycle) {
     EXPECT_GT(lastChecked, FirstWideCount) << "no births checked past the 32-bit limit of the ramp";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, LongRunTest,
-    ::testing::Values(LongRun{"FromAResetPastTheRampLimit", 0, 1300000},
-                      LongRun{"FromJustBelowTheRampLimit", FirstWideCount - 3000, 6000}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, LongRunTest,
+                         ::testing::Values(LongRun{"FromAResetPastTheRampLimit", 0, 1300000},
+                                           LongRun{"FromJustBelowTheRampLimit", FirstWideCount - 3000, 6000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, ARunGoesOnPastTheLargestIterationCountFromZero) {
     Click(Form1->ButtonResetDead);
@@ -140,8 +139,10 @@ TEST_F(WindowTest, ARunGoesOnPastTheLargestIterationCountFromZero) {
     std::function<void()> watch = [&] {
         const std::string text = Text(Form1->EditIterations);
         if (shown.empty() || shown.back() != text) shown.push_back(text);
-        if (IterationCount == 3) Click(Form1->ButtonStop);
-        else QTimer::singleShot(0, watch);
+        if (IterationCount == 3)
+            Click(Form1->ButtonStop);
+        else
+            QTimer::singleShot(0, watch);
     };
     QTimer::singleShot(0, watch);
     Click(Form1->ButtonRun);

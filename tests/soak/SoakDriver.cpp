@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "Controller.h"
-#include "SoakTracker.h"
 #include "QtPeer.h"
+#include "SoakTracker.h"
 #include "Unit1.h"
 
 namespace {
@@ -35,15 +35,15 @@ QRect PlotArea() { return FormRect(*Form1->PaintBoxPopTime); }
 
 SoakDriver::SoakDriver(std::uint32_t seed, long events, SoakTracker& tracker)
     : random_(seed), budget_(events), tracker_(tracker) {
-    buttons_ = {Form1->ButtonRun,        Form1->ButtonStep,        Form1->ButtonStop,
-                Form1->ButtonResetDead,  Form1->ButtonResetAlive,  Form1->ButtonResetRandom,
+    buttons_ = {Form1->ButtonRun,         Form1->ButtonStep,       Form1->ButtonStop,
+                Form1->ButtonResetDead,   Form1->ButtonResetAlive, Form1->ButtonResetRandom,
                 Form1->ButtonResetRepeat, Form1->ButtonRePaint,    Form1->ButtonCountCreatures};
-    boxes_ = {Form1->EditIterations,      Form1->EditPopulation,      Form1->EditDeltaPop,
-              Form1->EditBlockCount,      Form1->EditVHotDogCount,    Form1->EditHHotDogCount,
-              Form1->EditCrossCount,      Form1->EditHBarCount,       Form1->EditVBarCount,
-              Form1->EditNEWidefishCount, Form1->EditSEWidefishCount, Form1->EditSWWidefishCount,
-              Form1->EditNWWidefishCount, Form1->EditNELongfishCount, Form1->EditSELongfishCount,
-              Form1->EditSWLongfishCount, Form1->EditNWLongfishCount, Form1->EditNEShortfishCount,
+    boxes_ = {Form1->EditIterations,       Form1->EditPopulation,       Form1->EditDeltaPop,
+              Form1->EditBlockCount,       Form1->EditVHotDogCount,     Form1->EditHHotDogCount,
+              Form1->EditCrossCount,       Form1->EditHBarCount,        Form1->EditVBarCount,
+              Form1->EditNEWidefishCount,  Form1->EditSEWidefishCount,  Form1->EditSWWidefishCount,
+              Form1->EditNWWidefishCount,  Form1->EditNELongfishCount,  Form1->EditSELongfishCount,
+              Form1->EditSWLongfishCount,  Form1->EditNWLongfishCount,  Form1->EditNEShortfishCount,
               Form1->EditSEShortfishCount, Form1->EditSWShortfishCount, Form1->EditNWShortfishCount};
     const auto click = [this](TButton* button) { return [this, button] { ClickButton(button); }; };
     table_ = {
@@ -172,8 +172,9 @@ void SoakDriver::PressOnWorld() {
     if (Chance(0.1)) at = QPoint(Chance(0.5) ? world.left() : world.right(), Uniform(world.top(), world.bottom()));
     if (Chance(0.1)) at = QPoint(Uniform(world.left(), world.right()), Chance(0.5) ? world.top() : world.bottom());
     const int button = Chance(0.8) ? 1 : Uniform(2, 3);
-    const Qt::KeyboardModifiers keys =
-        Chance(0.9) ? Qt::NoModifier : Chance(0.5) ? Qt::ShiftModifier : Qt::ControlModifier;
+    const Qt::KeyboardModifiers keys = Chance(0.9)   ? Qt::NoModifier
+                                       : Chance(0.5) ? Qt::ShiftModifier
+                                                     : Qt::ControlModifier;
     delivered_ += 2;
     QTest::mousePress(MainWidget(), ToQtButton(button), keys, at);
     QTest::mouseRelease(MainWidget(), ToQtButton(button), keys, at);
@@ -206,13 +207,29 @@ void SoakDriver::ClickElsewhere() {
         at = PointIn(PlotArea());
     } else {
         // A label, a picture or a paint box of the plots.
-        std::vector<TControl*> graphics = {Form1->Label1,  Form1->Label2,  Form1->Label3, Form1->Label4,
-                                           Form1->Label5,  Form1->Label6,  Form1->Label7, Form1->Label8,
-                                           Form1->Label9,  Form1->Label10, Form1->LabelChangeInPop,
-                                           Form1->ImageBlock, Form1->ImageCross, Form1->Image3,
-                                           Form1->ImageHHotdog, Form1->Image5, Form1->Image9, Form1->Image17,
-                                           Form1->ImageVHotdog, Form1->PaintBoxPhasePopPop, Form1->PaintBoxPopTime,
-                                           Form1->GroupBoxReset, Form1->GroupBoxStatistics};
+        std::vector<TControl*> graphics = {Form1->Label1,
+                                           Form1->Label2,
+                                           Form1->Label3,
+                                           Form1->Label4,
+                                           Form1->Label5,
+                                           Form1->Label6,
+                                           Form1->Label7,
+                                           Form1->Label8,
+                                           Form1->Label9,
+                                           Form1->Label10,
+                                           Form1->LabelChangeInPop,
+                                           Form1->ImageBlock,
+                                           Form1->ImageCross,
+                                           Form1->Image3,
+                                           Form1->ImageHHotdog,
+                                           Form1->Image5,
+                                           Form1->Image9,
+                                           Form1->Image17,
+                                           Form1->ImageVHotdog,
+                                           Form1->PaintBoxPhasePopPop,
+                                           Form1->PaintBoxPopTime,
+                                           Form1->GroupBoxReset,
+                                           Form1->GroupBoxStatistics};
         at = PointIn(FormRect(*graphics[static_cast<std::size_t>(Uniform(0, static_cast<int>(graphics.size()) - 1))]));
     }
     const int button = Chance(0.8) ? 1 : Uniform(2, 3);

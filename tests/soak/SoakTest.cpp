@@ -54,8 +54,8 @@ bool AllCellsZeroOrOne(const WorldGrid& grid) {
                     return ::testing::AssertionFailure() << "cell (" << x << ", " << y << ") is not one square";
             const bool looksAlive = first != clBlack && first != clGray;
             if (looksAlive != (World[x][y] == 1) || first == clGray)
-                return ::testing::AssertionFailure() << "cell (" << x << ", " << y << ") is " << World[x][y]
-                                                     << " but shows " << std::hex << first;
+                return ::testing::AssertionFailure()
+                       << "cell (" << x << ", " << y << ") is " << World[x][y] << " but shows " << std::hex << first;
         }
     return ::testing::AssertionSuccess();
 }
@@ -97,10 +97,11 @@ TEST_F(WindowTest, RandomInputThroughTheWindowLeavesItConsistent) {
     qInstallMessageHandler(previousHandler);
     const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
 
-    std::printf("soak: %ld events in %.1f s, deepest run %d, %ld resets (%d by the timer, %d of them in a run), "
-                "%ld iterations\n",
-                driver.Delivered(), seconds, driver.DeepestRun(), tracker.Resets(), tracker.TimerResets(),
-                tracker.TimerResetsDuringRuns(), tracker.Iterations());
+    std::printf(
+        "soak: %ld events in %.1f s, deepest run %d, %ld resets (%d by the timer, %d of them in a run), "
+        "%ld iterations\n",
+        driver.Delivered(), seconds, driver.DeepestRun(), tracker.Resets(), tracker.TimerResets(),
+        tracker.TimerResetsDuringRuns(), tracker.Iterations());
     for (const auto& [name, count] : driver.Actions()) std::printf("soak:   %-32s %ld\n", name.c_str(), count);
 
     ASSERT_FALSE(timedOut) << "the soak did not end within " << deadline << " s";
@@ -110,8 +111,9 @@ TEST_F(WindowTest, RandomInputThroughTheWindowLeavesItConsistent) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 
     // What was exercised: every button, the deepest nesting and the timer firing inside a run.
-    for (const char* action : {"Run", "Step", "Stop", "Dead", "Alive", "Random", "Repeat", "Re-Paint", "Count Creatures",
-                               "press on world", "type into a box", "speed bar", "choose plot", "click elsewhere"})
+    for (const char* action :
+         {"Run", "Step", "Stop", "Dead", "Alive", "Random", "Repeat", "Re-Paint", "Count Creatures", "press on world",
+          "type into a box", "speed bar", "choose plot", "click elsewhere"})
         EXPECT_GT(driver.Actions().count(action), 0u) << action;
     EXPECT_EQ(driver.DeepestRun(), MaxRunDepth);
     EXPECT_EQ(tracker.TimerResets(), 1);

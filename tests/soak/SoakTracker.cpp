@@ -7,8 +7,8 @@
 #include "Unit1.h"
 
 void SoakTracker::Attach() {
-    for (TButton* button : {Form1->ButtonResetDead, Form1->ButtonResetAlive, Form1->ButtonResetRandom,
-                            Form1->ButtonResetRepeat}) {
+    for (TButton* button :
+         {Form1->ButtonResetDead, Form1->ButtonResetAlive, Form1->ButtonResetRandom, Form1->ButtonResetRepeat}) {
         TNotifyEvent reset = button->OnClick;
         button->OnClick = [this, reset](TObject* sender) {
             iterationsBeforeLastReset_ += IterationCount;

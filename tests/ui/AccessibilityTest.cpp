@@ -57,7 +57,9 @@ QRect WindowRect(const TControl& control) {
     return rect;
 }
 
-QRect RelativeToWindow(QRect global) { return global.translated(-QtWidgetOf(Form1->Peer())->mapToGlobal(QPoint(0, 0))); }
+QRect RelativeToWindow(QRect global) {
+    return global.translated(-QtWidgetOf(Form1->Peer())->mapToGlobal(QPoint(0, 0)));
+}
 
 QAccessibleInterface* Only(const std::string& name, QAccessible::Role role) {
     const std::vector<Node> found = Find(name, role);
@@ -179,8 +181,10 @@ TEST_F(WindowTest, PlotChoicesAreRadioButtonsInThePlotGroup) {
     ASSERT_NE(group, nullptr);
     std::vector<std::string> items;
     for (int i = 0; i < group->childCount(); ++i)
-        if (group->child(i)->role() == R::RadioButton) items.push_back(group->child(i)->text(QAccessible::Name).toStdString());
-    EXPECT_EQ(items, (std::vector<std::string>{"Population vs. Iterations", "New Pop vs. Old Pop", "New dPop vs. Old dPop"}));
+        if (group->child(i)->role() == R::RadioButton)
+            items.push_back(group->child(i)->text(QAccessible::Name).toStdString());
+    EXPECT_EQ(items,
+              (std::vector<std::string>{"Population vs. Iterations", "New Pop vs. Old Pop", "New dPop vs. Old dPop"}));
     EXPECT_TRUE(group->child(0)->state().checked);
 }
 

@@ -88,8 +88,10 @@ TEST_F(WindowTest, RunPressedManyTimesStopsNestingAtTheLimitAndStillStops) {
     int deepest = 0;
     std::function<void()> watch = [&] {
         deepest = std::max(deepest, RunDepth());
-        if (deepest == MaxRunDepth) ClickLater(Form1->ButtonStop, 20);
-        else QTimer::singleShot(1, watch);
+        if (deepest == MaxRunDepth)
+            ClickLater(Form1->ButtonStop, 20);
+        else
+            QTimer::singleShot(1, watch);
     };
     QTimer::singleShot(1, watch);
     Click(Form1->ButtonRun);

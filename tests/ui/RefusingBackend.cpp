@@ -5,9 +5,7 @@
 
 std::unique_ptr<Backend> CreateBackend() { return std::make_unique<RefusingBackend>(); }
 
-RefusingBackend& RefusingBackend::Instance() {
-    return static_cast<RefusingBackend&>(Application->PlatformBackend());
-}
+RefusingBackend& RefusingBackend::Instance() { return static_cast<RefusingBackend&>(Application->PlatformBackend()); }
 
 void RefusingBackend::Refuse() const {
     if (refuse_ != nullptr) refuse_();

@@ -16,8 +16,8 @@ void WindowTest::ChoosePlot(int item) {
     for (int p = 0; p < 16; ++p) {
         const TColor shown = WorldPixel(4 * x + p % 4, 4 * y + p / 4);
         if (shown != colour)
-            return ::testing::AssertionFailure() << "cell (" << x << ", " << y << ") pixel " << p << " shows " << std::hex
-                                                 << shown << " instead of " << colour;
+            return ::testing::AssertionFailure() << "cell (" << x << ", " << y << ") pixel " << p << " shows "
+                                                 << std::hex << shown << " instead of " << colour;
     }
     return ::testing::AssertionSuccess();
 }

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "Controller.h"
+#include "LifeRule.h"
 #include "Picture.h"
 #include "QtPeer.h"
-#include "LifeRule.h"
 #include "TApplication.h"
 #include "Unit1.h"
 
@@ -51,7 +51,8 @@ protected:
 
     // Clicks a button with the mouse, as a user would.
     static void Click(TButton* button) {
-        QTest::mouseClick(QtWidgetOf(button->Peer()), Qt::LeftButton, Qt::NoModifier, QtWidgetOf(button->Peer())->rect().center());
+        QTest::mouseClick(QtWidgetOf(button->Peer()), Qt::LeftButton, Qt::NoModifier,
+                          QtWidgetOf(button->Peer())->rect().center());
     }
     // A click that arrives later, while the program handles its messages (e.g. inside a run).
     static void ClickLater(TButton* button, int afterMs = 0);

@@ -29,7 +29,8 @@ TEST_P(PressTest, TogglesTheCellUnderThePressAndDrawsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Presses, PressTest,
-                         ::testing::Values(Press{"TopLeftPixel", 0, 0, 0, 0}, Press{"InnerCornerOfFirstCell", 3, 3, 0, 0},
+                         ::testing::Values(Press{"TopLeftPixel", 0, 0, 0, 0},
+                                           Press{"InnerCornerOfFirstCell", 3, 3, 0, 0},
                                            Press{"FirstPixelOfSecondColumn", 4, 0, 1, 0},
                                            Press{"FirstPixelOfSecondRow", 3, 4, 0, 1},
                                            Press{"BottomRightPixel", 399, 399, 99, 99}),

@@ -85,8 +85,10 @@ TEST_F(FormWindowTest, GdiDrawsTextIntoThePictureOnlyInsideItsBox) {
     for (int y = 0; y < after.Height(); ++y)
         for (int x = 0; x < after.Width(); ++x) {
             ASSERT_EQ(after.Row(y)[x] >> 24, 0xFFu) << "pixel " << x << ", " << y << " is not opaque";
-            if (!label.Contains(x, y)) ASSERT_EQ(after.Row(y)[x], before.Row(y)[x]) << "pixel " << x << ", " << y;
-            else if (after.ColorAt(x, y) == clAqua) ++ink;
+            if (!label.Contains(x, y))
+                ASSERT_EQ(after.Row(y)[x], before.Row(y)[x]) << "pixel " << x << ", " << y;
+            else if (after.ColorAt(x, y) == clAqua)
+                ++ink;
         }
     EXPECT_GT(ink, 10);
 }

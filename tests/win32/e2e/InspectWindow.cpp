@@ -4,8 +4,8 @@
 //                                   window's client area and what it holds (WM_GETTEXT, TBM_GETPOS)
 //   inspect-window TITLE close      asks the window to close, as its close button does
 // Exits with 1 when there is no such window.
-#include <windows.h>
 #include <commctrl.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <string>
