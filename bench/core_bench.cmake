@@ -5,7 +5,6 @@ set(LIFE_CORE_BENCH_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/core/GenerationBench.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core/SoupWorlds.cpp
 )
-list(APPEND LIFE_BENCH_SOURCES ${LIFE_CORE_BENCH_SOURCES})
 
 add_executable(life_core_bench ${LIFE_CORE_BENCH_SOURCES})
 target_include_directories(life_core_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/core)
