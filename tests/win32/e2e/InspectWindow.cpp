@@ -4,8 +4,9 @@
 //                                   window's client area and what it holds (WM_GETTEXT, TBM_GETPOS)
 //   inspect-window TITLE close      asks the window to close, as its close button does
 // Exits with 1 when there is no such window.
-#include <commctrl.h>
 #include <windows.h>
+// The common controls header needs the Windows types first.
+#include <commctrl.h>
 
 #include <cstdio>
 #include <string>
