@@ -239,10 +239,15 @@ class ProgramTest(unittest.TestCase):
 
 class WindowsProgramTest(ProgramTest):
     def test_StartsGreyThenShowsARandomWorldWhosePopulationTheBoxShows(self):
-        first = World(self.screenshot())
-        # The timer's second starts while the window is built; a screenshot within it shows no world yet.
+        # The window may be on the screen a moment before its first paint; the check waits for the
+        # window's grey below the world view. The timer's second starts while the window is built,
+        # so a painted screenshot within it shows no world yet; a later one cannot tell.
+        too_late = None
+        shot = self.wait_for(self.screenshot, lambda shot: shot.pixel(5, 670) == GREY)
         if time.monotonic() - self.started < 1:
-            self.assertTrue(first.all_grey(), "the world view shows something before the start-up timer's reset")
+            self.assertTrue(World(shot).all_grey(), "the world view shows something before the start-up timer's reset")
+        else:
+            too_late = "the first painted screenshot came too late to see the grey world view"
         world = self.start_with_first_world()
         for x in range(SIZE):
             for y in range(SIZE):
@@ -255,6 +260,8 @@ class WindowsProgramTest(ProgramTest):
         self.assertEqual(controls.get("Delta Population"), "")
         self.assertEqual(controls.get("Block count"), "")
         self.assertEqual(controls.get("Speed"), "200")
+        if too_late:
+            self.skipTest(too_late)
 
     def test_StepTurnsABlinkerDrawnByClicksWithTheBirthColourOfTheFirstIteration(self):
         self.start_with_first_world()
