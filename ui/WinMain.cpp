@@ -1,28 +1,6 @@
 #include "WindowsApi.h"
 
-#include <cstdio>
-#include <exception>
-
-#include "ProgramTitle.h"
-#include "TApplication.h"
-#include "Unit1.h"
+#include "RunProgram.h"
 
 // The entry on Windows, doing what main does on the other systems.
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-    try {
-        Application->Initialize();
-        Application->Title = ProgramTitle;
-        Application->CreateForm(Form1);
-        Application->Run();
-    } catch (const Exception& error) {
-        Application->ShowException(error);
-    } catch (const std::exception& error) {
-        // Anything else is shown as an error without text; its own text goes to standard error.
-        std::fprintf(stderr, "%s: %s\n", ProgramTitle, error.what());
-        Application->ShowException(Exception(""));
-    } catch (...) {
-        std::fprintf(stderr, "%s: an error of unknown kind\n", ProgramTitle);
-        Application->ShowException(Exception(""));
-    }
-    return 0;
-}
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return RunProgram(); }
