@@ -10,23 +10,14 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
 
-from selenium import webdriver  # noqa: E402
-from selenium.webdriver.chrome.service import Service  # noqa: E402
-
-from page import CHROMEDRIVER, CHROMIUM, CHROMIUM_FLAGS, StaticSite, wait_for  # noqa: E402
+from page import StaticSite, start_chromium, wait_for  # noqa: E402
 
 
 def main(folder, output):
     site = StaticSite(folder)
     profile = tempfile.mkdtemp(prefix="life-chromium-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = CHROMIUM
-    for flag in CHROMIUM_FLAGS + ["--user-data-dir=" + profile]:
-        options.add_argument(flag)
-    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    driver = start_chromium(profile)
     try:
-        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                               {"width": 869, "height": 682, "deviceScaleFactor": 1, "mobile": False})
         driver.get(site.url)
         # The world view is grey until the timer's random world is on the canvas.
         wait_for(lambda: driver.execute_script("""

@@ -54,6 +54,20 @@ class StaticSite:
         self.thread.join()
 
 
+def start_chromium(profile, width=869, height=682, scale=1, log_console=False):
+    """Headless Chromium with its own profile folder, showing pages at the given size and density."""
+    options = webdriver.ChromeOptions()
+    options.binary_location = CHROMIUM
+    for flag in CHROMIUM_FLAGS + ["--user-data-dir=" + profile]:
+        options.add_argument(flag)
+    if log_console:
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                           {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+    return driver
+
+
 def wait_for(condition, timeout=10.0, message="the condition"):
     """Calls condition until it returns something true, and returns that; fails at the deadline."""
     deadline = time.monotonic() + timeout
@@ -160,15 +174,8 @@ class PageTest(unittest.TestCase):
         self.addCleanup(self.site.close)
         profile = tempfile.mkdtemp(prefix="life-chromium-")
         self.addCleanup(shutil.rmtree, profile, ignore_errors=True)
-        options = webdriver.ChromeOptions()
-        options.binary_location = CHROMIUM
-        for flag in CHROMIUM_FLAGS + ["--user-data-dir=" + profile]:
-            options.add_argument(flag)
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        self.driver = start_chromium(profile, self.WIDTH, self.HEIGHT, self.SCALE, log_console=True)
         self.addCleanup(self.driver.quit)
-        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": self.WIDTH, "height": self.HEIGHT, "deviceScaleFactor": self.SCALE, "mobile": False})
         self.driver.get(self.site.url)
         self.addCleanup(self.check_no_page_errors)
         # The window is shown once its picture is on the canvas: until then the canvas is transparent.
