@@ -11,6 +11,8 @@
 #include "Backend.h"
 #include "Controller.h"
 #include "TApplication.h"
+#include "TRadioGroup.h"
+#include "TTrackBar.h"
 #include "Unit1.h"
 #include "Win32Window.h"
 
@@ -22,9 +24,6 @@ void CALLBACK StopRun(HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);
     SendMessageW(HandleOf(*Form1->ButtonStop), BM_CLICK, 0, 0);
 }
-
-// Six equal populations in a row slow the run on purpose; the benchmark keeps it at Fast.
-void CALLBACK KeepFast(HWND, UINT, UINT_PTR, DWORD) { Form1->TrackBar1->SetPosition(200); }
 
 double IterationsPerSecond(int runMs) {
     ResetWorld(ResetRandom);
@@ -44,13 +43,24 @@ int main() {
     Form1->Timer1->SetEnabled(false);
     Form1->Show();
     Application->ProcessMessages();
-    SetTimer(nullptr, 0, USER_TIMER_MINIMUM, KeepFast);
-    for (const int runMs : {100, 1000}) {
+    // Six equal populations in a row slow the run on purpose, which a fresh soup on this small
+    // world reaches within a thousand iterations or so. A timer cannot set the speed bar back
+    // between two iterations here, so its range is narrowed to Fast alone.
+    Form1->TrackBar1->SetRange(FastPosition, FastPosition);
+    // Short runs measure a busy soup; long ones include the quieter world it settles into.
+    struct Case {
+        int runMs;
+        int plot;
+    };
+    for (const auto [runMs, plot] : {Case{100, 0}, Case{1000, 0}, Case{1000, 1}}) {
+        Form1->RadioGroupShow->SetItemIndex(plot);
         std::vector<double> rates;
         for (int run = 0; run < 3; ++run) rates.push_back(IterationsPerSecond(runMs));
         std::sort(rates.begin(), rates.end());
-        std::printf("Run loop at Fast, first %d ms of a soup: %.0f iterations per second (runs: %.0f, %.0f, %.0f)\n",
-                    runMs, rates[1], rates[0], rates[1], rates[2]);
+        std::printf(
+            "Run loop at Fast, plot %d, first %d ms of a soup: %.0f iterations per second "
+            "(runs: %.0f, %.0f, %.0f)\n",
+            plot, runMs, rates[1], rates[0], rates[1], rates[2]);
     }
     Application->DestroyForms();
     return 0;

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "Picture.h"
@@ -25,6 +26,8 @@ constexpr const wchar_t* MessageWindowClass = L"GameOfLifeMessages";
 constexpr const wchar_t* ProgramIcon = L"PROGRAM_ICON";
 // Posted to the message window when the first task is waiting.
 constexpr UINT TasksWaiting = WM_APP;
+// How long an empty queue is taken to stay empty for calls that come in quick succession.
+constexpr auto QueueLookInterval = std::chrono::milliseconds(1);
 
 double ScreenScale() {
     const HDC screen = GetDC(nullptr);
@@ -220,17 +223,29 @@ void Win32Backend::Run() {
 void Win32Backend::ProcessMessages() {
     // Tasks posted inside a deeply nested loop run at once, before the rest.
     RunPostedTasks();
+    // Under Wine every look at the queue is a round trip to the Wine server, which can take longer
+    // than a whole iteration of a run. A run calls this every few microseconds, so a queue found
+    // empty counts as empty for a millisecond: input waits at most that long, far below a frame.
+    const auto now = std::chrono::steady_clock::now();
+    if (queueEmpty_ && now - queueSeenEmpty_ < QueueLookInterval) return;
     // Everything waiting but painting: the screen is brought up to date once a display frame is
     // due (ShowPendingChanges), not after every iteration of a run.
     constexpr UINT waiting = PM_REMOVE | PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE;
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, waiting)) Deliver(message);
+    bool any = false;
+    while (PeekMessageW(&message, nullptr, 0, 0, waiting)) {
+        any = true;
+        Deliver(message);
+    }
+    queueEmpty_ = !any;
+    queueSeenEmpty_ = now;
 }
 
 void Win32Backend::Quit() {
     quit_ = true;
     // Wakes the message loop if it is waiting.
     PostMessageW(messageWindow_, WM_NULL, 0, 0);
+    queueEmpty_ = false;
 }
 
 void Win32Backend::Post(std::function<void()> task) {
@@ -238,6 +253,7 @@ void Win32Backend::Post(std::function<void()> task) {
     if (wakePosted_) return;
     wakePosted_ = true;
     PostMessageW(messageWindow_, TasksWaiting, 0, 0);
+    queueEmpty_ = false;
 }
 
 void Win32Backend::RunPostedTasks() {

@@ -2,6 +2,7 @@
 
 #include "WindowsApi.h"
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <map>
@@ -79,6 +80,9 @@ private:
     std::map<std::pair<std::string, int>, GdiObject<HFONT>> fonts_;
     std::deque<std::function<void()>> tasks_;
     bool wakePosted_ = false;
+    // When the queue was last looked at and found empty, for the run loop's calls in between.
+    std::chrono::steady_clock::time_point queueSeenEmpty_;
+    bool queueEmpty_ = false;
     bool quit_ = false;
     std::map<UINT_PTR, Win32TimerPeer*> timers_;
     UINT_PTR nextTimerId_ = 1;

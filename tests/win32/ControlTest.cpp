@@ -91,6 +91,18 @@ TEST_F(ControlTest, ProcessMessagesRunsPostedTasksAndWaitingMessages) {
     EXPECT_EQ(Form().Clicks, 1);
 }
 
+// A run calls ProcessMessages every few microseconds and the queue is not looked at on every call;
+// a message that arrives meanwhile must still be handled within a few milliseconds.
+TEST_F(ControlTest, AMessagePostedBetweenBackToBackCallsIsHandled) {
+    // Whatever showing the window left waiting goes first, so the queue is then seen empty.
+    ASSERT_TRUE(HandleMessagesUntil([] { return GetQueueStatus(QS_ALLPOSTMESSAGE | QS_INPUT) == 0; }));
+    Application->ProcessMessages();
+    PostMessageW(WindowOf(*Form().ButtonAct), BM_CLICK, 0, 0);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+    while (Form().Clicks == 0 && std::chrono::steady_clock::now() < deadline) Application->ProcessMessages();
+    EXPECT_EQ(Form().Clicks, 1);
+}
+
 TEST_F(ControlTest, ErrorBoxShowsTheTitleAndMessage) {
     std::atomic<bool> found = false;
     std::wstring text;
