@@ -233,12 +233,17 @@ void Win32Backend::ProcessMessages() {
     constexpr UINT waiting = PM_REMOVE | PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE;
     MSG message;
     bool any = false;
+    // Tasks posted meanwhile wait for the next call, as posted events do elsewhere; otherwise a task
+    // that posts itself again would keep this loop from ever finding the queue empty.
+    ++handlingMessages_;
     while (PeekMessageW(&message, nullptr, 0, 0, waiting)) {
         any = true;
         Deliver(message);
     }
+    --handlingMessages_;
     queueEmpty_ = !any;
     queueSeenEmpty_ = now;
+    if (handlingMessages_ == 0 && !tasks_.empty()) WakeForTasks();
 }
 
 void Win32Backend::Quit() {
@@ -250,6 +255,10 @@ void Win32Backend::Quit() {
 
 void Win32Backend::Post(std::function<void()> task) {
     tasks_.push_back(std::move(task));
+    WakeForTasks();
+}
+
+void Win32Backend::WakeForTasks() {
     if (wakePosted_) return;
     wakePosted_ = true;
     PostMessageW(messageWindow_, TasksWaiting, 0, 0);
@@ -286,7 +295,7 @@ LRESULT CALLBACK Win32Backend::MessageWindowProc(HWND window, UINT message, WPAR
     switch (message) {
         case TasksWaiting:
             backend->wakePosted_ = false;
-            backend->RunPostedTasks();
+            if (backend->handlingMessages_ == 0) backend->RunPostedTasks();
             return 0;
         case WM_TIMER: {
             // Every timer fires once per start.

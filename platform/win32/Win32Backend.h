@@ -69,6 +69,8 @@ private:
     static LRESULT CALLBACK MessageWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // Runs the tasks posted before this call.
     void RunPostedTasks();
+    // Makes the message loop run the waiting tasks when it comes to them.
+    void WakeForTasks();
     // Dispatches one message, letting the form that holds its window handle Tab and arrow keys.
     void Deliver(MSG& message);
     HDC PictureDc(const Picture& picture) const;
@@ -80,6 +82,7 @@ private:
     std::map<std::pair<std::string, int>, GdiObject<HFONT>> fonts_;
     std::deque<std::function<void()>> tasks_;
     bool wakePosted_ = false;
+    int handlingMessages_ = 0;  // depth of ProcessMessages calls handling the queue
     // When the queue was last looked at and found empty, for the run loop's calls in between.
     std::chrono::steady_clock::time_point queueSeenEmpty_;
     bool queueEmpty_ = false;

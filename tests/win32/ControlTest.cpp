@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 
 #include "TButton.h"
@@ -89,6 +90,31 @@ TEST_F(ControlTest, ProcessMessagesRunsPostedTasksAndWaitingMessages) {
     Application->ProcessMessages();
     EXPECT_TRUE(ran);
     EXPECT_EQ(Form().Clicks, 1);
+}
+
+// As a posted event does on the other backends, a task posted while messages are handled waits for
+// the next time: a task that posts itself again runs once per call, and the call returns.
+TEST_F(ControlTest, ATaskThatPostsItselfAgainRunsOncePerProcessMessages) {
+    int runs = 0;
+    bool repost = true;
+    std::function<void()> again = [&] {
+        ++runs;
+        if (repost) Application->PlatformBackend().Post(again);
+    };
+    Application->PlatformBackend().Post(again);
+    for (int call = 1; call <= 3; ++call) {
+        Application->ProcessMessages();
+        EXPECT_EQ(runs, call);
+    }
+    // The idle loop runs it too, once per turn.
+    const int before = runs;
+    Application->PlatformBackend().Post([] { Application->PlatformBackend().Quit(); });
+    Application->PlatformBackend().Run();
+    EXPECT_GT(runs, before);
+    // The copy still waiting runs once more and posts nothing.
+    repost = false;
+    const int last = runs;
+    ASSERT_TRUE(HandleMessagesUntil([&] { return runs == last + 1; }));
 }
 
 // A run calls ProcessMessages every few microseconds and the queue is not looked at on every call;
