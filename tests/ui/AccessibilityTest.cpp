@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "MainWindowDesign.h"
+#include "QtPeer.h"
 #include "WindowFixture.h"
 
 namespace {

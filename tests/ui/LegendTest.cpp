@@ -1,7 +1,3 @@
-#include <QApplication>
-#include <QImage>
-#include <QMetaObject>
-#include <QWidget>
 #include <functional>
 
 #include "CreatureCensus.h"
@@ -94,13 +90,12 @@ TEST_P(LegendTest, ShowsItsCreatureBesideItsCountBoxPixelForPixel) {
 
     // And the window shows it so, unscaled, on its group.
     const TRect group = Form1->GroupBoxStatistics->BoundsRect();
-    const QImage shown = QtWidgetOf(Form1->Peer())
-                             ->grab(QRect(group.Left, group.Top, group.Width(), group.Height()))
-                             .toImage()
-                             .convertToFormat(QImage::Format_RGB32);
+    const TRect shownArea = {group.Left + image->Left(), group.Top + image->Top(), group.Left + image->Left() + p.width,
+                             group.Top + image->Top() + p.height};
+    const std::vector<TColor> shown = UserInput::Shown(*Form1, shownArea);
     for (int py = 0; py < p.height; ++py)
         for (int px = 0; px < p.width; ++px)
-            ASSERT_EQ(::Picture::ToColor(shown.pixel(image->Left() + px, image->Top() + py) & 0xFFFFFF),
+            ASSERT_EQ(shown[static_cast<std::size_t>(py * p.width + px)] & 0xFFFFFF,
                       ExpectedColour(p, px, py) & 0xFFFFFF)
                 << "screen pixel " << px << ", " << py;
 }
@@ -157,9 +152,9 @@ protected:
             if (IterationCount >= 12)
                 Click(Form1->ButtonStop);
             else
-                QMetaObject::invokeMethod(qApp, watch, Qt::QueuedConnection);
+                AfterNextMessages(watch);
         };
-        QMetaObject::invokeMethod(qApp, watch, Qt::QueuedConnection);
+        AfterNextMessages(watch);
         Click(Form1->ButtonRun);
         return {World, Form1->ClientPicture().Pixels()};
     }

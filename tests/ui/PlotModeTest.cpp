@@ -1,5 +1,3 @@
-#include <QApplication>
-#include <QMetaObject>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -123,9 +121,9 @@ TEST_P(ChoiceDuringARunTest, ChangesNothingUntilTheNextRun) {
         if (chosenAt >= 0 && IterationCount >= chosenAt + 3)
             Click(Form1->ButtonStop);
         else
-            QMetaObject::invokeMethod(qApp, watch, Qt::QueuedConnection);
+            AfterNextMessages(watch);
     };
-    QMetaObject::invokeMethod(qApp, watch, Qt::QueuedConnection);
+    AfterNextMessages(watch);
     Click(Form1->ButtonRun);
     ASSERT_EQ(Form1->RadioGroupShow->ItemIndex(), change.after);
     EXPECT_EQ(failureDuringRun, "");

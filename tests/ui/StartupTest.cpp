@@ -1,6 +1,3 @@
-#include <QApplication>
-#include <QMetaObject>
-#include <QTest>
 #include <functional>
 
 #include "WindowFixture.h"
@@ -30,7 +27,7 @@ TEST_F(WindowTest, TheStartupTimerPaintsASecondRandomWorldOnceAndStops) {
     OpenWindow(true);
     EXPECT_TRUE(Form1->Timer1->Enabled());
     const WorldGrid first = World;
-    ASSERT_TRUE(QTest::qWaitFor([] { return !Form1->Timer1->Enabled(); }, 5000));
+    ASSERT_TRUE(WaitFor([] { return !Form1->Timer1->Enabled(); }));
     EXPECT_NE(World, first) << "the timer's reset draws afresh";
     EXPECT_EQ(World, SavedWorld);
     EXPECT_TRUE(WorldShownPlain());
@@ -57,9 +54,9 @@ TEST_F(WindowTest, TheStartupTimerFiringDuringARunResetsAndTheRunGoesOn) {
                 return;
             }
         }
-        QMetaObject::invokeMethod(qApp, watch, Qt::QueuedConnection);
+        AfterNextMessages(watch);
     };
-    QMetaObject::invokeMethod(qApp, watch, Qt::QueuedConnection);
+    AfterNextMessages(watch);
     Click(Form1->ButtonRun);
     EXPECT_FALSE(Form1->Timer1->Enabled());
     EXPECT_EQ(Text(Form1->EditIterations), std::to_string(IterationCount));

@@ -1,15 +1,20 @@
 #include "WindowFixture.h"
 
-#include <QRadioButton>
-#include <QTimer>
+#include <chrono>
 
-void WindowTest::ClickLater(TButton* button, int afterMs) {
-    QTimer::singleShot(afterMs, [button] { Click(button); });
+void WindowTest::Later(int afterMs, std::function<void()> action) {
+    timers_.push_back(Application->PlatformBackend().CreateTimerPeer(std::move(action)));
+    timers_.back()->Start(afterMs);
 }
 
-void WindowTest::ChoosePlot(int item) {
-    QRadioButton* button = QtWidgetOf(Form1->RadioGroupShow->Peer())->findChildren<QRadioButton*>().at(item);
-    QTest::mouseClick(button, Qt::LeftButton);
+bool WindowTest::WaitFor(const std::function<bool()>& condition, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Application->ProcessMessages();
+        Application->PlatformBackend().Sleep(1);
+    }
+    return true;
 }
 
 ::testing::AssertionResult WindowTest::CellShows(int x, int y, TColor colour) {

@@ -2,17 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <QPoint>
-#include <QTest>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Backend.h"
 #include "Controller.h"
 #include "LifeRule.h"
 #include "Picture.h"
-#include "QtPeer.h"
 #include "TApplication.h"
 #include "Unit1.h"
+#include "UserInput.h"
 
 // A freshly built and shown main window for each test, with the simulation's state as at program
 // start. The start-up timer is switched off unless a test wants it, so that no second reset
@@ -21,6 +22,7 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override { OpenWindow(false); }
     void TearDown() override {
+        timers_.clear();
         Application->DestroyForms();
         Form1 = nullptr;
     }
@@ -50,19 +52,33 @@ protected:
     static ::testing::AssertionResult WorldShownPlain();
 
     // Clicks a button with the mouse, as a user would.
-    static void Click(TButton* button) {
-        QTest::mouseClick(QtWidgetOf(button->Peer()), Qt::LeftButton, Qt::NoModifier,
-                          QtWidgetOf(button->Peer())->rect().center());
-    }
+    static void Click(TButton* button) { UserInput::Click(*button); }
+    // Runs action once, no sooner than afterMs from now, while the program handles its messages.
+    static void Later(int afterMs, std::function<void()> action);
     // A click that arrives later, while the program handles its messages (e.g. inside a run).
-    static void ClickLater(TButton* button, int afterMs = 0);
+    static void ClickLater(TButton* button, int afterMs = 0) {
+        Later(afterMs, [button] { Click(button); });
+    }
+    // Runs action the next time the program handles its messages, e.g. after an iteration of a run.
+    static void AfterNextMessages(std::function<void()> action) {
+        Application->PlatformBackend().Post(std::move(action));
+    }
+    // Handles messages until the condition holds; false if the deadline passed first.
+    static bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
     // Chooses an item of the plot radio group with the mouse.
-    static void ChoosePlot(int item);
+    static void ChoosePlot(int item) { UserInput::ChooseItem(*Form1->RadioGroupShow, item); }
 
-    static void PressOnWorld(int x, int y, Qt::MouseButton button = Qt::LeftButton) {
-        const QPoint at(WorldRect().Left + x, WorldRect().Top + y);
-        QTest::mousePress(QtWidgetOf(Form1->Peer()), button, Qt::NoModifier, at);
-        QTest::mouseRelease(QtWidgetOf(Form1->Peer()), button, Qt::NoModifier, at);
+    static void Mouse(UserInput::MouseAction action, TPoint at, TMouseButton button = mbLeft) {
+        UserInput::Mouse(*Form1, action, at, button);
+    }
+    static void ClickAt(TPoint at) {
+        Mouse(UserInput::MouseAction::Press, at);
+        Mouse(UserInput::MouseAction::Release, at);
+    }
+    static void PressOnWorld(int x, int y, TMouseButton button = mbLeft) {
+        const TPoint at{WorldRect().Left + x, WorldRect().Top + y};
+        Mouse(UserInput::MouseAction::Press, at, button);
+        Mouse(UserInput::MouseAction::Release, at, button);
     }
 
     static std::string Text(TEdit* edit) { return edit->Text(); }
@@ -73,4 +89,8 @@ protected:
     }
 
     std::vector<std::string> errors;
+
+private:
+    // The timers of Later, stopped before the window goes.
+    inline static std::vector<std::unique_ptr<TimerPeer>> timers_;
 };

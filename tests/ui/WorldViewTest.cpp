@@ -23,7 +23,7 @@ TEST_P(PressTest, TogglesTheCellUnderThePressAndDrawsIt) {
     EXPECT_EQ(World[press.cellX][press.cellY], 1);
     EXPECT_EQ(CountPopulation(), 1);
     EXPECT_TRUE(CellShows(press.cellX, press.cellY, clWhite));
-    PressOnWorld(press.pixelX, press.pixelY, Qt::RightButton);
+    PressOnWorld(press.pixelX, press.pixelY, mbRight);
     EXPECT_EQ(CountPopulation(), 0);
     EXPECT_TRUE(CellShows(press.cellX, press.cellY, clBlack));
 }
@@ -38,15 +38,17 @@ INSTANTIATE_TEST_SUITE_P(Presses, PressTest,
 
 TEST_F(WindowTest, ADoubleClickIsTwoPressesAndMovesToggleNothing) {
     Click(Form1->ButtonResetDead);
-    const QPoint at(WorldRect().Left + 50, WorldRect().Top + 50);
+    using enum UserInput::MouseAction;
+    const TPoint at{WorldRect().Left + 50, WorldRect().Top + 50};
     // A window system delivers a double click as press, release, double click, release.
-    QTest::mouseClick(QtWidgetOf(Form1->Peer()), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(QtWidgetOf(Form1->Peer()), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(QtWidgetOf(Form1->Peer()), Qt::LeftButton, Qt::NoModifier, at);
+    ClickAt(at);
+    Mouse(DoubleClick, at);
+    Mouse(Release, at);
     EXPECT_EQ(CountPopulation(), 0);
-    QTest::mousePress(QtWidgetOf(Form1->Peer()), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseMove(QtWidgetOf(Form1->Peer()), at + QPoint(40, 40));
-    QTest::mouseRelease(QtWidgetOf(Form1->Peer()), Qt::LeftButton, Qt::NoModifier, at + QPoint(40, 40));
+    const TPoint away{at.X + 40, at.Y + 40};
+    Mouse(Press, at);
+    Mouse(Move, away);
+    Mouse(Release, away);
     EXPECT_EQ(CountPopulation(), 1);
     EXPECT_EQ(World[12][12], 1);
 }
@@ -54,9 +56,9 @@ TEST_F(WindowTest, ADoubleClickIsTwoPressesAndMovesToggleNothing) {
 TEST_F(WindowTest, PressesOutsideTheWorldViewToggleNothing) {
     Click(Form1->ButtonResetDead);
     const TRect world = WorldRect();
-    for (QPoint at : {QPoint(PlotRect().Left + 10, PlotRect().Top + 10), QPoint(760, 290), QPoint(5, 5),
-                      QPoint(world.Left - 1, world.Top + 43), QPoint(world.Left + 50, world.Bottom)})
-        QTest::mouseClick(QtWidgetOf(Form1->Peer()), Qt::LeftButton, Qt::NoModifier, at);
+    for (TPoint at : {TPoint{PlotRect().Left + 10, PlotRect().Top + 10}, TPoint{760, 290}, TPoint{5, 5},
+                      TPoint{world.Left - 1, world.Top + 43}, TPoint{world.Left + 50, world.Bottom}})
+        ClickAt(at);
     EXPECT_EQ(CountPopulation(), 0);
 }
 

@@ -1,13 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QtGlobal>
-
 #include "TApplication.h"
+#include "UserInput.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    UserInput::Prepare();
     Application->Initialize();
     return RUN_ALL_TESTS();
 }

@@ -3,6 +3,7 @@
 
 #include "Backend.h"
 #include "Picture.h"
+#include "ShownPixels.h"
 #include "TLabel.h"
 #include "Win32Backend.h"
 #include "Win32Fixture.h"
@@ -13,27 +14,6 @@ namespace {
 constexpr TRect Box = TTestForm::BoxRect;
 
 using FormWindowTest = Win32Fixture;
-
-// What the window shows on the screen inside rect, as 0xFFRRGGBB pixels row by row.
-std::vector<Picture::Pixel> ShownPixels(HWND window, const TRect& rect) {
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), rect.Width(), -rect.Height(), 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HDC memory = CreateCompatibleDC(nullptr);
-    const HGDIOBJ previous = SelectObject(memory, bitmap);
-    const HDC screen = GetDC(window);
-    BitBlt(memory, 0, 0, rect.Width(), rect.Height(), screen, rect.Left, rect.Top, SRCCOPY);
-    GdiFlush();
-    ReleaseDC(window, screen);
-    const auto* pixels = static_cast<const Picture::Pixel*>(bits);
-    std::vector<Picture::Pixel> shown(pixels, pixels + static_cast<std::size_t>(rect.Width() * rect.Height()));
-    for (auto& pixel : shown) pixel |= 0xFF000000u;
-    SelectObject(memory, previous);
-    DeleteDC(memory);
-    DeleteObject(bitmap);
-    return shown;
-}
 
 std::vector<Picture::Pixel> PicturePixels(const Picture& picture, const TRect& rect) {
     std::vector<Picture::Pixel> pixels;

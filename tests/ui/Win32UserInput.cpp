@@ -1,0 +1,86 @@
+#include "WindowsApi.h"
+
+#include <string>
+
+#include "Picture.h"
+#include "ShownPixels.h"
+#include "TApplication.h"
+#include "TButton.h"
+#include "TForm.h"
+#include "TRadioGroup.h"
+#include "UserInput.h"
+#include "Win32Backend.h"
+#include "Win32Text.h"
+#include "Win32Window.h"
+
+// The tests send the messages a mouse would, to the control's own window, and read the screen
+// back from the window. They run at 96 dots per inch, where a design pixel is a screen pixel.
+namespace {
+
+HWND HandleOf(const TWinControl& control) { return dynamic_cast<Win32Window&>(*control.Peer()).Handle(); }
+
+int ToScreen(int designPixels) {
+    return dynamic_cast<Win32Backend&>(Application->PlatformBackend()).ToScreen(designPixels);
+}
+
+void ClickWindow(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    const LPARAM centre = MAKELPARAM(client.right / 2, client.bottom / 2);
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    SendMessageW(window, WM_LBUTTONUP, 0, centre);
+}
+
+HWND ChildWithText(HWND parent, const std::wstring& text) {
+    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t buffer[256] = {};
+        GetWindowTextW(child, buffer, 256);
+        if (text == buffer) return child;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+namespace UserInput {
+
+void Prepare() {}
+
+void Click(TButton& button) { ClickWindow(HandleOf(button)); }
+
+void ChooseItem(TRadioGroup& group, int item) {
+    ClickWindow(ChildWithText(HandleOf(group), Utf16(group.Items().at(static_cast<std::size_t>(item)))));
+}
+
+void Mouse(TForm& form, MouseAction action, TPoint at, TMouseButton button) {
+    static constexpr UINT down[] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
+    static constexpr UINT up[] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
+    static constexpr UINT twice[] = {WM_LBUTTONDBLCLK, WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK};
+    static constexpr WPARAM held[] = {MK_LBUTTON, MK_RBUTTON, MK_MBUTTON};
+    const LPARAM position = MAKELPARAM(ToScreen(at.X), ToScreen(at.Y));
+    const HWND window = HandleOf(form);
+    switch (action) {
+        case MouseAction::Press: SendMessageW(window, down[button], held[button], position); break;
+        case MouseAction::Release: SendMessageW(window, up[button], 0, position); break;
+        case MouseAction::DoubleClick: SendMessageW(window, twice[button], held[button], position); break;
+        case MouseAction::Move: SendMessageW(window, WM_MOUSEMOVE, 0, position); break;
+    }
+}
+
+std::string NestingLimit() {
+    // Wine calls window procedures at most 64 deep and drops the calls beyond; each nested run
+    // takes two (the button's and the form's), so clicks stop nesting runs at about 32.
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    if (ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr)
+        return "Wine nests window procedures at most 64 deep, about 32 runs";
+    return {};
+}
+
+std::vector<TColor> Shown(TForm& form, const TRect& area) {
+    Application->ShowPendingChanges(true);
+    std::vector<TColor> colours;
+    for (const Picture::Pixel pixel : ShownPixels(HandleOf(form), area)) colours.push_back(Picture::ToColor(pixel));
+    return colours;
+}
+
+}  // namespace UserInput
