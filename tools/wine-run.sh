@@ -33,4 +33,7 @@ trap 'rm -f "$output"' EXIT
 status=0
 "$loader" "$@" >"$output" 2>&1 </dev/null || status=$?
 cat "$output"
+if [ $status -ne 0 ] && [ ! -s "$output" ]; then
+  echo "wine-run.sh: $1 ended with status $status and printed nothing" >&2
+fi
 exit $status
