@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "Picture.h"
 #include "TApplication.h"
@@ -199,6 +200,13 @@ void Win32Backend::DrawText(Picture& picture, const TRect& clip, int x, int y, c
 }
 
 void Win32Backend::Deliver(MSG& message) {
+    ++dispatching_;
+    Dispatch(message);
+    --dispatching_;
+    for (auto& task : std::exchange(afterDispatch_, {})) task();
+}
+
+void Win32Backend::Dispatch(MSG& message) {
     if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST && message.hwnd != nullptr) {
         const HWND root = GetAncestor(message.hwnd, GA_ROOT);
         const bool ours = std::any_of(forms_.begin(), forms_.end(),
@@ -207,6 +215,14 @@ void Win32Backend::Deliver(MSG& message) {
     }
     TranslateMessage(&message);
     DispatchMessageW(&message);
+}
+
+void Win32Backend::AfterDispatch(std::function<void()> task) {
+    if (dispatching_ == 0) {
+        task();
+        return;
+    }
+    afterDispatch_.push_back(std::move(task));
 }
 
 void Win32Backend::Run() {

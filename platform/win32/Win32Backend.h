@@ -64,6 +64,12 @@ public:
     // Forms whose pictures live in their DIB sections, for drawing text straight into them.
     void AddForm(Win32FormPeer& form) { forms_.push_back(&form); }
     void RemoveForm(Win32FormPeer& form);
+    // Runs the task once the message being dispatched has been handled, outside the window
+    // procedures it went through; at once when no message is being dispatched. A click that starts
+    // a run must not nest its message loop inside the button's and the form's window procedures:
+    // Wine drops window procedure calls nested deeper than 64, which would stop every click after
+    // 32 nested runs, Stop included.
+    void AfterDispatch(std::function<void()> task);
 
 private:
     static LRESULT CALLBACK MessageWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -71,8 +77,10 @@ private:
     void RunPostedTasks();
     // Makes the message loop run the waiting tasks when it comes to them.
     void WakeForTasks();
-    // Dispatches one message, letting the form that holds its window handle Tab and arrow keys.
+    // Dispatches one message, then runs what it left for after its dispatch.
     void Deliver(MSG& message);
+    // Dispatches one message, letting the form that holds its window handle Tab and arrow keys.
+    void Dispatch(MSG& message);
     HDC PictureDc(const Picture& picture) const;
 
     HINSTANCE instance_;
@@ -82,7 +90,9 @@ private:
     std::map<std::pair<std::string, int>, GdiObject<HFONT>> fonts_;
     std::deque<std::function<void()>> tasks_;
     bool wakePosted_ = false;
-    int handlingMessages_ = 0;  // depth of ProcessMessages calls handling the queue
+    int handlingMessages_ = 0;
+    int dispatching_ = 0;                               // depth of messages being dispatched by Deliver
+    std::vector<std::function<void()>> afterDispatch_;  // depth of ProcessMessages calls handling the queue
     // When the queue was last looked at and found empty, for the run loop's calls in between.
     std::chrono::steady_clock::time_point queueSeenEmpty_;
     bool queueEmpty_ = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "Win32ControlPeer.h"
 
 class TButton;
@@ -14,4 +16,6 @@ protected:
 
 private:
     TButton& button_;
+    // For a click that runs after the message that brought it, when this peer may be gone.
+    std::shared_ptr<Win32ButtonPeer*> self_ = std::make_shared<Win32ButtonPeer*>(this);
 };

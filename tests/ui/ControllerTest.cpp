@@ -83,7 +83,6 @@ TEST_F(WindowTest, RunPressedDuringARunNestsAndOneStopEndsEveryLoop) {
 }
 
 TEST_F(WindowTest, RunPressedManyTimesStopsNestingAtTheLimitAndStillStops) {
-    if (const std::string limit = UserInput::NestingLimit(); !limit.empty()) GTEST_SKIP() << limit;
     // The phase plot never slows the run down, whatever the populations do.
     Form1->RadioGroupShow->SetItemIndex(1);
     for (int press = 0; press < MaxRunDepth + 50; ++press) ClickLater(Form1->ButtonRun);

@@ -50,8 +50,6 @@ void Mouse(TForm& form, MouseAction action, TPoint at, TMouseButton button) {
     }
 }
 
-std::string NestingLimit() { return {}; }
-
 std::vector<TColor> Shown(TForm& form, const TRect& area) {
     const QImage shown = QtWidgetOf(form.Peer())
                              ->grab(QRect(area.Left, area.Top, area.Width(), area.Height()))

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "Classes.h"
@@ -25,9 +24,6 @@ void ChooseItem(TRadioGroup& group, int item);
 enum class MouseAction { Press, Release, DoubleClick, Move };
 // A mouse event at a point of the form's client area, in design pixels.
 void Mouse(TForm& form, MouseAction action, TPoint at, TMouseButton button = mbLeft);
-
-// Why clicks cannot nest their handlers as deep as the program allows here, or empty if they can.
-std::string NestingLimit();
 
 // What the screen shows of the form's client area inside area, as colours row by row.
 std::vector<TColor> Shown(TForm& form, const TRect& area);

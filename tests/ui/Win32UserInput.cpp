@@ -67,15 +67,6 @@ void Mouse(TForm& form, MouseAction action, TPoint at, TMouseButton button) {
     }
 }
 
-std::string NestingLimit() {
-    // Wine calls window procedures at most 64 deep and drops the calls beyond; each nested run
-    // takes two (the button's and the form's), so clicks stop nesting runs at about 32.
-    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
-    if (ntdll != nullptr && GetProcAddress(ntdll, "wine_get_version") != nullptr)
-        return "Wine nests window procedures at most 64 deep, about 32 runs";
-    return {};
-}
-
 std::vector<TColor> Shown(TForm& form, const TRect& area) {
     Application->ShowPendingChanges(true);
     std::vector<TColor> colours;
