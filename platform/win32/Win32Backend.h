@@ -90,9 +90,10 @@ private:
     std::map<std::pair<std::string, int>, GdiObject<HFONT>> fonts_;
     std::deque<std::function<void()>> tasks_;
     bool wakePosted_ = false;
+    // How deep ProcessMessages calls are handling the queue, and Deliver is dispatching messages.
     int handlingMessages_ = 0;
-    int dispatching_ = 0;                               // depth of messages being dispatched by Deliver
-    std::vector<std::function<void()>> afterDispatch_;  // depth of ProcessMessages calls handling the queue
+    int dispatching_ = 0;
+    std::vector<std::function<void()>> afterDispatch_;
     // When the queue was last looked at and found empty, for the run loop's calls in between.
     std::chrono::steady_clock::time_point queueSeenEmpty_;
     bool queueEmpty_ = false;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Picture.h"
-#include "ShownPixels.h"
 #include "TApplication.h"
 #include "TButton.h"
 #include "TForm.h"
@@ -12,6 +11,7 @@
 #include "Win32Backend.h"
 #include "Win32Text.h"
 #include "Win32Window.h"
+#include "WindowReading.h"
 
 // The tests send the messages a mouse would, to the control's own window, and read the screen
 // back from the window. They run at 96 dots per inch, where a design pixel is a screen pixel.
@@ -29,15 +29,6 @@ void ClickWindow(HWND window) {
     const LPARAM centre = MAKELPARAM(client.right / 2, client.bottom / 2);
     SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, centre);
     SendMessageW(window, WM_LBUTTONUP, 0, centre);
-}
-
-HWND ChildWithText(HWND parent, const std::wstring& text) {
-    for (HWND child = GetWindow(parent, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
-        wchar_t buffer[256] = {};
-        GetWindowTextW(child, buffer, 256);
-        if (text == buffer) return child;
-    }
-    return nullptr;
 }
 
 }  // namespace

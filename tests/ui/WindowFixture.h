@@ -71,14 +71,12 @@ protected:
     static void Mouse(UserInput::MouseAction action, TPoint at, TMouseButton button = mbLeft) {
         UserInput::Mouse(*Form1, action, at, button);
     }
-    static void ClickAt(TPoint at) {
-        Mouse(UserInput::MouseAction::Press, at);
-        Mouse(UserInput::MouseAction::Release, at);
-    }
-    static void PressOnWorld(int x, int y, TMouseButton button = mbLeft) {
-        const TPoint at{WorldRect().Left + x, WorldRect().Top + y};
+    static void ClickAt(TPoint at, TMouseButton button = mbLeft) {
         Mouse(UserInput::MouseAction::Press, at, button);
         Mouse(UserInput::MouseAction::Release, at, button);
+    }
+    static void PressOnWorld(int x, int y, TMouseButton button = mbLeft) {
+        ClickAt({WorldRect().Left + x, WorldRect().Top + y}, button);
     }
 
     static std::string Text(TEdit* edit) { return edit->Text(); }

@@ -3,7 +3,6 @@
 
 #include "Backend.h"
 #include "Picture.h"
-#include "ShownPixels.h"
 #include "TLabel.h"
 #include "Win32Backend.h"
 #include "Win32Fixture.h"

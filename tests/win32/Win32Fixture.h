@@ -13,6 +13,7 @@
 #include "TApplication.h"
 #include "TestForm.h"
 #include "Win32Window.h"
+#include "WindowReading.h"
 
 // A fresh test window, shown, for each test of the Windows backend.
 class Win32Fixture : public ::testing::Test {
@@ -33,8 +34,6 @@ protected:
     TTestForm& Form() { return *form_; }
     static HWND WindowOf(const TWinControl& control) { return dynamic_cast<Win32Window&>(*control.Peer()).Handle(); }
     HWND Window() { return WindowOf(*form_); }
-    // A child window of parent with this text, searched at every depth.
-    static HWND ChildWithText(HWND parent, const std::wstring& text);
     // Handles messages until the condition holds; false if the deadline passed first.
     static bool HandleMessagesUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);

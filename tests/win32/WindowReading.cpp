@@ -1,4 +1,4 @@
-#include "ShownPixels.h"
+#include "WindowReading.h"
 
 std::vector<Picture::Pixel> ShownPixels(HWND window, const TRect& rect) {
     BITMAPINFO info{};
@@ -18,4 +18,23 @@ std::vector<Picture::Pixel> ShownPixels(HWND window, const TRect& rect) {
     DeleteDC(memory);
     DeleteObject(bitmap);
     return shown;
+}
+
+HWND ChildWithText(HWND parent, const std::wstring& text) {
+    struct Search {
+        const std::wstring& Text;
+        HWND Found = nullptr;
+    } search{text};
+    EnumChildWindows(
+        parent,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            wchar_t buffer[256] = {};
+            GetWindowTextW(child, buffer, 256);
+            if (s.Text != buffer) return TRUE;
+            s.Found = child;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.Found;
 }
