@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "Picture.h"
+#include "PictureSection.h"
 #include "TApplication.h"
 #include "Win32ButtonPeer.h"
 #include "Win32EditPeer.h"
@@ -173,17 +174,9 @@ void Win32Backend::DrawText(Picture& picture, const TRect& clip, int x, int y, c
         DrawTextInto(dc, Font(font, false), box, x, y, font.Color, wide);
     } else {
         // A picture of its own memory: the box is drawn in a DIB section of its own and copied back.
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        info.bmiHeader.biWidth = box.Width();
-        info.bmiHeader.biHeight = -box.Height();
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        void* memory = nullptr;
-        GdiObject<HBITMAP> bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &memory, nullptr, 0));
+        Picture::Pixel* bits = nullptr;
+        const GdiObject<HBITMAP> bitmap = CreatePictureSection(box.Width(), box.Height(), bits);
         if (bitmap == nullptr) return;
-        auto* bits = static_cast<Picture::Pixel*>(memory);
         const auto width = static_cast<std::size_t>(box.Width());
         for (int row = 0; row < box.Height(); ++row)
             std::copy_n(picture.Row(box.Top + row) + box.Left, width, bits + static_cast<std::size_t>(row) * width);

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <utility>
 
+#include "PictureSection.h"
 #include "TForm.h"
 #include "Win32Backend.h"
 #include "Win32EditPeer.h"
@@ -92,21 +94,13 @@ void Win32FormPeer::SetClientSize(int width, int height) {
 }
 
 Picture::Pixel* Win32FormPeer::PictureMemory(int width, int height) {
-    // A top-down 32-bit DIB: rows from the top, each pixel 0x00RRGGBB, as the picture lays them out.
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    GdiObject<HBITMAP> bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    Picture::Pixel* bits = nullptr;
+    GdiObject<HBITMAP> bitmap = CreatePictureSection(width, height, bits);
     if (bitmap == nullptr) return nullptr;
     if (pictureDc_ == nullptr) pictureDc_.reset(CreateCompatibleDC(nullptr));
     SelectObject(pictureDc_.get(), bitmap.get());
     bitmap_ = std::move(bitmap);
-    pixels_ = static_cast<Picture::Pixel*>(bits);
+    pixels_ = bits;
     width_ = width;
     height_ = height;
     return pixels_;
