@@ -4,26 +4,33 @@
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-# Each configuration has a directory of its own, so switching between them never rebuilds the
-# other one or reuses a build made with different options.
-BUILD_DIR ?= build
-PROGRAM_DIR ?= build-program
-SANITIZE_DIR ?= build-sanitize
-BUILD_OPTIONS := -DCMAKE_BUILD_TYPE=Release -DLIFE_SANITIZE=OFF -DLIFE_BUILD_TESTS=ON -DLIFE_BUILD_BENCH=ON -DLIFE_CORE_ONLY=OFF
-PROGRAM_OPTIONS := -DCMAKE_BUILD_TYPE=Release -DLIFE_SANITIZE=OFF -DLIFE_BUILD_TESTS=OFF -DLIFE_BUILD_BENCH=OFF -DLIFE_CORE_ONLY=OFF
-SANITIZE_OPTIONS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLIFE_SANITIZE=ON -DLIFE_BUILD_TESTS=ON -DLIFE_BUILD_BENCH=OFF -DLIFE_CORE_ONLY=OFF
+# Each configuration is a preset of CMakePresets.json with a directory of its own, so switching
+# between them never rebuilds the other one or reuses a build made with different options. These
+# are the presets' directories.
+BUILD_DIR := build
+PROGRAM_DIR := build-program
+SANITIZE_DIR := build-sanitize
+WIN32_DIR := build-win32
+WEB_DIR := build-web
 PROGRAM := $(PROGRAM_DIR)/ui/game-of-life
 
-# The package lists (packages/NAME.txt) each command needs. Later backends add lists of their own.
-RUN_LISTS := run
-TEST_LISTS := run test package windows web
-WINDOWS_LISTS := run windows
-WEB_LISTS := run web
-BENCH_LISTS := run test
-PACKAGE_LISTS := run package
+# The package lists (packages/NAME.txt) each command needs: building installs the build's needs,
+# the test commands add the tools that run the tests.
+RUN_LISTS := build run
+BUILD_LISTS := build run test
+BENCH_LISTS := build run test
+PACKAGE_LISTS := build run package
+TEST_SANITIZE_LISTS := build run test test-tools package
+WIN32_LISTS := build win32
+TEST_WIN32_LISTS := $(WIN32_LISTS) win32-test
+BENCH_WIN32_LISTS := $(TEST_WIN32_LISTS)
+WEB_LISTS := build web
+TEST_WEB_LISTS := $(WEB_LISTS) web-test
+BENCH_WEB_LISTS := $(TEST_WEB_LISTS)
+TEST_LISTS := $(TEST_SANITIZE_LISTS) $(TEST_WIN32_LISTS) $(TEST_WEB_LISTS)
 
-# The package names in the named lists, one a line: comments and blank lines left out.
-package_names = sed -e 's/\#.*//' -e 's/[[:space:]]//g' -e '/^$$/d' $(foreach list,$(1),packages/$(list).txt)
+# The package names in the named lists, one a line and each once: comments and blank lines left out.
+package_names = sed -e 's/\#.*//' -e 's/[[:space:]]//g' -e '/^$$/d' $(foreach list,$(1),packages/$(list).txt) | awk '!seen[$$0]++'
 
 # $(call install_packages,LIST...): installs the packages of the named lists that are missing.
 define install_packages
@@ -37,33 +44,23 @@ define install_packages
 	fi
 endef
 
-# $(call configure,DIR,OPTIONS): configures DIR with OPTIONS unless that is done; stops if DIR was
-# configured with another value for any of them. CMake writes the build system only when
-# configuring succeeds, so a configuration that failed is run again.
-define configure
-	@if [ -f $(1)/CMakeCache.txt ]; then \
-	  for option in $(patsubst -D%,%,$(2)); do \
-	    grep -q "^$${option%%=*}:[A-Z]*=$${option#*=}$$" $(1)/CMakeCache.txt || { \
-	      echo "error: $(1) was configured with another $${option%%=*}; this build needs -D$$option." >&2; \
-	      echo "       Remove $(1) (make clean) and try again." >&2; \
-	      exit 1; }; \
-	  done; \
-	fi; \
-	[ -f $(1)/Makefile ] || [ -f $(1)/build.ninja ] || cmake -S . -B $(1) $(2)
-endef
+# $(call configure,PRESET,DIR): configures DIR from its preset unless that is done. CMake writes
+# the build system only when configuring succeeds, so a configuration that failed is run again.
+configure = @[ -f $(2)/Makefile ] || [ -f $(2)/build.ninja ] || cmake --preset $(1)
 
-.PHONY: all deps build run test test-sanitize bench package clean packages-for-run packages-for-test \
-	packages-for-bench packages-for-package packages-for-windows packages-for-web windows windows-configure test-windows bench-windows \
-	web serve test-web bench-web
+COMMANDS := run build bench package test test-sanitize win32 test-win32 bench-win32 web test-web bench-web
+.PHONY: all deps $(COMMANDS) serve clean $(addprefix packages-for-,$(COMMANDS))
 
 all: build
 
+# Every package any command installs.
 deps:
 	$(call install_packages,$(TEST_LISTS))
 
-build: deps
-	$(call configure,$(BUILD_DIR),$(BUILD_OPTIONS))
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+build:
+	$(call install_packages,$(BUILD_LISTS))
+	$(call configure,full,$(BUILD_DIR))
+	cmake --build --preset full -j $(JOBS)
 
 # Only the program and the libraries it links, in a configuration without tests or benchmarks.
 run:
@@ -73,57 +70,52 @@ run:
 	  exit 1; \
 	fi
 	$(call install_packages,$(RUN_LISTS))
-	$(call configure,$(PROGRAM_DIR),$(PROGRAM_OPTIONS))
-	cmake --build $(PROGRAM_DIR) -j $(JOBS) --target game-of-life
+	$(call configure,program,$(PROGRAM_DIR))
+	cmake --build --preset program -j $(JOBS) --target game-of-life
 	$(PROGRAM)
 
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(call install_packages,$(TEST_LISTS))
+	ctest --preset full -j $(JOBS)
 	@$(MAKE) --no-print-directory test-sanitize
-	@$(MAKE) --no-print-directory test-windows
+	@$(MAKE) --no-print-directory test-win32
 	@$(MAKE) --no-print-directory test-web
 
 # The whole suite again under AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, in a
 # build of its own. The soak gets fewer random events there; the leak suppressions cover only
 # memory that system libraries keep for themselves.
-SANITIZE_ENV := QT_QPA_PLATFORM=offscreen SOAK_EVENTS=30000 \
-	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp \
-	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-
-test-sanitize: deps
-	$(call configure,$(SANITIZE_DIR),$(SANITIZE_OPTIONS))
-	cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $(JOBS)
+test-sanitize:
+	$(call install_packages,$(TEST_SANITIZE_LISTS))
+	$(call configure,sanitize,$(SANITIZE_DIR))
+	cmake --build --preset sanitize -j $(JOBS)
+	ctest --preset sanitize -j $(JOBS)
 
 # The native Windows program, cross-compiled with mingw-w64 into one static game-of-life.exe, and
 # its tests under Wine on a private Xvfb (prefixes inside the build directory).
-WINDOWS_DIR ?= build-windows
-WINDOWS_OPTIONS := -DLIFE_BACKEND=win32 -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release
-
-windows-configure:
-	$(call install_packages,$(WINDOWS_LISTS))
-	$(call configure,$(WINDOWS_DIR),$(WINDOWS_OPTIONS))
-
-windows: windows-configure
-	cmake --build $(WINDOWS_DIR) -j $(JOBS) --target game-of-life
+win32:
+	$(call install_packages,$(WIN32_LISTS))
+	$(call configure,win32,$(WIN32_DIR))
+	cmake --build --preset win32 -j $(JOBS) --target game-of-life
 
 # A Wine process very rarely dies while starting, before the test program runs at all; such a
-# test is run once more. A test that fails in the program fails every time and still fails.
-test-windows: windows-configure
-	$(call install_packages,$(TEST_LISTS))
-	cmake --build $(WINDOWS_DIR) -j $(JOBS)
-	cd $(WINDOWS_DIR) && ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+# test is run once more (the preset's repeat). A test that fails in the program fails every time
+# and still fails.
+test-win32:
+	$(call install_packages,$(TEST_WIN32_LISTS))
+	$(call configure,win32,$(WIN32_DIR))
+	cmake --build --preset win32 -j $(JOBS)
+	ctest --preset win32 -j $(JOBS)
 
-bench-windows: windows-configure
-	cmake --build $(WINDOWS_DIR) -j $(JOBS) --target life_run_loop_bench
-	tools/wine-session.sh start $(WINDOWS_DIR)/wine-session
-	tools/wine-run.sh $(WINDOWS_DIR)/wine-session $(WINDOWS_DIR)/bench/windows/life_run_loop_bench.exe; \
-	  status=$$?; tools/wine-session.sh stop $(WINDOWS_DIR)/wine-session; exit $$status
+bench-win32:
+	$(call install_packages,$(BENCH_WIN32_LISTS))
+	$(call configure,win32,$(WIN32_DIR))
+	cmake --build --preset win32 -j $(JOBS) --target life_run_loop_bench
+	tools/wine-session.sh start $(WIN32_DIR)/wine-session
+	tools/wine-run.sh $(WIN32_DIR)/wine-session $(WIN32_DIR)/bench/win32/life_run_loop_bench.exe; \
+	  status=$$?; tools/wine-session.sh stop $(WIN32_DIR)/wine-session; exit $$status
 
 # The same program compiled to WebAssembly with Debian's Emscripten: build-web/site holds the page,
 # the program's .js and .wasm, the icon and the font, for any static web server.
-WEB_DIR ?= build-web
 SERVE_PORT ?= 8000
 # Debian's python3-selenium is installed for Debian's own Python, which need not be the first
 # python3 on the PATH.
@@ -131,13 +123,8 @@ WEB_PYTHON ?= /usr/bin/python3
 
 web:
 	$(call install_packages,$(WEB_LISTS))
-	@if [ -f $(WEB_DIR)/CMakeCache.txt ] && ! grep -q '^LIFE_BACKEND:STRING=web$$' $(WEB_DIR)/CMakeCache.txt; then \
-	  echo "error: $(WEB_DIR) was configured for another backend. Remove it (make clean) and try again." >&2; \
-	  exit 1; \
-	fi
-	@[ -f $(WEB_DIR)/Makefile ] || emcmake cmake -S . -B $(WEB_DIR) -DLIFE_BACKEND=web \
-	  -DCMAKE_BUILD_TYPE=Release -DLIFE_BUILD_BENCH=OFF
-	cmake --build $(WEB_DIR) -j $(JOBS)
+	$(call configure,web,$(WEB_DIR))
+	cmake --build --preset web -j $(JOBS)
 
 serve: web
 	@echo "Serving $(WEB_DIR)/site at http://127.0.0.1:$(SERVE_PORT)/ (Ctrl+C stops it)"
@@ -145,16 +132,18 @@ serve: web
 
 # The core and platform tests under Node, and the page in headless Chromium.
 test-web: web
-	cd $(WEB_DIR) && ctest --output-on-failure -j $(JOBS)
+	$(call install_packages,$(TEST_WEB_LISTS))
+	ctest --preset web -j $(JOBS)
 
 # The real run loop at Fast in headless Chromium, with painting and message processing.
 bench-web: web
+	$(call install_packages,$(BENCH_WEB_LISTS))
 	$(WEB_PYTHON) bench/web/run-loop-bench.py $(WEB_DIR)/site
 
 bench:
 	$(call install_packages,$(BENCH_LISTS))
-	$(call configure,$(BUILD_DIR),$(BUILD_OPTIONS))
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target life_core_bench life_window_bench
+	$(call configure,full,$(BUILD_DIR))
+	cmake --build --preset full -j $(JOBS) --target life_core_bench life_window_bench
 	$(BUILD_DIR)/bench/life_core_bench
 	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $(BUILD_DIR)/bench/life_window_bench
 
@@ -162,14 +151,14 @@ bench:
 # `apt-get install ./<file>` installs it with its dependencies.
 package:
 	$(call install_packages,$(PACKAGE_LISTS))
-	$(call configure,$(PROGRAM_DIR),$(PROGRAM_OPTIONS))
-	cmake --build $(PROGRAM_DIR) -j $(JOBS)
+	$(call configure,program,$(PROGRAM_DIR))
+	cmake --build --preset program -j $(JOBS)
 	cd $(PROGRAM_DIR) && cpack -G DEB
 	@echo "Debian package: $$(ls -t $(PROGRAM_DIR)/game-of-life_*.deb | head -n 1)"
 
 # Prints the packages a command installs, one a line, e.g. `make -s packages-for-run`.
-packages-for-run packages-for-test packages-for-bench packages-for-package packages-for-windows packages-for-web: packages-for-%:
-	@$(call package_names,$($(shell echo $* | tr a-z A-Z)_LISTS))
+$(addprefix packages-for-,$(COMMANDS)): packages-for-%:
+	@$(call package_names,$($(subst -,_,$(shell echo $* | tr a-z A-Z))_LISTS))
 
 clean:
-	rm -rf $(BUILD_DIR) $(PROGRAM_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR) $(WEB_DIR)
+	rm -rf $(BUILD_DIR) $(PROGRAM_DIR) $(SANITIZE_DIR) $(WIN32_DIR) $(WEB_DIR)

@@ -14,12 +14,3 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=${LIFE_NODE_MODU
 # cannot read files, so that fetch is turned off.
 find_program(LIFE_NODE NAMES node nodejs REQUIRED)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${LIFE_NODE} --no-experimental-fetch)
-
-# No GoogleTest is installed for this target, so the tests build it from Debian's sources.
-if(LIFE_BUILD_TESTS)
-  set(LIFE_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources")
-  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
-  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-  add_subdirectory(${LIFE_GTEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-endif()

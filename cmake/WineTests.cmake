@@ -9,7 +9,7 @@ set(LIFE_WINE_WINDOWED_EMULATOR ${PROJECT_SOURCE_DIR}/tools/wine-run.sh ${LIFE_W
 # Tests are listed when CTest runs, under Wine, not while building.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 # Every test of this build is a Windows test.
-set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY LABELS windows)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY LABELS win32)
 # Making a prefix takes Wine about ten seconds, longer than listing a program's tests may; the
 # build makes both.
 add_custom_command(OUTPUT ${LIFE_WINE_DIR}/prefix-made ${LIFE_WINE_SESSION_DIR}/prefix-made

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch root and checks the launcher entry, icons, metainfo and program there.
-# Usage: check-install-tree.sh <build dir> <ProgramTitle.h>
+# Usage: check-install-tree.sh <build dir> <program title>
 set -euo pipefail
 build_dir=$1
 source "$(dirname "$0")/installed-tree.sh"
-title=$(program_title "$2")
+title=$2
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package into a scratch directory, checks its control fields and contents, then unpacks
 # it and starts the unpacked program on a virtual X display until its window appears.
-# Usage: check-package.sh <build dir> <ProgramTitle.h> <version>
+# Usage: check-package.sh <build dir> <program title> <version>
 set -euo pipefail
 build_dir=$1
 version=$3
 source "$(dirname "$0")/installed-tree.sh"
-title=$(program_title "$2")
+title=$2
 
 scratch=$(mktemp -d)
 program_pid=

@@ -11,17 +11,6 @@ fail() {
   failures=$((failures + 1))
 }
 
-# The title is written once, in the program's header; the launcher must show the same.
-program_title() {
-  local header=$1 title
-  title=$(sed -n 's/.*ProgramTitle *= *"\([^"]*\)".*/\1/p' "$header")
-  if [[ -z $title ]]; then
-    echo "FAIL: no ProgramTitle in $header" >&2
-    exit 1
-  fi
-  printf '%s\n' "$title"
-}
-
 # Paths relative to the root, as a package lists them.
 expected_files() {
   echo "usr/bin/$EXECUTABLE"

@@ -1,5 +1,6 @@
 """The error box in the browser, on a small window whose Fail button throws from its handler."""
 
+import os
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -8,7 +9,7 @@ from page import PageTest, wait_for
 
 FAIL = (10 + 40, 10 + 12)
 COUNT = (10 + 40, 50 + 12)
-TITLE = "Game of Life"
+TITLE = os.environ["LIFE_PROGRAM_TITLE"]
 MESSAGE = "The handler failed on purpose."
 
 

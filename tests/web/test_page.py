@@ -43,7 +43,7 @@ TAB_ORDER = (["Population vs. Iterations", "Population", "Iterations", "Delta Po
 class PageLooksTest(PageTest):
 
     def test_the_page_has_the_programs_title_and_icon_and_needs_no_special_headers(self):
-        self.assertEqual(self.driver.title, "Game of Life")
+        self.assertEqual(self.driver.title, os.environ["LIFE_PROGRAM_TITLE"])
         icon = self.driver.execute_async_script("""
             const done = arguments[0];
             const link = document.querySelector('link[rel=icon]');

@@ -6,7 +6,7 @@ the plot from screenshots (ImageMagick's import) and the edit boxes and the spee
 inspect-window.exe, a Windows helper that asks them with WM_GETTEXT and TBM_GETPOS.
 
     wine_e2e.py --list
-    wine_e2e.py TEST --program EXE --inspector EXE --wine WINE_RUN --wine-dir DIR
+    wine_e2e.py TEST --program EXE --inspector EXE --wine WINE_RUN --wine-dir DIR --title TITLE
 """
 import argparse
 import os
@@ -15,7 +15,6 @@ import sys
 import time
 import unittest
 
-TITLE = "Game of Life"
 WORLD_LEFT, WORLD_TOP, SIZE = 24, 257, 100
 PLOT_LEFT, PLOT_TOP = 449, 257
 BLACK, WHITE, GREY = 0x000000, 0xFFFFFF, 0x808080
@@ -149,7 +148,7 @@ class ProgramTest(unittest.TestCase):
             time.sleep(0.05)
 
     def find_window(self):
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % TITLE],
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^%s$" % options.title],
                                env=self.env, capture_output=True, text=True).stdout.split()
         return found[0] if found else None
 
@@ -181,7 +180,7 @@ class ProgramTest(unittest.TestCase):
         self.click((WORLD_LEFT + 4 * x + 2, WORLD_TOP + 4 * y + 2))
 
     def inspect(self, command):
-        return subprocess.run([options.wine, options.wine_dir, options.inspector, TITLE, command], env=self.env,
+        return subprocess.run([options.wine, options.wine_dir, options.inspector, options.title, command], env=self.env,
                               capture_output=True, text=True).stdout
 
     def close_window(self):
@@ -382,7 +381,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("test", nargs="?")
     parser.add_argument("--list", action="store_true")
-    for option in ("--program", "--inspector", "--wine", "--wine-dir"):
+    for option in ("--program", "--inspector", "--wine", "--wine-dir", "--title"):
         parser.add_argument(option)
     options = parser.parse_args()
     names = unittest.TestLoader().getTestCaseNames(WindowsProgramTest)
