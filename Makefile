@@ -140,12 +140,18 @@ bench-web: web
 	$(call install_packages,$(BENCH_WEB_LISTS))
 	$(WEB_PYTHON) bench/web/run-loop-bench.py $(WEB_DIR)/site
 
+# The core and window benchmarks, and the run loop in the browser and under Wine when their builds
+# are there (BENCH_ALL=1 makes them first); the figures go to docs/benchmarks.md.
 bench:
 	$(call install_packages,$(BENCH_LISTS))
 	$(call configure,full,$(BUILD_DIR))
 	cmake --build --preset full -j $(JOBS) --target life_core_bench life_window_bench
-	$(BUILD_DIR)/bench/life_core_bench
-	QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $(BUILD_DIR)/bench/life_window_bench
+	@if [ -n "$(BENCH_ALL)" ]; then $(MAKE) --no-print-directory web win32; fi
+	@if [ -f $(WEB_DIR)/CMakeCache.txt ]; then $(MAKE) --no-print-directory web; fi
+	@if [ -f $(WIN32_DIR)/CMakeCache.txt ]; then \
+	  cmake --build --preset win32 -j $(JOBS) --target life_run_loop_bench; fi
+	python3 tools/bench-report.py --build $(BUILD_DIR) --out docs/benchmarks.md --web-site $(WEB_DIR)/site \
+	  --web-python $(WEB_PYTHON) --win32-build $(WIN32_DIR)
 
 # The Debian package is made from the program's own build and lands in its directory;
 # `apt-get install ./<file>` installs it with its dependencies.

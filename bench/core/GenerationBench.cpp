@@ -1,4 +1,5 @@
 #include "BenchSettings.h"
+#include "GenerationKernel.h"
 #include "LifeRule.h"
 #include "SoupWorlds.h"
 #include "WorldListener.h"
@@ -29,6 +30,7 @@ void RunGenerationsFrom(benchmark::State& state, const WorldGrid& start) {
     }
     state.counters["per_generation"] =
         benchmark::Counter(span, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetLabel(BestGenerationKernel().name);
     SetWorldListener(nullptr);
 }
 

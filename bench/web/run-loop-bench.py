@@ -11,9 +11,11 @@ speed bar cannot be set back between two iterations from outside, so for that pl
 the rate up to the first such wait (a pause of the program's turns of 50 ms or more), with the
 count that the page showed during it.
 
-Usage: run-loop-bench.py SITE_FOLDER
+Usage: run-loop-bench.py SITE_FOLDER [--json FILE]
+With --json the figures are also written to FILE, one object per kind of run.
 """
 
+import json
 import os
 import shutil
 import statistics
@@ -63,7 +65,8 @@ requestAnimationFrame(sample);
 """
 
 
-def main(folder):
+def main(folder, json_path=None):
+    results = []
     site = StaticSite(folder)
     profile = tempfile.mkdtemp(prefix="life-chromium-")
     driver = start_chromium(profile)
@@ -119,13 +122,26 @@ def main(folder):
             print("%-28s %18s %26s" % (
                 "%d ms, plot %d" % (run_ms, plot),
                 "%.0f (%.0f-%.0f)" % (statistics.median(rates), min(rates), max(rates)), latency))
+            results.append({
+                "run_ms": run_ms, "plot": plot, "runs": REPETITIONS,
+                "iterations_per_second": statistics.median(rates),
+                "iterations_per_second_range": [min(rates), max(rates)],
+                # Runs that slowed themselves down have no Stop figure.
+                "stop_to_end_ms": statistics.median(latencies) if latencies else None,
+            })
     finally:
         driver.quit()
         site.close()
         shutil.rmtree(profile, ignore_errors=True)
+    if json_path:
+        with open(json_path, "w", encoding="utf-8") as out:
+            json.dump(results, out, indent=1)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    if len(sys.argv) == 2:
+        main(sys.argv[1])
+    elif len(sys.argv) == 4 and sys.argv[2] == "--json":
+        main(sys.argv[1], sys.argv[3])
+    else:
         sys.exit(__doc__)
-    main(sys.argv[1])
