@@ -68,10 +68,8 @@ WINE_LINE = re.compile(r"plot (\d+), first (\d+) ms of a soup: (\d+) iterations 
 def wine_run_loop(build):
     """The Windows build's run loop under Wine on a private X server; None without its benchmark."""
     build = pathlib.Path(build)
-    # The benchmark's folder was once named for the platform rather than the backend.
-    programs = [build / "bench/win32/life_run_loop_bench.exe"]
-    program = next((p for p in programs if p.is_file()), None)
-    if program is None:
+    program = build / "bench/win32/life_run_loop_bench.exe"
+    if not program.is_file():
         return None
     session = build / "wine-session"
     run([ROOT / "tools/wine-session.sh", "start", session])
