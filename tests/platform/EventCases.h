@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -44,3 +45,6 @@ public:
         return info.param.Name;
     }
 };
+
+inline void PrintTo(const EventCases::Press& c, std::ostream* out) { *out << c.Name; }
+inline void PrintTo(const EventCases::Throw& c, std::ostream* out) { *out << c.Name; }
