@@ -21,7 +21,9 @@ Framing FramingOf(Creature creature, const CreatureTemplate& t) {
     }
 }
 
-TColor ColourOf(Creature creature, int i, int j) {
+}  // namespace
+
+TColor LegendColour(Creature creature, int i, int j) {
     switch (creature) {
         case Creature::Block: return RGB(0, 254, 130);
         case Creature::Cross: return RGB(0, 244, 254);
@@ -42,8 +44,6 @@ TColor ColourOf(Creature creature, int i, int j) {
     }
 }
 
-}  // namespace
-
 TBitmap CreaturePicture(Creature creature) {
     const CreatureTemplate& t = TemplateOf(creature);
     const Framing frame = FramingOf(creature, t);
@@ -53,7 +53,7 @@ TBitmap CreaturePicture(Creature creature) {
             if (t.Cells[j * t.Width + i] == 1) {
                 const int left = frame.offsetX + i * Scale;
                 const int top = frame.offsetY + j * Scale;
-                picture.FillRect({left, top, left + Scale, top + Scale}, ColourOf(creature, i, j));
+                picture.FillRect({left, top, left + Scale, top + Scale}, LegendColour(creature, i, j));
             }
     return picture;
 }

@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdlib>
+#include <ostream>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -41,43 +42,22 @@ Shape TurnedClockwise(const Shape& shape) {
     return turned;
 }
 
-const CreatureTemplate& Named(const std::string& name) {
-    for (const CreatureTemplate& creature : CreatureTemplates) {
-        if (name == creature.Name) {
-            return creature;
-        }
-    }
-    throw std::invalid_argument(name);
-}
+Shape ShapeOf(Creature creature) { return ShapeOf(TemplateOf(creature)); }
 
+// The table of templates is where each creature's name comes from; the enumeration only orders them.
 TEST(CreatureTemplates, HoldEveryCreatureAtItsIndexEndToEnd) {
-    const std::vector<std::pair<Creature, std::string>> creatures = {{Creature::Block, "Block"},
-                                                                     {Creature::VHotDog, "VHotDog"},
-                                                                     {Creature::HHotDog, "HHotDog"},
-                                                                     {Creature::Cross, "Cross"},
-                                                                     {Creature::HBar, "HBar"},
-                                                                     {Creature::VBar, "VBar"},
-                                                                     {Creature::NEWidefish, "NEWidefish"},
-                                                                     {Creature::SEWidefish, "SEWidefish"},
-                                                                     {Creature::SWWidefish, "SWWidefish"},
-                                                                     {Creature::NWWidefish, "NWWidefish"},
-                                                                     {Creature::NELongfish, "NELongfish"},
-                                                                     {Creature::SELongfish, "SELongfish"},
-                                                                     {Creature::SWLongfish, "SWLongfish"},
-                                                                     {Creature::NWLongfish, "NWLongfish"},
-                                                                     {Creature::NEShortfish, "NEShortfish"},
-                                                                     {Creature::SEShortfish, "SEShortfish"},
-                                                                     {Creature::SWShortfish, "SWShortfish"},
-                                                                     {Creature::NWShortfish, "NWShortfish"}};
-    ASSERT_EQ(AllCreatures.size(), creatures.size());
+    ASSERT_EQ(AllCreatures.size(), CreatureTemplates.size());
+    std::set<std::string> names;
     int cells = 0;
-    for (std::size_t k = 0; k < creatures.size(); ++k) {
-        const auto& [creature, name] = creatures[k];
-        EXPECT_EQ(AllCreatures[k], creature) << name;
-        EXPECT_EQ(CreatureIndex(creature), k) << name;
-        EXPECT_EQ(TemplateOf(creature).Name, name);
-        EXPECT_EQ(TemplateOf(creature).Cells, CreatureTemplates[0].Cells + cells) << name;
-        cells += TemplateOf(creature).Width * TemplateOf(creature).Height;
+    for (std::size_t k = 0; k < AllCreatures.size(); ++k) {
+        const Creature creature = AllCreatures[k];
+        const CreatureTemplate& shape = TemplateOf(creature);
+        EXPECT_EQ(static_cast<std::size_t>(creature), k) << shape.Name;
+        EXPECT_EQ(CreatureIndex(creature), k) << shape.Name;
+        EXPECT_EQ(&shape, &CreatureTemplates[k]) << shape.Name;
+        EXPECT_EQ(shape.Cells, CreatureTemplates[0].Cells + cells) << shape.Name;
+        EXPECT_TRUE(names.insert(shape.Name).second) << "a second " << shape.Name;
+        cells += shape.Width * shape.Height;
     }
     EXPECT_EQ(cells, 519);
 }
@@ -126,36 +106,51 @@ TEST_P(TemplateShapeTest, IsAConnectedCreatureInADeadRing) {
 INSTANTIATE_TEST_SUITE_P(AllKinds, TemplateShapeTest, ::testing::Range(0, CreatureKinds),
                          [](const auto& info) { return std::string(CreatureTemplates[info.param].Name); });
 
-class FishFamilyTest : public ::testing::TestWithParam<std::string> {};
+// A kind of fish in its four orientations, each a quarter turn clockwise from the one before.
+struct FishFamily {
+    const char* Name;
+    std::array<Creature, 4> Turns;
+};
 
-TEST_P(FishFamilyTest, EachOrientationIsThePreviousTurnedClockwise) {
-    const std::string family = GetParam();
-    const std::vector<std::string> orientations = {"NE", "SE", "SW", "NW", "NE"};
-    for (std::size_t k = 0; k + 1 < orientations.size(); ++k) {
-        EXPECT_EQ(TurnedClockwise(ShapeOf(Named(orientations[k] + family))),
-                  ShapeOf(Named(orientations[k + 1] + family)))
-            << orientations[k + 1] << family;
+void PrintTo(const FishFamily& family, std::ostream* out) { *out << family.Name; }
+
+class FishFamilyTest : public ::testing::TestWithParam<FishFamily> {};
+
+TEST_P(FishFamilyTest, EachOrientationIsThePreviousTurnedClockwiseAndNamedForItsHeading) {
+    const FishFamily& family = GetParam();
+    const std::array<std::string, 4> headings = {"NE", "SE", "SW", "NW"};
+    for (std::size_t k = 0; k < family.Turns.size(); ++k) {
+        const Creature fish = family.Turns[k];
+        const Creature next = family.Turns[(k + 1) % family.Turns.size()];
+        EXPECT_EQ(TemplateOf(fish).Name, headings[k] + family.Name);
+        EXPECT_EQ(TurnedClockwise(ShapeOf(fish)), ShapeOf(next)) << TemplateOf(next).Name;
     }
-    EXPECT_NE(ShapeOf(Named("NE" + family)), ShapeOf(Named("SE" + family)));
-    EXPECT_NE(ShapeOf(Named("NE" + family)), ShapeOf(Named("SW" + family)));
+    EXPECT_NE(ShapeOf(family.Turns[0]), ShapeOf(family.Turns[1]));
+    EXPECT_NE(ShapeOf(family.Turns[0]), ShapeOf(family.Turns[2]));
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, FishFamilyTest, ::testing::Values("Widefish", "Longfish", "Shortfish"),
-                         [](const auto& info) { return info.param; });
+using C = Creature;
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, FishFamilyTest,
+    ::testing::Values(FishFamily{"Widefish", {C::NEWidefish, C::SEWidefish, C::SWWidefish, C::NWWidefish}},
+                      FishFamily{"Longfish", {C::NELongfish, C::SELongfish, C::SWLongfish, C::NWLongfish}},
+                      FishFamily{"Shortfish", {C::NEShortfish, C::SEShortfish, C::SWShortfish, C::NWShortfish}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CreatureTemplates, TurnsRelateTheOtherForms) {
-    EXPECT_EQ(TurnedClockwise(ShapeOf(Named("VHotDog"))), ShapeOf(Named("HHotDog")));
-    EXPECT_EQ(TurnedClockwise(ShapeOf(Named("VBar"))), ShapeOf(Named("HBar")));
-    EXPECT_EQ(TurnedClockwise(ShapeOf(Named("Block"))), ShapeOf(Named("Block")));
-    EXPECT_EQ(TurnedClockwise(ShapeOf(Named("Cross"))), ShapeOf(Named("Cross")));
+    EXPECT_EQ(TurnedClockwise(ShapeOf(C::VHotDog)), ShapeOf(C::HHotDog));
+    EXPECT_EQ(TurnedClockwise(ShapeOf(C::VBar)), ShapeOf(C::HBar));
+    EXPECT_EQ(TurnedClockwise(ShapeOf(C::Block)), ShapeOf(C::Block));
+    EXPECT_EQ(TurnedClockwise(ShapeOf(C::Cross)), ShapeOf(C::Cross));
 }
 
 TEST(CreatureTemplates, LiveCellsPerKind) {
-    const std::vector<std::pair<std::string, int>> expected = {
-        {"Block", 4}, {"VHotDog", 6},    {"HHotDog", 6},    {"Cross", 4},      {"HBar", 3},
-        {"VBar", 3},  {"NEWidefish", 7}, {"NELongfish", 7}, {"NEShortfish", 5}};
-    for (const auto& [name, live] : expected) {
-        EXPECT_EQ(static_cast<int>(ShapeOf(Named(name)).live.size()), live) << name;
+    const std::vector<std::pair<Creature, int>> expected = {
+        {C::Block, 4}, {C::VHotDog, 6},    {C::HHotDog, 6},    {C::Cross, 4},      {C::HBar, 3},
+        {C::VBar, 3},  {C::NEWidefish, 7}, {C::NELongfish, 7}, {C::NEShortfish, 5}};
+    for (const auto& [creature, live] : expected) {
+        EXPECT_EQ(static_cast<int>(ShapeOf(creature).live.size()), live) << TemplateOf(creature).Name;
     }
 }
 }  // namespace

@@ -1,12 +1,9 @@
-#include <optional>
-#include <stdexcept>
+#include <chrono>
 
+#include "EventCases.h"
 #include "FormFixture.h"
 
 namespace {
-
-constexpr TRect Box = TTestForm::BoxRect;
-constexpr TRect LabelBox = TTestForm::LabelRect;
 
 class EventTest : public FormFixture {
 protected:
@@ -19,86 +16,24 @@ protected:
     std::vector<std::string> errors_;
 };
 
-struct PressCase {
-    const char* Name;
-    double X, Y;  // in the window, fractional where a scaled screen puts the point between pixels
-    TMouseButton Button;
-    std::optional<MousePress> Expected;  // Sender is ignored
-};
-
-class MousePressTest : public EventTest, public ::testing::WithParamInterface<PressCase> {};
+class MousePressTest : public EventTest, public ::testing::WithParamInterface<EventCases::Press> {};
 
 TEST_P(MousePressTest, GoesToTheTopmostGraphicControlUnderThePixelOfThePointInItsCoordinates) {
-    const PressCase& c = GetParam();
-    if (std::string(c.Name) == "OnAVisibleLabel") Form().LabelOver->SetVisible(true);
-    Form().MouseDown(c.Button, 0, c.X, c.Y);
-    if (!c.Expected) {
-        EXPECT_TRUE(Form().Presses.empty());
-        return;
-    }
-    ASSERT_EQ(Form().Presses.size(), 1u);
-    const MousePress& press = Form().Presses.front();
-    EXPECT_EQ(press.Sender, Form().PaintBoxFront);
-    EXPECT_EQ(press.Button, c.Expected->Button);
-    EXPECT_EQ(press.X, c.Expected->X);
-    EXPECT_EQ(press.Y, c.Expected->Y);
+    EventCases::CheckPress(GetParam(), Form(),
+                           [&](double x, double y, TMouseButton button) { Form().MouseDown(button, 0, x, y); });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, MousePressTest,
-    ::testing::Values(
-        PressCase{"TopLeftPixel", Box.Left, Box.Top, mbLeft, MousePress{nullptr, mbLeft, 0, 0}},
-        PressCase{"BottomRightPixel", Box.Right - 1, Box.Bottom - 1, mbLeft, MousePress{nullptr, mbLeft, 99, 79}},
-        PressCase{"RightButton", Box.Left + 7, Box.Top + 9, mbRight, MousePress{nullptr, mbRight, 7, 9}},
-        PressCase{"MiddleButton", Box.Left + 4, Box.Top, mbMiddle, MousePress{nullptr, mbMiddle, 4, 0}},
-        PressCase{"LastHalfOfAPixel", Box.Left + 3.5, Box.Top + 3.5, mbLeft, MousePress{nullptr, mbLeft, 3, 3}},
-        PressCase{"LastThirdOfAPixel", Box.Left + 7 + 2.0 / 3, Box.Top + 1.0 / 3, mbLeft,
-                  MousePress{nullptr, mbLeft, 7, 0}},
-        PressCase{"LastHalfOfTheLastPixel", Box.Right - 0.5, Box.Bottom - 0.5, mbLeft,
-                  MousePress{nullptr, mbLeft, 99, 79}},
-        PressCase{"HalfAPixelLeftOfTheBox", Box.Left - 0.5, Box.Top + 1, mbLeft, std::nullopt},
-        PressCase{"HalfAPixelAboveTheBox", Box.Left + 1, Box.Top - 0.5, mbLeft, std::nullopt},
-        PressCase{"UnderAHiddenLabel", LabelBox.Left + 2, LabelBox.Top + 2, mbLeft,
-                  MousePress{nullptr, mbLeft, LabelBox.Left + 2 - Box.Left, LabelBox.Top + 2 - Box.Top}},
-        PressCase{"OnAVisibleLabel", LabelBox.Left + 2, LabelBox.Top + 2, mbLeft, std::nullopt},
-        PressCase{"LeftOfTheBox", Box.Left - 1, Box.Top, mbLeft, std::nullopt},
-        PressCase{"BelowTheBox", Box.Left, Box.Bottom, mbLeft, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Presses, MousePressTest, ::testing::ValuesIn(EventCases::Presses()),
+                         EventCases::Name<EventCases::Press>);
 
-struct ThrowCase {
-    const char* Name;
-    std::function<void()> Throw;
-    std::string Message;
-    std::string Logged;  // what standard error must show, if anything
-};
-
-class HandlerExceptionTest : public EventTest, public ::testing::WithParamInterface<ThrowCase> {};
+class HandlerExceptionTest : public EventTest, public ::testing::WithParamInterface<EventCases::Throw> {};
 
 TEST_P(HandlerExceptionTest, IsShownWithItsMessageAndTheProgramGoesOn) {
-    Form().ClickAction = GetParam().Throw;
-    ::testing::internal::CaptureStderr();
-    Form().ButtonAct->Click();
-    const std::string logged = ::testing::internal::GetCapturedStderr();
-    ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_EQ(errors_.front(), GetParam().Message);
-    if (GetParam().Logged.empty())
-        EXPECT_EQ(logged, "");
-    else
-        EXPECT_NE(logged.find(GetParam().Logged), std::string::npos) << logged;
-
-    Form().ClickAction = nullptr;
-    Form().ButtonAct->Click();
-    EXPECT_EQ(Form().Clicks, 2);
-    EXPECT_EQ(errors_.size(), 1u);
+    EventCases::CheckThrow(GetParam(), Form(), errors_, [&] { Form().ButtonAct->Click(); });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Throws, HandlerExceptionTest,
-    ::testing::Values(ThrowCase{"PlatformException", [] { throw Exception("Out of cells"); }, "Out of cells", ""},
-                      ThrowCase{"EmptyPlatformException", [] { throw Exception(""); }, "", ""},
-                      ThrowCase{"StandardException", [] { throw std::runtime_error("grid lost"); }, "", "grid lost"},
-                      ThrowCase{"NotAnException", [] { throw 42; }, "", "unknown"}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Throws, HandlerExceptionTest, ::testing::ValuesIn(EventCases::Throws()),
+                         EventCases::Name<EventCases::Throw>);
 
 TEST_F(EventTest, WithoutAHandlerOfItsOwnTheErrorBoxShowsTheError) {
     Application->OnException = nullptr;

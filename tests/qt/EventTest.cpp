@@ -8,58 +8,42 @@
 #include <QWidget>
 #include <QWindow>
 #include <optional>
-#include <stdexcept>
 
+#include "EventCases.h"
 #include "QtFixture.h"
 
 namespace {
 
 constexpr TRect Box = TTestForm::BoxRect;
-constexpr TRect LabelBox = TTestForm::LabelRect;
 
 using EventTest = QtFixture;
 
-struct PressCase {
-    const char* Name;
-    QPoint At;
-    Qt::MouseButton Button;
-    std::optional<MousePress> Expected;  // Sender is ignored
-};
-
-class MousePressTest : public EventTest, public ::testing::WithParamInterface<PressCase> {};
-
-TEST_P(MousePressTest, GoesToTheTopmostGraphicControlUnderThePointInItsCoordinates) {
-    const PressCase& c = GetParam();
-    if (std::string(c.Name) == "OnAVisibleLabel") Form().LabelOver->SetVisible(true);
-    QTest::mouseClick(Window(), c.Button, Qt::NoModifier, c.At);
-    if (!c.Expected) {
-        EXPECT_TRUE(Form().Presses.empty());
-        return;
+Qt::MouseButton QtButton(TMouseButton button) {
+    switch (button) {
+        case mbRight: return Qt::RightButton;
+        case mbMiddle: return Qt::MiddleButton;
+        default: return Qt::LeftButton;
     }
-    ASSERT_EQ(Form().Presses.size(), 1u);
-    const MousePress& press = Form().Presses.front();
-    EXPECT_EQ(press.Sender, Form().PaintBoxFront);
-    EXPECT_EQ(press.Button, c.Expected->Button);
-    EXPECT_EQ(press.X, c.Expected->X);
-    EXPECT_EQ(press.Y, c.Expected->Y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, MousePressTest,
-    ::testing::Values(
-        PressCase{"TopLeftPixel", {Box.Left, Box.Top}, Qt::LeftButton, MousePress{nullptr, mbLeft, 0, 0}},
-        PressCase{
-            "BottomRightPixel", {Box.Right - 1, Box.Bottom - 1}, Qt::LeftButton, MousePress{nullptr, mbLeft, 99, 79}},
-        PressCase{"RightButton", {Box.Left + 7, Box.Top + 9}, Qt::RightButton, MousePress{nullptr, mbRight, 7, 9}},
-        PressCase{"MiddleButton", {Box.Left + 4, Box.Top}, Qt::MiddleButton, MousePress{nullptr, mbMiddle, 4, 0}},
-        PressCase{"UnderAHiddenLabel",
-                  {LabelBox.Left + 2, LabelBox.Top + 2},
-                  Qt::LeftButton,
-                  MousePress{nullptr, mbLeft, LabelBox.Left + 2 - Box.Left, LabelBox.Top + 2 - Box.Top}},
-        PressCase{"OnAVisibleLabel", {LabelBox.Left + 2, LabelBox.Top + 2}, Qt::LeftButton, std::nullopt},
-        PressCase{"LeftOfTheBox", {Box.Left - 1, Box.Top}, Qt::LeftButton, std::nullopt},
-        PressCase{"BelowTheBox", {Box.Left, Box.Bottom}, Qt::LeftButton, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.Name); });
+class MousePressTest : public EventTest, public ::testing::WithParamInterface<EventCases::Press> {};
+
+TEST_P(MousePressTest, GoesToTheTopmostGraphicControlUnderThePointInItsCoordinates) {
+    EventCases::CheckPress(GetParam(), Form(), [&](double x, double y, TMouseButton button) {
+        const QPointF at(x, y);
+        if (at == at.toPoint()) {
+            QTest::mouseClick(Window(), QtButton(button), Qt::NoModifier, at.toPoint());
+            return;
+        }
+        // QTest takes whole pixels only; a scaled screen reports points between them.
+        QMouseEvent press(QEvent::MouseButtonPress, at, Window()->mapToGlobal(at), QtButton(button), QtButton(button),
+                          Qt::NoModifier);
+        QApplication::sendEvent(Window(), &press);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, MousePressTest, ::testing::ValuesIn(EventCases::Presses()),
+                         EventCases::Name<EventCases::Press>);
 
 TEST_F(EventTest, ADoubleClickIsTwoPresses) {
     // Through the window, as the window system delivers it: press, release, double click, release.
@@ -79,34 +63,15 @@ TEST_F(EventTest, MovingTheMouseWithAButtonDownPressesNothingMore) {
     EXPECT_EQ(Form().Presses.size(), 1u);
 }
 
-struct ThrowCase {
-    const char* Name;
-    std::function<void()> Throw;
-    std::string Message;
-};
-
-class HandlerExceptionTest : public EventTest, public ::testing::WithParamInterface<ThrowCase> {};
+class HandlerExceptionTest : public EventTest, public ::testing::WithParamInterface<EventCases::Throw> {};
 
 TEST_P(HandlerExceptionTest, IsShownWithItsMessageAndTheProgramGoesOn) {
     QWidget* button = WidgetOf(*Form().ButtonAct);
-    Form().ClickAction = GetParam().Throw;
-    QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_EQ(errors_.size(), 1u);
-    EXPECT_EQ(errors_.front(), GetParam().Message);
-
-    Form().ClickAction = nullptr;
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_EQ(Form().Clicks, 2);
-    EXPECT_EQ(errors_.size(), 1u);
+    EventCases::CheckThrow(GetParam(), Form(), errors_, [&] { QTest::mouseClick(button, Qt::LeftButton); });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Throws, HandlerExceptionTest,
-    ::testing::Values(ThrowCase{"PlatformException", [] { throw Exception("Out of cells"); }, "Out of cells"},
-                      ThrowCase{"EmptyPlatformException", [] { throw Exception(""); }, ""},
-                      ThrowCase{"StandardException", [] { throw std::runtime_error("not shown"); }, ""},
-                      ThrowCase{"NotAnException", [] { throw 42; }, ""}),
-    [](const auto& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Throws, HandlerExceptionTest, ::testing::ValuesIn(EventCases::Throws()),
+                         EventCases::Name<EventCases::Throw>);
 
 TEST_F(EventTest, AButtonClicksOnReleaseOnly) {
     QWidget* button = WidgetOf(*Form().ButtonAct);

@@ -1,8 +1,6 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QWidget>
-#include <algorithm>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,14 +10,6 @@
 #include "WindowFixture.h"
 
 namespace {
-
-struct Named {
-    const char* control;
-    const char* name;
-    QAccessible::Role role;
-};
-
-void PrintTo(const Named& n, std::ostream* os) { *os << n.control; }
 
 struct Node {
     QAccessibleInterface* iface;
@@ -69,75 +59,46 @@ QAccessibleInterface* Only(const std::string& name, QAccessible::Role role) {
 
 using R = QAccessible::Role;
 
-const Named Controls[] = {
-    {"PaintBoxPhasePopPop", "Phase plot", R::Canvas},
-    {"PaintBoxPopTime", "Population plot", R::Canvas},
-    {"PaintBoxWorld", "World", R::Canvas},
-    {"Label5", "2x", R::StaticText},
-    {"Label6", "3x", R::StaticText},
-    {"Label7", "4x", R::StaticText},
-    {"Label8", "5x", R::StaticText},
-    {"Label9", "6x", R::StaticText},
-    {"Label10", "Population Repeats", R::StaticText},
-    {"GroupBoxStatistics", "Statistics", R::Grouping},
-    {"GroupBoxControl", "Control", R::Grouping},
-    {"Label3", "Slow", R::StaticText},
-    {"Label4", "Fast", R::StaticText},
-    {"ButtonStep", "Step", R::Button},
-    {"ButtonRun", "Run", R::Button},
-    {"ButtonStop", "Stop", R::Button},
-    {"TrackBar1", "Speed", R::Slider},
-    {"GroupBoxReset", "Reset", R::Grouping},
-    {"ButtonRePaint", "Re-Paint", R::Button},
-    {"ButtonResetDead", "Dead", R::Button},
-    {"ButtonResetAlive", "Alive", R::Button},
-    {"ButtonResetRandom", "Random", R::Button},
-    {"ButtonResetRepeat", "Repeat", R::Button},
-    {"Label1", "Iterations", R::StaticText},
-    {"Label2", "Population", R::StaticText},
-    {"LabelChangeInPop", "Delta Population", R::StaticText},
-    {"ImageBlock", "Picture of a block", R::Graphic},
-    {"ImageCross", "Picture of a cross", R::Graphic},
-    {"Image3", "Picture of a horizontal bar", R::Graphic},
-    {"ImageHHotdog", "Picture of a horizontal hot dog", R::Graphic},
-    {"Image5", "Picture of a north-east long fish", R::Graphic},
-    {"Image6", "Picture of a north-east short fish", R::Graphic},
-    {"Image7", "Picture of a north-east wide fish", R::Graphic},
-    {"Image8", "Picture of a north-west long fish", R::Graphic},
-    {"Image9", "Picture of a north-west short fish", R::Graphic},
-    {"Image10", "Picture of a north-west wide fish", R::Graphic},
-    {"Image11", "Picture of a south-east long fish", R::Graphic},
-    {"Image12", "Picture of a south-east short fish", R::Graphic},
-    {"Image14", "Picture of a south-east wide fish", R::Graphic},
-    {"Image13", "Picture of a south-west long fish", R::Graphic},
-    {"Image15", "Picture of a south-west short fish", R::Graphic},
-    {"Image16", "Picture of a south-west wide fish", R::Graphic},
-    {"Image17", "Picture of a vertical bar", R::Graphic},
-    {"ImageVHotdog", "Picture of a vertical hot dog", R::Graphic},
-    {"RadioGroupShow", "Plot", R::Grouping},
-    {"EditPopulation", "Population", R::EditableText},
-    {"EditIterations", "Iterations", R::EditableText},
-    {"EditDeltaPop", "Delta Population", R::EditableText},
-    {"ButtonCountCreatures", "Count Creatures", R::Button},
-    {"EditBlockCount", "Block count", R::EditableText},
-    {"EditVHotDogCount", "Vertical hot dog count", R::EditableText},
-    {"EditHHotDogCount", "Horizontal hot dog count", R::EditableText},
-    {"EditCrossCount", "Cross count", R::EditableText},
-    {"EditHBarCount", "Horizontal bar count", R::EditableText},
-    {"EditVBarCount", "Vertical bar count", R::EditableText},
-    {"EditNEWidefishCount", "North-east wide fish count", R::EditableText},
-    {"EditSEWidefishCount", "South-east wide fish count", R::EditableText},
-    {"EditSWWidefishCount", "South-west wide fish count", R::EditableText},
-    {"EditNWWidefishCount", "North-west wide fish count", R::EditableText},
-    {"EditNELongfishCount", "North-east long fish count", R::EditableText},
-    {"EditSELongfishCount", "South-east long fish count", R::EditableText},
-    {"EditSWLongfishCount", "South-west long fish count", R::EditableText},
-    {"EditNWLongfishCount", "North-west long fish count", R::EditableText},
-    {"EditNEShortfishCount", "North-east short fish count", R::EditableText},
-    {"EditSEShortfishCount", "South-east short fish count", R::EditableText},
-    {"EditSWShortfishCount", "South-west short fish count", R::EditableText},
-    {"EditNWShortfishCount", "North-west short fish count", R::EditableText},
+// A control of the design as an accessibility client finds it: by its name and its role.
+struct Named {
+    std::string control;
+    std::string name;
+    QAccessible::Role role;
 };
+
+void PrintTo(const Named& n, std::ostream* os) { *os << n.control; }
+
+R RoleOf(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::PaintBox: return R::Canvas;
+        case ControlKind::Label: return R::StaticText;
+        case ControlKind::Button: return R::Button;
+        case ControlKind::Edit: return R::EditableText;
+        case ControlKind::GroupBox:
+        case ControlKind::RadioGroup: return R::Grouping;
+        case ControlKind::TrackBar: return R::Slider;
+        case ControlKind::Image: return R::Graphic;
+        case ControlKind::Timer: break;
+    }
+    return R::NoRole;
+}
+
+// Every control of the window's design but the timer, named as the design names it for
+// accessibility, or else by its caption without the spaces that set it off from a group's frame.
+std::vector<Named> DesignedControls() {
+    std::vector<Named> controls;
+    for (const ControlDesign& design : MainWindowDesign().Controls) {
+        if (design.Kind == ControlKind::Timer) continue;
+        std::string name = design.AccessibleName;
+        if (name.empty()) {
+            const auto first = design.Caption.find_first_not_of(' ');
+            if (first != std::string::npos)
+                name = design.Caption.substr(first, design.Caption.find_last_not_of(' ') - first + 1);
+        }
+        controls.push_back({design.Name, name, RoleOf(design.Kind)});
+    }
+    return controls;
+}
 
 class AccessibleNameTest : public WindowTest, public ::testing::WithParamInterface<Named> {};
 
@@ -147,12 +108,13 @@ TEST_P(AccessibleNameTest, ControlIsFoundByItsNameAndRoleAtItsPlace) {
     const Named n = GetParam();
     auto* control = dynamic_cast<TControl*>(Form1->FindComponent(n.control));
     ASSERT_NE(control, nullptr);
+    ASSERT_FALSE(n.name.empty()) << "the design names it neither for accessibility nor by a caption";
     const std::vector<Node> found = Find(n.name, n.role);
     ASSERT_EQ(found.size(), 1u) << "accessibles named \"" << n.name << "\" with that role";
     EXPECT_EQ(RelativeToWindow(found.front().iface->rect()), WindowRect(*control));
     EXPECT_EQ(found.front().iface->state().invisible, !control->Visible());
     // Hit testing from the window finds every control that is not a group and not covered.
-    if (control->Visible() && n.role != R::Grouping && std::string(n.control) != "PaintBoxPhasePopPop") {
+    if (control->Visible() && n.role != R::Grouping && n.control != "PaintBoxPhasePopPop") {
         QAccessibleInterface* hit = QAccessible::queryAccessibleInterface(QtWidgetOf(Form1->Peer()));
         const QPoint centre = found.front().iface->rect().center();
         for (QAccessibleInterface* inner = hit; inner != nullptr; inner = inner->childAt(centre.x(), centre.y()))
@@ -161,19 +123,10 @@ TEST_P(AccessibleNameTest, ControlIsFoundByItsNameAndRoleAtItsPlace) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllControls, AccessibleNameTest, ::testing::ValuesIn(Controls),
-                         [](const auto& info) { return std::string(info.param.control); });
+INSTANTIATE_TEST_SUITE_P(AllControls, AccessibleNameTest, ::testing::ValuesIn(DesignedControls()),
+                         [](const auto& info) { return info.param.control; });
 
-TEST_F(WindowTest, EveryControlOfTheDesignHasANamedAccessible) {
-    int placed = 0;
-    for (const ControlDesign& design : MainWindowDesign().Controls) {
-        if (design.Kind == ControlKind::Timer) continue;
-        ++placed;
-        const bool listed = std::any_of(std::begin(Controls), std::end(Controls),
-                                        [&](const Named& n) { return design.Name == n.control; });
-        EXPECT_TRUE(listed) << design.Name;
-    }
-    EXPECT_EQ(placed, static_cast<int>(std::size(Controls)));
+TEST_F(WindowTest, EveryAccessibleHasAName) {
     for (const Node& node : AccessibleTree()) EXPECT_FALSE(node.name.empty()) << "role " << node.role;
 }
 

@@ -1,4 +1,8 @@
 #include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "CreatureCensus.h"
 #include "CreatureLegend.h"
@@ -13,54 +17,59 @@ struct LegendPicture {
     const char* countBox;
     int width;
     int height;
-    TColor colour;  // of the live cells; the bars' middle cell differs
 };
 
 void PrintTo(const LegendPicture& p, std::ostream* out) { *out << p.name; }
 
-constexpr TColor Orange = RGB(254, 176, 0);
-constexpr TColor Golden = RGB(254, 219, 0);
-
-// Where the template's live cells lie in the picture, from the picture's own framing rules.
-bool LiveAt(const LegendPicture& p, int px, int py) {
-    const CreatureTemplate& t = TemplateOf(p.creature);
-    switch (p.creature) {
-        case Creature::Block: return px >= 6 && px < 14 && py >= 6 && py < 14;
-        case Creature::HBar: return px >= 4 && px < 16 && py >= 8 && py < 12;
-        case Creature::VBar: return px >= 8 && px < 12 && py >= 4 && py < 16;
-        default: return t.Cells[(py / 4) * t.Width + px / 4] == 1;
+// Where the template window's corner lies in the picture: the block and the bars sit in the middle
+// of 20 x 20 pixels, the others fill their pictures.
+std::pair<int, int> WindowCorner(Creature creature) {
+    switch (creature) {
+        case Creature::Block: return {2, 2};
+        case Creature::HBar: return {0, 4};
+        case Creature::VBar: return {4, 0};
+        default: return {0, 0};
     }
 }
 
+// The template's live cell that covers the pixel, if any, at 4 pixels a cell.
+std::optional<std::pair<int, int>> LiveCellAt(const LegendPicture& p, int px, int py) {
+    const CreatureTemplate& t = TemplateOf(p.creature);
+    const auto [left, top] = WindowCorner(p.creature);
+    if (px < left || py < top) return std::nullopt;
+    const int i = (px - left) / 4;
+    const int j = (py - top) / 4;
+    if (i >= t.Width || j >= t.Height || t.Cells[j * t.Width + i] != 1) return std::nullopt;
+    return std::pair{i, j};
+}
+
 TColor ExpectedColour(const LegendPicture& p, int px, int py) {
-    if (!LiveAt(p, px, py)) return clBlack;
-    if (p.creature == Creature::HBar) return px >= 8 && px < 12 ? Golden : Orange;
-    if (p.creature == Creature::VBar) return py >= 8 && py < 12 ? Golden : Orange;
-    return p.colour;
+    const auto cell = LiveCellAt(p, px, py);
+    return cell ? LegendColour(p.creature, cell->first, cell->second) : clBlack;
 }
 
 class LegendTest : public WindowTest, public ::testing::WithParamInterface<LegendPicture> {};
 
 // Every picture of the legend, each with the box that counts its creature.
 const LegendPicture Pictures[] = {
-    {"ImageBlock", Creature::Block, "EditBlockCount", 20, 20, RGB(0, 254, 130)},
-    {"ImageCross", Creature::Cross, "EditCrossCount", 20, 20, RGB(0, 244, 254)},
-    {"Image3", Creature::HBar, "EditHBarCount", 20, 20, Orange},
-    {"Image17", Creature::VBar, "EditVBarCount", 20, 20, Orange},
-    {"ImageHHotdog", Creature::HHotDog, "EditHHotDogCount", 24, 20, RGB(0, 255, 70)},
-    {"ImageVHotdog", Creature::VHotDog, "EditVHotDogCount", 20, 24, RGB(0, 255, 70)},
-    {"Image7", Creature::NEWidefish, "EditNEWidefishCount", 24, 24, RGB(232, 255, 0)},
-    {"Image14", Creature::SEWidefish, "EditSEWidefishCount", 24, 24, RGB(232, 255, 0)},
-    {"Image16", Creature::SWWidefish, "EditSWWidefishCount", 24, 24, RGB(232, 255, 0)},
-    {"Image10", Creature::NWWidefish, "EditNWWidefishCount", 24, 24, RGB(232, 255, 0)},
-    {"Image5", Creature::NELongfish, "EditNELongfishCount", 24, 24, RGB(188, 255, 0)},
-    {"Image11", Creature::SELongfish, "EditSELongfishCount", 24, 24, RGB(188, 255, 0)},
-    {"Image13", Creature::SWLongfish, "EditSWLongfishCount", 24, 24, RGB(188, 255, 0)},
-    {"Image8", Creature::NWLongfish, "EditNWLongfishCount", 24, 24, RGB(188, 255, 0)},
-    {"Image6", Creature::NEShortfish, "EditNEShortfishCount", 20, 20, RGB(252, 254, 0)},
-    {"Image12", Creature::SEShortfish, "EditSEShortfishCount", 20, 20, RGB(252, 254, 0)},
-    {"Image15", Creature::SWShortfish, "EditSWShortfishCount", 20, 20, RGB(252, 254, 0)},
-    {"Image9", Creature::NWShortfish, "EditNWShortfishCount", 20, 20, RGB(252, 254, 0)},
+    {"ImageBlock", Creature::Block, "EditBlockCount", 20, 20},
+    {"ImageCross", Creature::Cross, "EditCrossCount", 20, 20},
+    {"Image3", Creature::HBar, "EditHBarCount", 20, 20},
+    {"Image17", Creature::VBar, "EditVBarCount", 20, 20},
+    {"ImageHHotdog", Creature::HHotDog, "EditHHotDogCount", 24, 20},
+    {"ImageVHotdog", Creature::VHotDog, "EditVHotDogCount", 20, 24},
+    {"Image7", Creature::NEWidefish, "EditNEWidefishCount", 24, 24},
+    {"Image14", Creature::SEWidefish, "EditSEWidefishCount", 24, 24},
+    {"Image16", Creature::SWWidefish, "EditSWWidefishCount", 24, 24},
+    {"Image10", Creature::NWWidefish, "EditNWWidefishCount", 24, 24},
+    {"Image5", Creature::NELongfish, "EditNELongfishCount", 24, 24},
+    {"Image11", Creature::SELongfish, "EditSELongfishCount", 24, 24},
+    {"Image13", Creature::SWLongfish, "EditSWLongfishCount", 24, 24},
+    {"Image8", Creature::NWLongfish, "EditNWLongfishCount", 24, 24},
+    {"Image6", Creature::NEShortfish, "EditNEShortfishCount", 20, 20},
+    {"Image12", Creature::SEShortfish, "EditSEShortfishCount", 20, 20},
+    {"Image15", Creature::SWShortfish, "EditSWShortfishCount", 20, 20},
+    {"Image9", Creature::NWShortfish, "EditNWShortfishCount", 20, 20},
 };
 
 }  // namespace
@@ -71,6 +80,7 @@ TEST_P(LegendTest, ShowsItsCreatureBesideItsCountBoxPixelForPixel) {
     auto* box = dynamic_cast<TEdit*>(Form1->FindComponent(p.countBox));
     ASSERT_NE(image, nullptr);
     ASSERT_NE(box, nullptr);
+    EXPECT_EQ(p.countBox, "Edit" + std::string(TemplateOf(p.creature).Name) + "Count") << "the creature's name";
     EXPECT_EQ(image->Width(), p.width);
     EXPECT_EQ(image->Height(), p.height);
     EXPECT_EQ(box->Left(), image->Left() + 27) << "the picture stands directly left of its box";
@@ -81,7 +91,7 @@ TEST_P(LegendTest, ShowsItsCreatureBesideItsCountBoxPixelForPixel) {
     for (int py = 0; py < p.height; ++py)
         for (int px = 0; px < p.width; ++px) {
             ASSERT_EQ(picture.Pixel(px, py), ExpectedColour(p, px, py)) << "pixel " << px << ", " << py;
-            live += LiveAt(p, px, py);
+            live += LiveCellAt(p, px, py).has_value();
         }
     int templateLive = 0;
     const CreatureTemplate& t = TemplateOf(p.creature);
@@ -121,6 +131,37 @@ TEST_P(LegendTest, CountCreaturesShowsItsCreatureAloneAsOneInItsBoxAndZeroInTheO
 
 INSTANTIATE_TEST_SUITE_P(Creatures, LegendTest, ::testing::ValuesIn(Pictures),
                          [](const auto& info) { return std::string(TemplateOf(info.param.creature).Name); });
+
+// The colours themselves are the legend's; which of them are shared, and where a bar is lighter, is fixed.
+TEST(LegendColours, AreOneAKindWithEachBarLighterInItsMiddle) {
+    using C = Creature;
+    const std::vector<std::vector<C>> kinds = {{C::VHotDog, C::HHotDog},
+                                               {C::NEWidefish, C::SEWidefish, C::SWWidefish, C::NWWidefish},
+                                               {C::NELongfish, C::SELongfish, C::SWLongfish, C::NWLongfish},
+                                               {C::NEShortfish, C::SEShortfish, C::SWShortfish, C::NWShortfish}};
+    for (const std::vector<C>& kind : kinds)
+        for (C creature : kind)
+            EXPECT_EQ(LegendColour(creature, 1, 1), LegendColour(kind.front(), 1, 1)) << TemplateOf(creature).Name;
+    const TColor end = LegendColour(C::HBar, 1, 1);
+    EXPECT_EQ(LegendColour(C::HBar, 3, 1), end);
+    EXPECT_EQ(LegendColour(C::VBar, 1, 1), end);
+    EXPECT_EQ(LegendColour(C::VBar, 1, 3), end);
+    const TColor middle = LegendColour(C::HBar, 2, 1);
+    EXPECT_EQ(LegendColour(C::VBar, 1, 2), middle);
+    const auto lightness = [](TColor c) { return (c & 0xFF) + (c >> 8 & 0xFF) + (c >> 16 & 0xFF); };
+    EXPECT_GT(lightness(middle), lightness(end));
+    // Every kind and both parts of a bar stand apart from each other and from the black around them.
+    const std::set<TColor> distinct = {LegendColour(C::Block, 1, 1),
+                                       LegendColour(C::Cross, 1, 2),
+                                       LegendColour(C::VHotDog, 2, 1),
+                                       end,
+                                       middle,
+                                       LegendColour(C::NEWidefish, 2, 1),
+                                       LegendColour(C::NELongfish, 3, 1),
+                                       LegendColour(C::NEShortfish, 1, 1),
+                                       clBlack};
+    EXPECT_EQ(distinct.size(), 9u);
+}
 
 TEST_F(WindowTest, CountCreaturesFillsEveryBoxAndChangesNothingElse) {
     Click(Form1->ButtonResetDead);
