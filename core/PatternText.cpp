@@ -8,12 +8,6 @@ PatternText::PatternText(std::string_view text) : text_(text) {
     if (text_.starts_with(ByteOrderMark)) position_ = ByteOrderMark.size();
 }
 
-void PatternText::Advance() {
-    if (AtEnd()) return;
-    if (text_[position_] == '\n') ++line_;
-    ++position_;
-}
-
 std::string_view PatternText::TakeLine() {
     const std::size_t start = position_;
     std::size_t end = text_.find('\n', start);
@@ -29,12 +23,20 @@ void PatternText::SkipBlanks() {
     while (!AtEnd() && IsBlank(Peek())) Advance();
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 std::string DescribeByte(char c) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x20 && byte < 0x7F) return std::string("character '") + c + "'";
     char hex[16];
     std::snprintf(hex, sizeof hex, "byte 0x%02X", byte);
     return hex;
+}
+
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t Longest = 30;
+    std::string quoted = "'";
+    for (const char c : text.substr(0, Longest)) {
+        const auto byte = static_cast<unsigned char>(c);
+        quoted += byte >= 0x20 && byte < 0x7F ? c : '?';
+    }
+    return quoted + (text.size() > Longest ? "...'" : "'");
 }

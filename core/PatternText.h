@@ -13,7 +13,11 @@ public:
     bool AtEnd() const { return position_ >= text_.size(); }
     // The byte under the cursor; '\0' at the end.
     char Peek() const { return AtEnd() ? '\0' : text_[position_]; }
-    void Advance();
+    void Advance() {
+        if (AtEnd()) return;
+        if (text_[position_] == '\n') ++line_;
+        ++position_;
+    }
     int Line() const { return line_; }
 
     // The rest of the current line without its line break; the cursor moves to the next line.
@@ -27,7 +31,11 @@ private:
 };
 
 // Space, tab, CR or LF.
-bool IsBlank(char c);
+inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Text from the input as an error message quotes it: in single quotes, at most 30 bytes of it,
+// with '?' for bytes that do not print.
+std::string Quoted(std::string_view text);
 
 // A byte as an error message names it: character 'x' when printable, byte 0x00 when not.
 std::string DescribeByte(char c);

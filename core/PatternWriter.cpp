@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 
 namespace {
 constexpr std::size_t MaxRleLine = 70;
@@ -33,13 +34,17 @@ class RunWriter {
 public:
     explicit RunWriter(std::string& out) : out_(out) {}
     void Add(int count, char tag) {
-        const std::string token = (count > 1 ? std::to_string(count) : std::string()) + tag;
-        if (lineLength_ + token.size() > MaxRleLine) {
+        char token[16];
+        char* end = token;
+        if (count > 1) end = std::to_chars(token, token + sizeof token - 1, count).ptr;
+        *end++ = tag;
+        const auto length = static_cast<std::size_t>(end - token);
+        if (lineLength_ + length > MaxRleLine) {
             out_ += '\n';
             lineLength_ = 0;
         }
-        out_ += token;
-        lineLength_ += token.size();
+        out_.append(token, length);
+        lineLength_ += length;
     }
 
 private:

@@ -41,7 +41,7 @@ bool IsMultiStateLetter(char c) { return c == '.' || (c >= 'A' && c <= 'X') || (
 
 void CheckRule(std::string_view rule, int line) {
     if (!IsConwayRule(rule)) {
-        throw PatternError(line, "unsupported rule '" + std::string(rule) + "': only B3/S23 is simulated");
+        throw PatternError(line, "unsupported rule " + Quoted(Trim(rule)) + ": only B3/S23 is simulated");
     }
 }
 }  // namespace
@@ -97,8 +97,7 @@ void RleReader::ReadHeader(std::string_view line) {
         line = comma == std::string_view::npos ? std::string_view() : line.substr(comma + 1);
         const std::size_t equals = item.find('=');
         if (equals == std::string_view::npos) {
-            throw PatternError(lineOfHeader_,
-                               "expected 'name = value' in the header, found '" + std::string(Trim(item)) + "'");
+            throw PatternError(lineOfHeader_, "expected 'name = value' in the header, found " + Quoted(Trim(item)));
         }
         const std::string_view name = Trim(item.substr(0, equals));
         const std::string_view value = Trim(item.substr(equals + 1));
@@ -111,7 +110,7 @@ void RleReader::ReadHeader(std::string_view line) {
         } else if (name == "rule") {
             CheckRule(value, lineOfHeader_);
         } else {
-            throw PatternError(lineOfHeader_, "unknown header item '" + std::string(name) + "'");
+            throw PatternError(lineOfHeader_, "unknown header item " + Quoted(name));
         }
     }
     if (!width || !height) throw PatternError(lineOfHeader_, "the header needs both x and y");
