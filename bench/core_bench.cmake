@@ -3,6 +3,7 @@ set(LIFE_CORE_BENCH_SOURCES
   ${CMAKE_CURRENT_SOURCE_DIR}/core/BenchSettings.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core/CensusBench.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core/GenerationBench.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/core/PatternBench.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/core/SoupWorlds.cpp
 )
 

@@ -1,0 +1,42 @@
+#include "PatternText.h"
+
+#include <cstdio>
+
+PatternText::PatternText(std::string_view text) : text_(text) {
+    // Editors on Windows often start UTF-8 text with a byte order mark.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text_.starts_with(ByteOrderMark)) position_ = ByteOrderMark.size();
+}
+
+std::string_view PatternText::TakeLine() {
+    const std::size_t start = position_;
+    std::size_t end = text_.find('\n', start);
+    if (end == std::string_view::npos) end = text_.size();
+    position_ = end;
+    Advance();
+    std::string_view line = text_.substr(start, end - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+}
+
+void PatternText::SkipBlanks() {
+    while (!AtEnd() && IsBlank(Peek())) Advance();
+}
+
+std::string DescribeByte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F) return std::string("character '") + c + "'";
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "byte 0x%02X", byte);
+    return hex;
+}
+
+std::string Quoted(std::string_view text) {
+    constexpr std::size_t Longest = 30;
+    std::string quoted = "'";
+    for (const char c : text.substr(0, Longest)) {
+        const auto byte = static_cast<unsigned char>(c);
+        quoted += byte >= 0x20 && byte < 0x7F ? c : '?';
+    }
+    return quoted + (text.size() > Longest ? "...'" : "'");
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Pattern.h"
+#include "PatternText.h"
+
+#include <string_view>
+
+// Reads run-length encoded text: comment lines (#N, #C, #c, #O and others), #P or #R with the
+// corner, #r with the rule, the header "x = m, y = n" with an optional rule, then runs of b
+// (dead), o (alive) and $ (end of row), each with an optional count, up to '!'. Blanks may stand
+// between any two tokens. Throws PatternError for anything else.
+class RleReader {
+public:
+    explicit RleReader(std::string_view text);
+
+    Pattern Read();
+
+private:
+    void ReadCommentLine(std::string_view line, int number);
+    void ReadHeader(std::string_view line);
+    void ReadCells();
+    int ReadRunCount();
+    void AddRun(char tag, int count);
+
+    PatternText text_;
+    Pattern pattern_;
+    int lineOfHeader_ = 0;
+    int x_ = 0;
+    int y_ = 0;
+};
+
+// True for the spellings of Conway's Life, the only rule simulated: B3/S23, 23/3, in any case.
+bool IsConwayRule(std::string_view rule);
