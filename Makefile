@@ -166,19 +166,15 @@ package:
 $(addprefix packages-for-,$(COMMANDS)): packages-for-%:
 	@$(call package_names,$($(subst -,_,$(shell echo $* | tr a-z A-Z))_LISTS))
 
-clean:
-<<<<<<< HEAD
-	rm -rf $(BUILD_DIR) $(PROGRAM_DIR) $(SANITIZE_DIR) $(WIN32_DIR) $(WEB_DIR)
-=======
-	rm -rf $(BUILD_DIR) $(PROGRAM_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR) $(WEB_DIR)
-
 # The pattern reader's fuzzer for longer than the suite's short run: FUZZ_SECONDS from the
 # committed corpus. A crashing input lands in FUZZ_DIR as crash-*.
-FUZZ_DIR ?= build-fuzz
+FUZZ_DIR := build-fuzz
 FUZZ_SECONDS ?= 600
 
 .PHONY: fuzz
 fuzz:
-	$(call install_packages,test)
+	$(call install_packages,build test)
 	tests/fuzz/run.sh $(FUZZ_DIR) -max_total_time=$(FUZZ_SECONDS)
->>>>>>> patterns
+
+clean:
+	rm -rf $(BUILD_DIR) $(PROGRAM_DIR) $(SANITIZE_DIR) $(WIN32_DIR) $(WEB_DIR) $(FUZZ_DIR)
