@@ -150,6 +150,12 @@ def core_rows(table, core):
     table.time("Census, soup after 1,000 generations", least("CensusOfEvolvedSoup")["cpu_us"],
                "plain census", least("PlainCensusOfEvolvedSoup")["cpu_us"], target_us=25)
     table.time("Census, fresh soup", least("CensusOfFreshSoup")["cpu_us"], target_us=25)
+    # A full random world is the largest pattern there is; well under a millisecond is the aim.
+    for name, what in [("WriteSoupRle", "Writing a random world as RLE"),
+                       ("WriteSoupPlainText", "Writing a random world as plain text"),
+                       ("ReadSoupRle", "Reading and placing a random world from RLE"),
+                       ("ReadSoupPlainText", "Reading and placing a random world from plain text")]:
+        table.time(what, least(name)["cpu_us"], target_us=1000)
 
 
 RUN_CASES = [(100, 0), (1000, 0), (1000, 1)]
