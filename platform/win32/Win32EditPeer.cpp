@@ -3,8 +3,8 @@
 #include <string>
 
 #include "TEdit.h"
+#include "Utf16.h"
 #include "Win32FormPeer.h"
-#include "Win32Text.h"
 
 Win32EditPeer::Win32EditPeer(Win32Backend& backend, TEdit& edit, ControlPeer& parent)
     : Win32ControlPeer(backend, parent, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE), edit_(edit) {}

@@ -2,9 +2,9 @@
 
 #include <commctrl.h>
 
+#include "Utf16.h"
 #include "Win32Backend.h"
 #include "Win32FormPeer.h"
-#include "Win32Text.h"
 
 Win32Window::Win32Window(Win32Backend& backend, HWND handle) : backend_(backend), handle_(handle) {
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
