@@ -4,7 +4,6 @@
 
 #include "TEdit.h"
 #include "Utf16.h"
-#include "Win32FormPeer.h"
 
 Win32EditPeer::Win32EditPeer(Win32Backend& backend, TEdit& edit, ControlPeer& parent)
     : Win32ControlPeer(backend, parent, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE), edit_(edit) {}
