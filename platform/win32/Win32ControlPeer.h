@@ -14,7 +14,7 @@ public:
         : Win32Window(backend, CreateChild(backend, parent, windowClass, style, extendedStyle)),
           form_(FormOf(parent)) {}
 
-    Win32FormPeer& Form() override { return form_; }
+    Win32ControlHost& Form() override { return form_; }
     void SetBounds(const TRect& bounds) override { Place(bounds); }
     void SetVisible(bool visible) override { ShowWindow(Handle(), visible ? SW_SHOWNA : SW_HIDE); }
     void SetCaption(const std::string& caption) override { SetText(caption); }
@@ -24,5 +24,5 @@ public:
     void SetAccessibleName(const std::string&) override {}
 
 private:
-    Win32FormPeer& form_;
+    Win32ControlHost& form_;
 };

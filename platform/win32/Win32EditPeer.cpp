@@ -3,8 +3,7 @@
 #include <string>
 
 #include "TEdit.h"
-#include "Win32FormPeer.h"
-#include "Win32Text.h"
+#include "Utf16.h"
 
 Win32EditPeer::Win32EditPeer(Win32Backend& backend, TEdit& edit, ControlPeer& parent)
     : Win32ControlPeer(backend, parent, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE), edit_(edit) {}

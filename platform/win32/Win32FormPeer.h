@@ -13,12 +13,12 @@ class Win32EditPeer;
 // The form as a top-level window of our own class. Its picture lives in a DIB section that the
 // shared pixel rules write into and GDI draws text into; WM_PAINT copies it to the screen. The
 // windowed controls are its children, above the picture. Mouse presses go to the form.
-class Win32FormPeer : public FormPeer, public Win32Window {
+class Win32FormPeer : public FormPeer, public Win32Window, public Win32ControlHost {
 public:
     Win32FormPeer(Win32Backend& backend, TForm& form);
     ~Win32FormPeer() override;
 
-    Win32FormPeer& Form() override { return *this; }
+    Win32ControlHost& Form() override { return *this; }
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
@@ -37,12 +37,9 @@ public:
     void ShowPendingChanges(bool now) override;
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
 
-    // Paints the picture under a window of this form (the form itself or a frame on it) into
-    // that window's device context, inside the context's clipping.
-    void PaintPicture(HDC dc, HWND window);
-    // An edit box has text to show at the next display frame; it goes before the form does.
-    void TextPending(Win32EditPeer& edit) { pendingTexts_.push_back(&edit); }
-    void ForgetPendingText(Win32EditPeer& edit) { std::erase(pendingTexts_, &edit); }
+    void PaintPicture(HDC dc, HWND window) override;
+    void TextPending(Win32EditPeer& edit) override { pendingTexts_.push_back(&edit); }
+    void ForgetPendingText(Win32EditPeer& edit) override { std::erase(pendingTexts_, &edit); }
     // The memory device context with the picture's DIB section, when memory is the picture's.
     HDC PictureDc(const Picture::Pixel* memory) const;
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "TRadioGroup.h"
+#include "Utf16.h"
 #include "Win32Backend.h"
-#include "Win32Text.h"
 
 Win32RadioGroupPeer::Win32RadioGroupPeer(Win32Backend& backend, TRadioGroup& group, ControlPeer& parent)
     : Win32ControlPeer(backend, parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT), group_(group) {

@@ -2,9 +2,8 @@
 
 #include <commctrl.h>
 
+#include "Utf16.h"
 #include "Win32Backend.h"
-#include "Win32FormPeer.h"
-#include "Win32Text.h"
 
 Win32Window::Win32Window(Win32Backend& backend, HWND handle) : backend_(backend), handle_(handle) {
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
@@ -28,7 +27,7 @@ HWND Win32Window::CreateChild(Win32Backend& backend, ControlPeer& parent, const 
                            nullptr, backend.Instance(), nullptr);
 }
 
-Win32FormPeer& Win32Window::FormOf(ControlPeer& parent) { return dynamic_cast<Win32Window&>(parent).Form(); }
+Win32ControlHost& Win32Window::FormOf(ControlPeer& parent) { return dynamic_cast<Win32Window&>(parent).Form(); }
 
 void Win32Window::Subclass() {
     subclassed_ = SetWindowSubclass(handle_, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this)) != FALSE;

@@ -6,10 +6,10 @@
 
 #include "GdiObject.h"
 #include "Graphics.h"
+#include "Win32ControlHost.h"
 
 class ControlPeer;
 class Win32Backend;
-class Win32FormPeer;
 
 // What every native window of this backend has: its handle, the control's font and colour, and
 // its part in the messages a parent receives about its children (notifications and colours),
@@ -24,7 +24,7 @@ public:
     HWND Handle() const { return handle_; }
     Win32Backend& Platform() const { return backend_; }
     // The form whose picture lies under this window.
-    virtual Win32FormPeer& Form() = 0;
+    virtual Win32ControlHost& Form() = 0;
     // The peer of one of this backend's windows, or null.
     static Win32Window* Of(HWND window);
 
@@ -35,7 +35,7 @@ protected:
     // A child window of the parent's peer, created visible.
     static HWND CreateChild(Win32Backend& backend, ControlPeer& parent, const wchar_t* windowClass, DWORD style,
                             DWORD extendedStyle = 0);
-    static Win32FormPeer& FormOf(ControlPeer& parent);
+    static Win32ControlHost& FormOf(ControlPeer& parent);
     // Lets HandleMessage see this standard control's own messages before its window class does.
     void Subclass();
 

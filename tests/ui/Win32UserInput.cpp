@@ -8,8 +8,8 @@
 #include "TForm.h"
 #include "TRadioGroup.h"
 #include "UserInput.h"
+#include "Utf16.h"
 #include "Win32Backend.h"
-#include "Win32Text.h"
 #include "Win32Window.h"
 #include "WindowReading.h"
 
