@@ -199,6 +199,11 @@ var LibraryLifeElements = {
         else node.removeAttribute('aria-label');
     },
 
+    life_edit_text: function(handle, text) {
+        // The form hands the texts over at most once a display frame.
+        LifeEvents.objects[handle].node.value = UTF8ToString(text);
+    },
+
     life_element_tab: function(handle, index) {
         var object = LifeEvents.objects[handle];
         if (object.kind === LifeElements.RadioGroup) {

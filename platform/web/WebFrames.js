@@ -1,19 +1,17 @@
-// The web backend's frames, linked into the program as an Emscripten library: what changed since
-// the last animation frame (the picture's dirty boxes and the edit boxes' texts) is shown once,
-// in the next frame.
+// The web backend's frames, linked into the program as an Emscripten library: the picture's boxes
+// that the form handed over since the last animation frame are put on the canvas once, in the next
+// frame.
 
 var LibraryLifeFrames = {
     $LifeFrames__deps: ['$LifeEvents'],
     $LifeFrames__postset: 'LifeFrames.start();',
     $LifeFrames: {
-        // What waits for the next animation frame: forms with dirty boxes, and edit texts.
+        // What waits for the next animation frame: forms with dirty boxes.
         frameRequested: false,
         dirtyForms: null,
-        pendingTexts: null,
 
         start: function() {
             LifeFrames.dirtyForms = new Set();
-            LifeFrames.pendingTexts = new Map();
         },
         requestFrame: function() {
             if (LifeFrames.frameRequested) return;
@@ -22,8 +20,6 @@ var LibraryLifeFrames = {
         },
         showFrame: function() {
             LifeFrames.frameRequested = false;
-            LifeFrames.pendingTexts.forEach(function(text, node) { node.value = text; });
-            LifeFrames.pendingTexts.clear();
             LifeFrames.dirtyForms.forEach(LifeFrames.showBoxes);
             LifeFrames.dirtyForms.clear();
         },
@@ -54,15 +50,8 @@ var LibraryLifeFrames = {
         },
         // Nothing of an object that goes waits for the next frame any more.
         forget: function(object) {
-            if (object.node) LifeFrames.pendingTexts.delete(object.node);
             LifeFrames.dirtyForms.delete(object);
         },
-    },
-
-    life_edit_text: function(handle, text) {
-        // A run writes the boxes every iteration; the page shows the last text of each frame.
-        LifeFrames.pendingTexts.set(LifeEvents.objects[handle].node, UTF8ToString(text));
-        LifeFrames.requestFrame();
     },
 
     life_form_invalidate: function(handle, left, top, right, bottom) {

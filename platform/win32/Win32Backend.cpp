@@ -41,10 +41,13 @@ HICON LoadProgramIcon(HINSTANCE instance, int metric, int fallbackMetric) {
 Win32Backend::Win32Backend(double scale)
     : instance_(GetModuleHandleW(nullptr)),
       scale_(scale > 0 ? scale : ScreenScale()),
-      pump_(instance_, [this](HWND root) {
-          return std::any_of(forms_.begin(), forms_.end(),
-                             [root](const Win32FormPeer* form) { return form->Handle() == root; });
-      }) {
+      pump_(
+          instance_,
+          [this](HWND root) {
+              return std::any_of(forms_.begin(), forms_.end(),
+                                 [root](const Win32FormPeer* form) { return form->Handle() == root; });
+          },
+          [this] { GoingIdle(); }) {
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 
@@ -67,7 +70,7 @@ std::unique_ptr<FormPeer> Win32Backend::CreateFormPeer(TForm& form) {
     return std::make_unique<Win32FormPeer>(*this, form);
 }
 
-std::unique_ptr<ControlPeer> Win32Backend::CreateButtonPeer(TButton& button, ControlPeer& parent) {
+std::unique_ptr<CaptionedPeer> Win32Backend::CreateButtonPeer(TButton& button, ControlPeer& parent) {
     return std::make_unique<Win32ButtonPeer>(*this, button, parent);
 }
 
@@ -75,7 +78,7 @@ std::unique_ptr<EditPeer> Win32Backend::CreateEditPeer(TEdit& edit, ControlPeer&
     return std::make_unique<Win32EditPeer>(*this, edit, parent);
 }
 
-std::unique_ptr<ControlPeer> Win32Backend::CreateGroupBoxPeer(TGroupBox&, ControlPeer& parent) {
+std::unique_ptr<CaptionedPeer> Win32Backend::CreateGroupBoxPeer(TGroupBox&, ControlPeer& parent) {
     return std::make_unique<Win32GroupBoxPeer>(*this, parent);
 }
 

@@ -28,9 +28,9 @@ public:
     Win32Backend& operator=(const Win32Backend&) = delete;
 
     std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
-    std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
+    std::unique_ptr<CaptionedPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
     std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit, ControlPeer& parent) override;
-    std::unique_ptr<ControlPeer> CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) override;
+    std::unique_ptr<CaptionedPeer> CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) override;
     std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
     std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(TTrackBar& bar, ControlPeer& parent) override;
     std::unique_ptr<TimerPeer> CreateTimerPeer(std::function<void()> fire) override;
@@ -38,6 +38,8 @@ public:
     TSize TextExtent(const TFont& font, const std::string& text) override;
     void DrawText(Picture& picture, const TRect& clip, int x, int y, const TFont& font,
                   const std::string& text) override;
+
+    Clock::time_point Now() override { return Clock::now(); }
 
     void Run() override { pump_.Run(); }
     void ProcessMessages() override { pump_.ProcessMessages(); }

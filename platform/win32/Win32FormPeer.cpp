@@ -12,7 +12,6 @@
 #include "PictureSection.h"
 #include "TForm.h"
 #include "Win32Backend.h"
-#include "Win32EditPeer.h"
 
 namespace {
 
@@ -119,7 +118,7 @@ void Win32FormPeer::Close() { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
 
 bool Win32FormPeer::Showing() const { return IsWindowVisible(Handle()) != FALSE; }
 
-void Win32FormPeer::InvalidatePicture(const std::vector<TRect>& boxes) {
+void Win32FormPeer::ShowFrame(const std::vector<TRect>& boxes) {
     const double scale = Platform().Scale();
     for (const TRect& box : boxes) {
         const RECT screen{
@@ -128,17 +127,9 @@ void Win32FormPeer::InvalidatePicture(const std::vector<TRect>& boxes) {
         // The frames over the picture show it through, so they repaint with it.
         RedrawWindow(Handle(), &screen, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     }
-}
-
-void Win32FormPeer::ShowPendingChanges(bool now) {
-    Picture& picture = form_.ClientPicture();
-    if (!now && !picture.FrameDue()) return;
-    // Edit boxes and the picture change every iteration of a run; their texts and painting wait
-    // here for a display frame instead of following every change.
-    for (Win32EditPeer* edit : pendingTexts_) edit->ShowPendingText();
-    pendingTexts_.clear();
+    // A run handles every message but painting between frames, so everything that waits to be
+    // painted (the picture, the edit boxes' new texts, controls the user moved) is painted now.
     if ((HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT) == 0) return;
-    picture.FrameShown();
     RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 

@@ -8,7 +8,6 @@
 #include "Win32Window.h"
 
 class TForm;
-class Win32EditPeer;
 
 // The form as a top-level window of our own class. Its picture lives in a DIB section that the
 // shared pixel rules write into and GDI draws text into; WM_PAINT copies it to the screen. The
@@ -22,24 +21,18 @@ public:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
-    void SetBounds(const TRect&) override {}
     void SetVisible(bool visible) override;
     void SetCaption(const std::string& caption) override { SetText(caption); }
     void SetFont(const TFont& font) override { ApplyFont(font); }
-    void SetColor(TColor) override {}
-    void SetAccessibleName(const std::string&) override {}
     void SetClientSize(int width, int height) override;
     Picture::Pixel* PictureMemory(int width, int height) override;
     void Show() override;
     void Close() override;
     bool Showing() const override;
-    void InvalidatePicture(const std::vector<TRect>& boxes) override;
-    void ShowPendingChanges(bool now) override;
+    void ShowFrame(const std::vector<TRect>& boxes) override;
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
 
     void PaintPicture(HDC dc, HWND window) override;
-    void TextPending(Win32EditPeer& edit) override { pendingTexts_.push_back(&edit); }
-    void ForgetPendingText(Win32EditPeer& edit) override { std::erase(pendingTexts_, &edit); }
     // The memory device context with the picture's DIB section, when memory is the picture's.
     HDC PictureDc(const Picture::Pixel* memory) const;
 
@@ -52,5 +45,4 @@ private:
     Picture::Pixel* pixels_ = nullptr;
     int width_ = 0;
     int height_ = 0;
-    std::vector<Win32EditPeer*> pendingTexts_;
 };

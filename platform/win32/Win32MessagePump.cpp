@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "TApplication.h"
 #include "Win32TimerPeer.h"
 
 namespace {
@@ -15,7 +14,8 @@ constexpr auto QueueLookInterval = std::chrono::milliseconds(1);
 
 }  // namespace
 
-Win32MessagePump::Win32MessagePump(HINSTANCE instance, std::function<bool(HWND)> isForm) : isForm_(std::move(isForm)) {
+Win32MessagePump::Win32MessagePump(HINSTANCE instance, std::function<bool(HWND)> isForm, std::function<void()> idle)
+    : isForm_(std::move(isForm)), idle_(std::move(idle)) {
     WNDCLASSEXW messages{};
     messages.cbSize = sizeof(messages);
     messages.lpfnWndProc = MessageWindowProc;
@@ -62,7 +62,7 @@ void Win32MessagePump::Run() {
     MSG message;
     while (!quit_) {
         // Whatever was drawn shows on the screen before the loop waits for more.
-        if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) Application->ShowPendingChanges(true);
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) idle_();
         if (GetMessageW(&message, nullptr, 0, 0) <= 0) break;
         Deliver(message);
     }
@@ -70,14 +70,14 @@ void Win32MessagePump::Run() {
 
 void Win32MessagePump::ProcessMessages() {
     // Tasks posted inside a deeply nested loop run at once, before the rest.
-    RunPostedTasks();
+    tasks_.RunWaiting();
     // Under Wine every look at the queue is a round trip to the Wine server, which can take longer
     // than a whole iteration of a run. A run calls this every few microseconds, so a queue found
     // empty counts as empty for a millisecond: input waits at most that long, far below a frame.
     const auto now = std::chrono::steady_clock::now();
     if (queueEmpty_ && now - queueSeenEmpty_ < QueueLookInterval) return;
     // Everything waiting but painting: the screen is brought up to date once a display frame is
-    // due (ShowPendingChanges), not after every iteration of a run.
+    // due (FormPeer::ShowFrame), not after every iteration of a run.
     constexpr UINT waiting = PM_REMOVE | PM_QS_INPUT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE;
     MSG message;
     bool any = false;
@@ -91,7 +91,7 @@ void Win32MessagePump::ProcessMessages() {
     --handlingMessages_;
     queueEmpty_ = !any;
     queueSeenEmpty_ = now;
-    if (handlingMessages_ == 0 && !tasks_.empty()) WakeForTasks();
+    if (handlingMessages_ == 0 && !tasks_.Empty()) WakeForTasks();
 }
 
 void Win32MessagePump::Quit() {
@@ -102,7 +102,7 @@ void Win32MessagePump::Quit() {
 }
 
 void Win32MessagePump::Post(std::function<void()> task) {
-    tasks_.push_back(std::move(task));
+    tasks_.Push(std::move(task));
     WakeForTasks();
 }
 
@@ -111,14 +111,6 @@ void Win32MessagePump::WakeForTasks() {
     wakePosted_ = true;
     PostMessageW(messageWindow_, TasksWaiting, 0, 0);
     queueEmpty_ = false;
-}
-
-void Win32MessagePump::RunPostedTasks() {
-    for (std::size_t waiting = tasks_.size(); waiting > 0 && !tasks_.empty(); --waiting) {
-        auto task = std::move(tasks_.front());
-        tasks_.pop_front();
-        task();
-    }
 }
 
 void Win32MessagePump::Sleep(unsigned milliseconds) { ::Sleep(milliseconds); }
@@ -137,7 +129,7 @@ LRESULT CALLBACK Win32MessagePump::MessageWindowProc(HWND window, UINT message, 
     switch (message) {
         case TasksWaiting:
             pump->wakePosted_ = false;
-            if (pump->handlingMessages_ == 0) pump->RunPostedTasks();
+            if (pump->handlingMessages_ == 0) pump->tasks_.RunWaiting();
             return 0;
         case WM_TIMER: {
             // Every timer fires once per start.

@@ -3,10 +3,11 @@
 #include "WindowsApi.h"
 
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <map>
 #include <vector>
+
+#include "TaskQueue.h"
 
 class Win32TimerPeer;
 
@@ -15,8 +16,8 @@ class Win32TimerPeer;
 class Win32MessagePump {
 public:
     // isForm tells whether a top-level window is one of the backend's forms, which move the focus
-    // with Tab and the arrow keys.
-    Win32MessagePump(HINSTANCE instance, std::function<bool(HWND)> isForm);
+    // with Tab and the arrow keys; Run calls idle whenever the queue is empty, before it waits.
+    Win32MessagePump(HINSTANCE instance, std::function<bool(HWND)> isForm, std::function<void()> idle);
     ~Win32MessagePump();
     Win32MessagePump(const Win32MessagePump&) = delete;
     Win32MessagePump& operator=(const Win32MessagePump&) = delete;
@@ -39,8 +40,6 @@ public:
 
 private:
     static LRESULT CALLBACK MessageWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // Runs the tasks posted before this call.
-    void RunPostedTasks();
     // Makes the message loop run the waiting tasks when it comes to them.
     void WakeForTasks();
     // Dispatches one message, then runs what it left for after its dispatch.
@@ -49,8 +48,9 @@ private:
     void Dispatch(MSG& message);
 
     std::function<bool(HWND)> isForm_;
+    std::function<void()> idle_;
     HWND messageWindow_ = nullptr;
-    std::deque<std::function<void()>> tasks_;
+    TaskQueue tasks_;
     bool wakePosted_ = false;
     // How deep ProcessMessages calls are handling the queue, and Deliver is dispatching messages.
     int handlingMessages_ = 0;
