@@ -50,7 +50,7 @@ public:
 };
 
 // An edit box reports the user's edits with TEdit::TextEdited. The shared edit holds its texts
-// back for the form's next display frame, so SetText is called at most once a frame.
+// back for the form's next display frame, so SetText comes with ShowFrame.
 class EditPeer : public ChildPeer {
 public:
     virtual void SetText(const std::string& text) = 0;
@@ -105,7 +105,8 @@ public:
     virtual bool Showing() const = 0;
     // A display frame is due: the picture changed inside these boxes (there may be none), and the
     // edit boxes were just given their latest texts. Bring the window up to date with them, now
-    // or when the message loop next paints; the form calls this at most once a display frame.
+    // or when the message loop next paints. The form calls this at most once every
+    // TForm::FrameMs, and at once whenever the message loop goes idle.
     virtual void ShowFrame(const std::vector<TRect>& boxes) = 0;
     // The keyboard focus moves through these controls in this order.
     virtual void SetTabChain(const std::vector<ControlPeer*>& chain) = 0;

@@ -9,7 +9,7 @@ class TForm;
 
 // The form's client area on screen. It shows the form's picture as it stands; the windowed
 // controls are its children, above the picture. Mouse presses go to the form.
-class QtFormPeer : public QWidget, public FormPeer, public AccessiblePeer, public QtPeerBase {
+class QtFormPeer : public QWidget, public FormPeer, public QtPeerBase {
     Q_OBJECT
 
 public:
@@ -20,7 +20,6 @@ public:
     void SetVisible(bool visible) override { setVisible(visible); }
     void SetCaption(const std::string& caption) override;
     void SetFont(const TFont& font) override;
-    void SetAccessibleName(const std::string& name) override { setAccessibleName(QString::fromStdString(name)); }
     void SetClientSize(int width, int height) override { resize(width, height); }
     Picture::Pixel* PictureMemory(int, int) override { return nullptr; }
     void Show() override { show(); }

@@ -18,10 +18,10 @@ public:
 // The handle of a peer's element, or 0 for none.
 int ElementOf(const ControlPeer* peer);
 
-// A native window (the form or a control) as one page element, for any of the peer interfaces,
-// named for screen readers by its aria-label. The element's events go to target, if any.
+// A native window (the form or a control) as one page element, for any of the peer interfaces.
+// The element's events go to target, if any.
 template <class Interface>
-class WebPeer : public Interface, public WebPeerBase, public AccessiblePeer {
+class WebPeer : public Interface, public WebPeerBase {
 public:
     WebPeer(WebBackend& backend, WebObjectKind kind, const ControlPeer* parent, WebEventTarget* target)
         : object_(backend, kind, ElementOf(parent), target) {}
@@ -31,15 +31,14 @@ public:
     void SetFont(const TFont& font) override {
         life_element_font(Element(), font.Name.c_str(), font.Height, Picture::ToPixel(font.Color));
     }
-    void SetAccessibleName(const std::string& name) override { life_element_name(Element(), name.c_str()); }
 
 private:
     WebObject object_;
 };
 
-// A control placed in its parent's element.
+// A control placed in its parent's element, named for screen readers by its aria-label.
 template <class Interface>
-class WebChildPeer : public WebPeer<Interface> {
+class WebChildPeer : public WebPeer<Interface>, public AccessiblePeer {
 public:
     WebChildPeer(WebBackend& backend, WebObjectKind kind, const ControlPeer& parent, WebEventTarget* target = nullptr)
         : WebPeer<Interface>(backend, kind, &parent, target) {}
@@ -48,6 +47,7 @@ public:
         life_element_bounds(this->Element(), bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
     }
     void SetColor(TColor colour) override { life_element_colour(this->Element(), Picture::ToPixel(colour)); }
+    void SetAccessibleName(const std::string& name) override { life_element_name(this->Element(), name.c_str()); }
 };
 
 // A control with a caption: a button's text, or a frame's legend.
