@@ -3,16 +3,16 @@
 #include <string>
 
 #include "Backend.h"
-#include "Win32Window.h"
+#include "Win32Control.h"
 
 // A standard control as a child window of its parent's peer, for any of the child peer interfaces.
 // Standard controls name themselves by their captions for screen readers.
 template <class Interface>
-class Win32ControlPeer : public Interface, public Win32Window {
+class Win32ControlPeer : public Interface, public Win32Control {
 public:
     Win32ControlPeer(Win32Backend& backend, ControlPeer& parent, const wchar_t* windowClass, DWORD style,
                      DWORD extendedStyle = 0)
-        : Win32Window(backend, CreateChild(backend, parent, windowClass, style, extendedStyle)),
+        : Win32Control(backend, CreateChild(backend, parent, windowClass, style, extendedStyle)),
           form_(FormOf(parent)) {}
 
     Win32ControlHost& Form() override { return form_; }

@@ -11,7 +11,7 @@ Win32EditPeer::Win32EditPeer(Win32Backend& backend, TEdit& edit, ControlPeer& pa
 void Win32EditPeer::SetText(const std::string& text) {
     // The edit box reports a change for this too; only the user's own edits go back to the control.
     settingText_ = true;
-    Win32Window::SetText(text);
+    Win32Control::SetText(text);
     settingText_ = false;
 }
 

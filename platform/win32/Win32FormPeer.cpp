@@ -25,7 +25,7 @@ HWND CreateFormWindow(Win32Backend& backend) {
 }  // namespace
 
 Win32FormPeer::Win32FormPeer(Win32Backend& backend, TForm& form)
-    : Win32Window(backend, CreateFormWindow(backend)), form_(form) {
+    : Win32Control(backend, CreateFormWindow(backend)), form_(form) {
     backend.AddForm(*this);
 }
 
@@ -33,7 +33,7 @@ Win32FormPeer::~Win32FormPeer() { Platform().RemoveForm(*this); }
 
 LRESULT CALLBACK Win32FormPeer::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    if (Win32Window* peer = Of(window); peer != nullptr && peer->HandleMessage(message, wParam, lParam, result))
+    if (Win32Control* peer = Of(window); peer != nullptr && peer->HandleMessage(message, wParam, lParam, result))
         return result;
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -64,7 +64,7 @@ bool Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         case WM_RBUTTONDBLCLK: MouseDown(mbRight, wParam, lParam, message == WM_RBUTTONDBLCLK); return true;
         case WM_MBUTTONDOWN:
         case WM_MBUTTONDBLCLK: MouseDown(mbMiddle, wParam, lParam, message == WM_MBUTTONDBLCLK); return true;
-        default: return Win32Window::HandleMessage(message, wParam, lParam, result);
+        default: return Win32Control::HandleMessage(message, wParam, lParam, result);
     }
 }
 
@@ -138,7 +138,7 @@ void Win32FormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {
     // each parent's children are stacked in the order in which the chain first reaches them.
     std::map<HWND, std::vector<HWND>> order;
     for (ControlPeer* peer : chain) {
-        const auto* window = dynamic_cast<Win32Window*>(peer);
+        const auto* window = dynamic_cast<Win32Control*>(peer);
         if (window == nullptr) continue;
         for (HWND child = window->Handle(); child != nullptr && child != Handle();) {
             const HWND parent = GetParent(child);

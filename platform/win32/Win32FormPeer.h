@@ -5,14 +5,14 @@
 #include "Backend.h"
 #include "Classes.h"
 #include "GdiObject.h"
-#include "Win32Window.h"
+#include "Win32Control.h"
 
 class TForm;
 
 // The form as a top-level window of our own class. Its picture lives in a DIB section that the
 // shared pixel rules write into and GDI draws text into; WM_PAINT copies it to the screen. The
 // windowed controls are its children, above the picture. Mouse presses go to the form.
-class Win32FormPeer : public FormPeer, public Win32Window, public Win32ControlHost {
+class Win32FormPeer : public FormPeer, public Win32Control, public Win32ControlHost {
 public:
     Win32FormPeer(Win32Backend& backend, TForm& form);
     ~Win32FormPeer() override;
