@@ -5,16 +5,16 @@
 #include <limits>
 #include <string>
 
+#include "Delay.h"
 #include "LifeRule.h"
 #include "PopulationPlot.h"
-#include "SimulationWindow.h"
+#include "SimulationControls.h"
 #include "TApplication.h"
 #include "TEdit.h"
 #include "TForm.h"
 #include "TPaintBox.h"
 #include "TRadioGroup.h"
 #include "TTrackBar.h"
-#include "Windows.h"
 
 std::int32_t IterationCount = 0;
 bool StopRequested = false;
@@ -47,34 +47,34 @@ int RunDepth() { return runDepth; }
 void SeedRandom() { std::srand(static_cast<unsigned>(std::time(nullptr))); }
 
 void ResetWorld(ResetMode mode) {
-    const SimulationWindow& window = Window();
-    window.Form->Refresh();
-    window.PaintBoxPopTime->Canvas()->MoveTo(0, 0);
-    window.TrackBar1->SetPosition(FastPosition);
+    const SimulationControls& controls = Controls();
+    controls.Form->Refresh();
+    controls.PaintBoxPopTime->Canvas()->MoveTo(0, 0);
+    controls.TrackBar1->SetPosition(FastPosition);
     ResetCells(mode);
     IterationCount = 0;
-    ShowNumber(window.EditIterations, IterationCount);
-    ShowNumber(window.EditPopulation, CountPopulation());
+    ShowNumber(controls.EditIterations, IterationCount);
+    ShowNumber(controls.EditPopulation, CountPopulation());
 }
 
 void StepGeneration() {
-    const SimulationWindow& window = Window();
-    const int wait = FastPosition - window.TrackBar1->Position();
+    const SimulationControls& controls = Controls();
+    const int wait = FastPosition - controls.TrackBar1->Position();
     if (wait > 0) Sleep(static_cast<unsigned>(wait));
     ComputeNextGeneration();
     CommitGeneration();
     IterationCount = NextIterationCount(IterationCount);
     for (std::size_t k = PopulationHistory.size() - 1; k > 0; --k) PopulationHistory[k] = PopulationHistory[k - 1];
     PopulationHistory[0] = CountPopulation();
-    ShowNumber(window.EditPopulation, PopulationHistory[0]);
-    ShowNumber(window.EditIterations, IterationCount);
-    ShowNumber(window.EditDeltaPop, PopulationHistory[0] - PopulationHistory[1]);
-    PlotPopulation();
+    ShowNumber(controls.EditPopulation, PopulationHistory[0]);
+    ShowNumber(controls.EditIterations, IterationCount);
+    ShowNumber(controls.EditDeltaPop, PopulationHistory[0] - PopulationHistory[1]);
+    PlotPopulation(PlotMode, IterationCount, PopulationHistory);
 }
 
 void RunLoop() {
-    PlotMode = Window().RadioGroupShow->ItemIndex();
-    DrawPlotAxes();
+    PlotMode = Controls().RadioGroupShow->ItemIndex();
+    DrawPlotAxes(PlotMode);
     if (runDepth >= MaxRunDepth) return;
     RunDepthGuard depth;
     // Closing the window ends the program, so it ends every run too.

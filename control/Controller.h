@@ -19,11 +19,6 @@ extern std::array<std::int32_t, 6> PopulationHistory;
 // position in milliseconds, so none at all here. Every reset puts the bar back here.
 constexpr int FastPosition = 200;
 
-// Births in the world view and points of the phase plots take the colour of the ramp at the
-// iteration count plus BirthColourOffset, over BirthColourRange iterations.
-constexpr std::int64_t BirthColourOffset = 300;
-constexpr int BirthColourRange = 3000;
-
 // Runs nest only this deep; a Run pressed deeper goes on in the loop already running, which
 // looks the same to the user and keeps the stack from running out.
 constexpr int MaxRunDepth = 200;

@@ -2,9 +2,8 @@
 
 #include <array>
 
-#include "Controller.h"
 #include "GenerationColour.h"
-#include "SimulationWindow.h"
+#include "SimulationControls.h"
 #include "TCanvas.h"
 #include "TLabel.h"
 #include "TPaintBox.h"
@@ -21,10 +20,12 @@ constexpr int TickLength = 10;
 constexpr std::array<TColor, 5> TickColours = {clAqua, clLime, clYellow, clFuchsia, clWhite};
 
 void ShowLegend(bool visible) {
-    for (TLabel* label : Window().Legend) label->SetVisible(visible);
+    for (TLabel* label : Controls().Legend) label->SetVisible(visible);
 }
 
-TColor PointColour() { return GenerationColour(IterationCount + BirthColourOffset, BirthColourRange); }
+TColor PointColour(std::int32_t iterationCount) {
+    return GenerationColour(iterationCount + BirthColourOffset, BirthColourRange);
+}
 
 void DrawPopulationAxes(TCanvas& canvas) {
     canvas.MoveTo(0, 0);
@@ -46,8 +47,7 @@ void DrawChangeAxes(TCanvas& canvas) {
     canvas.TextOut(187, 380, "-200");
 }
 
-void DrawRepeatTicks(TCanvas& canvas) {
-    const auto& p = PopulationHistory;
+void DrawRepeatTicks(TCanvas& canvas, const PopulationRecord& p) {
     for (std::size_t k = 1; k < p.size(); ++k) {
         if (p[0] != p[k]) return;
         canvas.Pen.Color = TickColours[k - 1];
@@ -55,34 +55,33 @@ void DrawRepeatTicks(TCanvas& canvas) {
         canvas.MoveTo(PlotX, PlotY);
         canvas.Pen.Color = clBlack;
     }
-    Window().TrackBar1->SetPosition(RepeatSpeed);
+    Controls().TrackBar1->SetPosition(RepeatSpeed);
 }
 
 }  // namespace
 
-void DrawPlotAxes() {
-    TCanvas& canvas = *Window().PaintBoxPhasePopPop->Canvas();
-    if (PlotMode == 1) DrawPopulationAxes(canvas);
-    if (PlotMode == 2) DrawChangeAxes(canvas);
+void DrawPlotAxes(std::int32_t plotMode) {
+    TCanvas& canvas = *Controls().PaintBoxPhasePopPop->Canvas();
+    if (plotMode == 1) DrawPopulationAxes(canvas);
+    if (plotMode == 2) DrawChangeAxes(canvas);
 }
 
-void PlotPopulation() {
-    const auto& p = PopulationHistory;
-    PlotX = IterationCount % PlotSize;
+void PlotPopulation(std::int32_t plotMode, std::int32_t iterationCount, const PopulationRecord& p) {
+    PlotX = iterationCount % PlotSize;
     PlotY = PlotSize - p[0] / 5;
-    if (PlotMode == 1) {
+    if (plotMode == 1) {
         ShowLegend(false);
-        Window().PaintBoxPhasePopPop->Canvas()->SetPixel(p[1] / 5, PlotSize - p[0] / 5, PointColour());
+        Controls().PaintBoxPhasePopPop->Canvas()->SetPixel(p[1] / 5, PlotSize - p[0] / 5, PointColour(iterationCount));
     }
-    if (PlotMode == 2) {
+    if (plotMode == 2) {
         ShowLegend(false);
-        Window().PaintBoxPhasePopPop->Canvas()->SetPixel(200 + (p[2] - p[1]), PlotSize - (200 + (p[1] - p[0])),
-                                                         PointColour());
+        Controls().PaintBoxPhasePopPop->Canvas()->SetPixel(200 + (p[2] - p[1]), PlotSize - (200 + (p[1] - p[0])),
+                                                           PointColour(iterationCount));
     }
-    if (PlotMode != 0) return;
-    TCanvas& canvas = *Window().PaintBoxPopTime->Canvas();
+    if (plotMode != 0) return;
+    TCanvas& canvas = *Controls().PaintBoxPopTime->Canvas();
     if (PlotX == 0) canvas.MoveTo(0, PlotY);
     canvas.LineTo(PlotX, PlotY);
     ShowLegend(true);
-    DrawRepeatTicks(canvas);
+    DrawRepeatTicks(canvas, p);
 }

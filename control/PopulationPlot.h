@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 // The x and y of the latest point of the population plot.
@@ -9,7 +10,10 @@ extern std::int32_t PlotY;
 // The speed bar's position once six equal populations in a row have been plotted.
 constexpr int RepeatSpeed = 100;
 
-// The axes and labels of the phase plot chosen by PlotMode; nothing for the population plot.
-void DrawPlotAxes();
-// The point or segment of the latest iteration in the plot chosen by PlotMode.
-void PlotPopulation();
+// The populations after the latest iteration ([0]) and the five before it.
+using PopulationRecord = std::array<std::int32_t, 6>;
+
+// The axes and labels of the phase plot of this mode (1 or 2); nothing for the population plot (0).
+void DrawPlotAxes(std::int32_t plotMode);
+// The point or segment of the latest iteration, iterationCount, in the plot of this mode.
+void PlotPopulation(std::int32_t plotMode, std::int32_t iterationCount, const PopulationRecord& history);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,50 +18,83 @@ class TTrackBar;
 
 // The interface between the shared window classes and one backend (Qt, Windows, the browser).
 // Everything that every backend shows alike lives on the shared side: the controls' state, the
-// window design, the picture of the client area with its pixel rules, hit testing and the
-// dispatch of events. A backend supplies only what differs: native controls (peers) that report
-// user input back to their shared control, showing the picture's dirty boxes, drawing text into the
-// picture, timers, the message pump and the error box. Exactly one backend is linked into a
-// program, and it provides CreateBackend().
+// window design, the picture of the client area with its pixel rules, hit testing, the dispatch of
+// events and the display frame (when the screen is brought up to date, and the edit texts that wait
+// for it). A backend supplies only what differs: native controls (peers) that report user input
+// back to their shared control, showing a frame, drawing text into the picture, a clock, timers,
+// the message pump and the error box. Exactly one backend is linked into a program, and it provides
+// CreateBackend(). Every duty a backend has is a function below; it calls back into the shared
+// layer only through the calls that these comments name.
 
-// A native control. Bounds are in the client coordinates of the parent's peer.
+// A native window: the form, or a control on it. Controls are made under their parent's peer.
 class ControlPeer {
 public:
     virtual ~ControlPeer() = default;
-    virtual void SetBounds(const TRect& bounds) = 0;
     virtual void SetVisible(bool visible) = 0;
-    virtual void SetCaption(const std::string& caption) = 0;
     virtual void SetFont(const TFont& font) = 0;
-    virtual void SetColor(TColor colour) = 0;
-    virtual void SetAccessibleName(const std::string& name) = 0;
 };
 
-// An edit box reports the user's edits with TEdit::TextEdited.
-class EditPeer : public ControlPeer {
+// A native control placed on the form or in a group. Bounds are in the client coordinates of the
+// parent's peer; the colour is the control's background.
+class ChildPeer : public ControlPeer {
+public:
+    virtual void SetBounds(const TRect& bounds) = 0;
+    virtual void SetColor(TColor colour) = 0;
+};
+
+// A control that shows a caption: a button, which reports the user's clicks with TButton::Click,
+// or a group frame.
+class CaptionedPeer : public ChildPeer {
+public:
+    virtual void SetCaption(const std::string& caption) = 0;
+};
+
+// An edit box reports the user's edits with TEdit::TextEdited. The shared edit holds its texts
+// back for the form's next display frame, so SetText comes with ShowFrame.
+class EditPeer : public ChildPeer {
 public:
     virtual void SetText(const std::string& text) = 0;
 };
 
 // A radio group reports the user's choice with TRadioGroup::ItemChosen.
-class RadioGroupPeer : public ControlPeer {
+class RadioGroupPeer : public CaptionedPeer {
 public:
     virtual void SetItems(const std::vector<std::string>& items) = 0;
     virtual void SetItemIndex(int index) = 0;  // -1: none
 };
 
 // A track bar reports the user's moves with TTrackBar::PositionMoved.
-class TrackBarPeer : public ControlPeer {
+class TrackBarPeer : public ChildPeer {
 public:
     virtual void SetRange(int min, int max) = 0;
     virtual void SetPosition(int position) = 0;
     virtual void SetFrequency(int frequency) = 0;
+};
+
+// What only some backends show take a peer interface of their own; a peer that shows it
+// implements it too, and the shared control hands the value only to such a peer.
+// A name for screen readers, where the control's caption does not name it.
+class AccessiblePeer {
+public:
+    virtual ~AccessiblePeer() = default;
+    virtual void SetAccessibleName(const std::string& name) = 0;
+};
+
+// A track bar whose thumb takes the design's length rather than the look's own.
+class ThumbLengthPeer {
+public:
+    virtual ~ThumbLengthPeer() = default;
     virtual void SetThumbLength(int length) = 0;
 };
 
-// The top-level window. It shows the form's picture under its child controls and reports
-// showing, closing and mouse presses with TForm::Shown, TForm::CloseRequested and TForm::MouseDown.
+// The top-level window. It shows the form's picture under its child controls. It reports the
+// window showing with TForm::Shown, the user's wish to close it with TForm::CloseRequested (and
+// closes only when that returns true) and mouse presses on the client area with TForm::MouseDown.
+// A peer whose window system repaints on its own as soon as anything changes may hold that back
+// until the next ShowFrame; it then reports the held-back repaint with TForm::RepaintHeldBack.
 class FormPeer : public ControlPeer {
 public:
+    virtual void SetCaption(const std::string& caption) = 0;
     virtual void SetClientSize(int width, int height) = 0;
     // Memory for the picture's width x height pixels, rows top to bottom, that the peer can show
     // directly (a Windows DIB section, say), or null for the picture to keep its own. It stays
@@ -69,11 +103,11 @@ public:
     virtual void Show() = 0;
     virtual void Close() = 0;
     virtual bool Showing() const = 0;
-    // The picture changed inside these boxes: show them on the screen soon.
-    virtual void InvalidatePicture(const std::vector<TRect>& boxes) = 0;
-    // Child controls' own changes (edit texts) wait for a display frame; show them now, or when
-    // a frame is due.
-    virtual void ShowPendingChanges(bool now) = 0;
+    // A display frame is due: the picture changed inside these boxes (there may be none), and the
+    // edit boxes were just given their latest texts. Bring the window up to date with them, now
+    // or when the message loop next paints. The form calls this at most once every
+    // TForm::FrameMs, and at once whenever the message loop goes idle.
+    virtual void ShowFrame(const std::vector<TRect>& boxes) = 0;
     // The keyboard focus moves through these controls in this order.
     virtual void SetTabChain(const std::vector<ControlPeer*>& chain) = 0;
 };
@@ -81,31 +115,39 @@ public:
 class TimerPeer {
 public:
     virtual ~TimerPeer() = default;
-    // Fires the timer's handler once, no sooner than milliseconds from now, replacing any earlier start.
+    // Calls the handler given at creation once, no sooner than milliseconds from now (the shared
+    // timer waits out any rest), replacing any earlier start.
     virtual void Start(int milliseconds) = 0;
     virtual void Stop() = 0;
 };
 
 class Backend {
 public:
+    using Clock = std::chrono::steady_clock;
+
     virtual ~Backend() = default;
 
     virtual std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) = 0;
-    virtual std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) = 0;
+    virtual std::unique_ptr<CaptionedPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) = 0;
     virtual std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit, ControlPeer& parent) = 0;
-    virtual std::unique_ptr<ControlPeer> CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) = 0;
+    virtual std::unique_ptr<CaptionedPeer> CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) = 0;
     virtual std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) = 0;
     virtual std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(TTrackBar& bar, ControlPeer& parent) = 0;
     virtual std::unique_ptr<TimerPeer> CreateTimerPeer(std::function<void()> fire) = 0;
 
     // Text in the picture: the size of a line, and drawing it in the font's colour with the
-    // top-left corner of its line box at (x, y), changing only pixels inside clip.
+    // top-left corner of its line box at (x, y), changing only pixels inside clip and marking
+    // them dirty in the picture.
     virtual TSize TextExtent(const TFont& font, const std::string& text) = 0;
     virtual void DrawText(Picture& picture, const TRect& clip, int x, int y, const TFont& font,
                           const std::string& text) = 0;
 
-    // The message pump: Run handles messages until Quit; ProcessMessages handles those waiting
-    // now and returns; Post runs a task the next time messages are handled.
+    // The time on a clock that never goes back; the timers and the display frame read it.
+    virtual Clock::time_point Now() = 0;
+
+    // The message pump. Run handles messages until Quit. ProcessMessages handles those waiting
+    // now and returns. Post runs a task the next time messages are handled; a task posted while
+    // posted tasks run waits for the time after (TaskQueue keeps that rule).
     virtual void Run() = 0;
     virtual void ProcessMessages() = 0;
     virtual void Quit() = 0;
@@ -115,6 +157,19 @@ public:
 
     // The standard error box, modal, with the error icon.
     virtual void ShowError(const std::string& title, const std::string& message) = 0;
+
+    // The application's handler for the message loop going idle: it brings every form's screen up to date.
+    void SetIdleHandler(std::function<void()> handler) { idle_ = std::move(handler); }
+
+protected:
+    // Every backend calls this each time a message loop of its own (Run's, or a modal box's) is
+    // about to wait for messages, so that whatever was drawn shows before it waits.
+    void GoingIdle() const {
+        if (idle_) idle_();
+    }
+
+private:
+    std::function<void()> idle_;
 };
 
 // Made by the backend linked into the program.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -80,13 +79,6 @@ public:
     std::vector<TRect> TakeDirty();
     bool Dirty() const { return dirtyCount_ > 0; }
 
-    // A display shows no more than one frame every FrameMs; updates in between only cost time.
-    bool FrameDue() const { return !frameShown_ || Clock::now() - lastFrame_ >= std::chrono::milliseconds(FrameMs); }
-    void FrameShown() {
-        frameShown_ = true;
-        lastFrame_ = Clock::now();
-    }
-
     static constexpr Pixel ToPixel(TColor colour) {
         return 0xFF000000u | (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
     }
@@ -95,7 +87,6 @@ public:
     }
 
 private:
-    using Clock = std::chrono::steady_clock;
     static void Widen(TRect& box, const TRect& more) {
         box.Left = more.Left < box.Left ? more.Left : box.Left;
         box.Top = more.Top < box.Top ? more.Top : box.Top;
@@ -105,7 +96,6 @@ private:
 
     static constexpr int MaxDirtyBoxes = 4;
     static constexpr int MergeReach = 32;  // boxes closer than this are shown as one
-    static constexpr int FrameMs = 16;
 
     std::vector<Pixel> own_;
     Pixel* pixels_ = nullptr;
@@ -116,6 +106,4 @@ private:
     int dirtyCount_ = 0;
     bool dirtyReported_ = false;
     std::function<void()> onDirty_;
-    bool frameShown_ = false;
-    Clock::time_point lastFrame_;
 };

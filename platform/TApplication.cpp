@@ -37,6 +37,8 @@ void TApplication::Shutdown() {
 void TApplication::Initialize() {
     if (backend_ != nullptr) return;
     backend_ = CreateBackend();
+    // Whatever was drawn shows on the screen before the message loop waits for more.
+    backend_->SetIdleHandler([this] { ShowPendingChanges(true); });
     // Lets go of the backend's objects at exit, before this object's destructor would delete them.
     static const bool registered = [] { return std::atexit([] { Application->Shutdown(); }) == 0; }();
     static_cast<void>(registered);

@@ -49,7 +49,8 @@ public:
     // Ends the message loop; Terminated() tells loops of the program's own to end too.
     void Terminate();
     bool Terminated() const { return terminated_; }
-    // Brings every form's screen up to date; the backend calls it when its message loop goes idle.
+    // Brings every form's screen up to date once a display frame is due (or at once, when now is
+    // set); the backend's message loop does it at once whenever it goes idle.
     void ShowPendingChanges(bool now);
 
     // The standard error box: error icon, Title as caption, the message as text.

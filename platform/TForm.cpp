@@ -1,28 +1,18 @@
 #include "TForm.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "Backend.h"
+#include "DesignLoader.h"
 #include "TApplication.h"
-#include "TButton.h"
 #include "TEdit.h"
-#include "TGroupBox.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TPaintBox.h"
-#include "TRadioGroup.h"
-#include "TTimer.h"
-#include "TTrackBar.h"
 
-TForm::TForm(TComponent* owner) : TWinControl(owner, nullptr), self_(std::make_shared<TForm*>(this)) {
-    SetPeer(Application->PlatformBackend().CreateFormPeer(*this));
+TForm::TForm(TComponent* owner)
+    : TWinControl(owner, nullptr), backend_(Application->PlatformBackend()), self_(std::make_shared<TForm*>(this)) {
+    SetPeer(backend_.CreateFormPeer(*this));
     // One screen update per batch of drawing: the window shows the changes once control returns
     // to the message loop, however many cells were drawn in between.
-    picture_.SetOnDirty([weak = std::weak_ptr<TForm*>(self_)] {
-        Application->PlatformBackend().Post([weak] {
-            if (const auto form = weak.lock()) (*form)->ShowPicture(false);
-        });
-    });
+    picture_.SetOnDirty([this] { PostFrame(); });
 }
 
 TForm::~TForm() {
@@ -31,37 +21,70 @@ TForm::~TForm() {
     while (!components_.empty()) components_.pop_back();
 }
 
-FormPeer& TForm::Window() const { return static_cast<FormPeer&>(*Peer()); }
-
 void TForm::SetClientSize(int width, int height) {
     bounds_ = {0, 0, width, height};
-    Window().SetClientSize(width, height);
-    picture_.Resize(width, height, Color(), Window().PictureMemory(width, height));
+    Peer()->SetClientSize(width, height);
+    picture_.Resize(width, height, Color(), Peer()->PictureMemory(width, height));
     if (picture_.Drawable()) Render(picture_.Rect());
+}
+
+void TForm::SetCaption(const std::string& caption) {
+    TControl::SetCaption(caption);
+    Peer()->SetCaption(caption);
 }
 
 void TForm::Refresh() { Render(picture_.Rect()); }
 
-void TForm::Show() { Window().Show(); }
+void TForm::Show() { Peer()->Show(); }
 
-void TForm::Close() { Window().Close(); }
+void TForm::Close() { Peer()->Close(); }
 
-bool TForm::Showing() const { return Window().Showing(); }
+bool TForm::Showing() const { return Peer()->Showing(); }
 
 void TForm::ShowPendingChanges(bool now) {
-    ShowPicture(now);
-    Window().ShowPendingChanges(now);
-}
-
-void TForm::ShowPicture(bool now) {
     if (!picture_.Dirty()) {
+        // The next change reports itself again.
         picture_.TakeDirty();
-        return;
+        if (pendingTexts_.empty() && !repaintHeldBack_) return;
     }
     // Within a frame of the last screen update the changes wait: the run loop's message
     // processing or the message loop going idle shows them.
-    if (!now && !picture_.FrameDue()) return;
-    Window().InvalidatePicture(picture_.TakeDirty());
+    if (!now && !FrameDue()) return;
+    ShowFrame();
+}
+
+bool TForm::FrameDue() const { return !frameShown_ || backend_.Now() - lastFrame_ >= FrameMs; }
+
+void TForm::ShowFrame() {
+    frameShown_ = true;
+    lastFrame_ = backend_.Now();
+    repaintHeldBack_ = false;
+    for (TEdit* edit : pendingTexts_) edit->ShowText();
+    pendingTexts_.clear();
+    Peer()->ShowFrame(picture_.TakeDirty());
+}
+
+void TForm::TextPending(TEdit& edit) {
+    pendingTexts_.push_back(&edit);
+    PostFrame();
+}
+
+void TForm::ForgetText(TEdit& edit) { std::erase(pendingTexts_, &edit); }
+
+void TForm::RepaintHeldBack() {
+    repaintHeldBack_ = true;
+    PostFrame();
+}
+
+void TForm::PostFrame() {
+    if (framePosted_) return;
+    framePosted_ = true;
+    backend_.Post([weak = std::weak_ptr<TForm*>(self_)] {
+        const auto form = weak.lock();
+        if (form == nullptr) return;
+        (*form)->framePosted_ = false;
+        (*form)->ShowPendingChanges(false);
+    });
 }
 
 TComponent* TForm::FindComponent(const std::string& name) const {
@@ -125,102 +148,11 @@ void TForm::MouseDown(TMouseButton button, TShiftState shift, double x, double y
     }
 }
 
-namespace {
-
-template <class Handler>
-const Handler& FindHandler(const std::map<std::string, Handler>& handlers, const std::string& name) {
-    const auto found = handlers.find(name);
-    if (found == handlers.end()) throw Exception("The form has no event handler named " + name);
-    return found->second;
-}
-
-std::string AccessibleNameOf(const ControlDesign& design) {
-    if (!design.AccessibleName.empty()) return design.AccessibleName;
-    const auto first = design.Caption.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return design.Caption.substr(first, design.Caption.find_last_not_of(' ') - first + 1);
-}
-
-void ApplyControlDesign(TControl& control, const ControlDesign& design, TWinControl& parent, const TFont& formFont,
-                        const PublishedNames& published) {
-    control.SetBounds(design.Left, design.Top, design.Width, design.Height);
-    TFont font = formFont;
-    font.Color = design.FontColor.value_or(parent.Font().Color);
-    control.SetFont(font);
-    control.SetColor(design.Color.value_or(parent.Color()));
-    if (!design.Caption.empty()) control.SetCaption(design.Caption);
-    if (auto* label = dynamic_cast<TLabel*>(&control)) label->SetWordWrap(design.WordWrap);
-    if (auto* group = dynamic_cast<TRadioGroup*>(&control)) {
-        group->SetItems(design.Items);
-        group->SetItemIndex(design.ItemIndex);
-    }
-    if (auto* bar = dynamic_cast<TTrackBar*>(&control)) {
-        bar->SetRange(design.Min, design.Max);
-        bar->SetFrequency(design.Frequency);
-        bar->SetThumbLength(design.ThumbLength);
-        bar->SetPosition(design.Position);
-    }
-    if (auto* image = dynamic_cast<TImage*>(&control); image != nullptr && design.Picture)
-        image->SetPicture(design.Picture());
-    if (auto* windowed = dynamic_cast<TWinControl*>(&control)) windowed->SetTabOrder(design.TabOrder);
-    control.SetVisible(design.Visible);
-    control.SetAccessibleName(AccessibleNameOf(design));
-
-    if (!design.OnClick.empty()) {
-        auto* button = dynamic_cast<TButton*>(&control);
-        if (button == nullptr) throw Exception(design.Name + " has no OnClick event");
-        button->OnClick = FindHandler(published.NotifyHandlers, design.OnClick);
-    }
-    if (!design.OnMouseDown.empty()) {
-        auto* graphic = dynamic_cast<TGraphicControl*>(&control);
-        if (graphic == nullptr) throw Exception(design.Name + " has no OnMouseDown event");
-        graphic->OnMouseDown = FindHandler(published.MouseHandlers, design.OnMouseDown);
-    }
-    if (!design.OnTimer.empty()) throw Exception(design.Name + " has no OnTimer event");
-}
-
-}  // namespace
-
 void TForm::LoadDesign(const FormDesign& design, const PublishedNames& published) {
     SetCaption(design.Caption);
     SetColor(design.Color);
     SetClientSize(design.ClientWidth, design.ClientHeight);
     SetFont(design.Font);
-
-    for (const ControlDesign& item : design.Controls) {
-        TWinControl* parent = this;
-        if (!item.Parent.empty()) {
-            parent = dynamic_cast<TWinControl*>(FindComponent(item.Parent));
-            if (parent == nullptr) throw Exception("The design has no group named " + item.Parent);
-        }
-        std::unique_ptr<TComponent> component;
-        switch (item.Kind) {
-            case ControlKind::PaintBox: component = std::make_unique<TPaintBox>(this, parent); break;
-            case ControlKind::Label: component = std::make_unique<TLabel>(this, parent); break;
-            case ControlKind::Button: component = std::make_unique<TButton>(this, parent); break;
-            case ControlKind::Edit: component = std::make_unique<TEdit>(this, parent); break;
-            case ControlKind::GroupBox: component = std::make_unique<TGroupBox>(this, parent); break;
-            case ControlKind::RadioGroup: component = std::make_unique<TRadioGroup>(this, parent); break;
-            case ControlKind::TrackBar: component = std::make_unique<TTrackBar>(this, parent); break;
-            case ControlKind::Image: component = std::make_unique<TImage>(this, parent); break;
-            case ControlKind::Timer: component = std::make_unique<TTimer>(this); break;
-        }
-        component->SetName(item.Name);
-        TComponent& created = *component;
-        components_.push_back(std::move(component));
-        if (auto* timer = dynamic_cast<TTimer*>(&created)) {
-            timer->SetInterval(item.Interval);
-            timer->SetEnabled(item.Enabled);
-            if (!item.OnTimer.empty()) timer->SetOnTimer(FindHandler(published.NotifyHandlers, item.OnTimer));
-        } else {
-            ApplyControlDesign(static_cast<TControl&>(created), item, *parent, Font(), published);
-        }
-    }
-
-    for (const auto& [name, bind] : published.Fields) {
-        TComponent* component = FindComponent(name);
-        if (component == nullptr) throw Exception("The design has no control named " + name);
-        bind(component);
-    }
-    Window().SetTabChain(TabChain());
+    DesignLoader(*this, components_, published).Load(design.Controls);
+    Peer()->SetTabChain(TabChain());
 }

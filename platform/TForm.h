@@ -4,23 +4,29 @@
 #include <string>
 #include <vector>
 
+#include "Backend.h"
 #include "FormDesign.h"
 #include "Picture.h"
 #include "TWinControl.h"
 
-class FormPeer;
+class TEdit;
 
 // A top-level window. Its client area is one picture: the window's colour, the graphic controls
 // placed on it, and whatever paint boxes have drawn; the windowed controls lie above that picture.
-// The form owns every component its design creates.
+// The form owns every component its design creates, and keeps the display frame: the picture's
+// changes and its edit boxes' texts reach the screen together, at most once every FrameMs.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
 
+    // The window's native peer.
+    FormPeer* Peer() const { return static_cast<FormPeer*>(TWinControl::Peer()); }
+
     int ClientWidth() const { return Width(); }
     int ClientHeight() const { return Height(); }
     void SetClientSize(int width, int height);
+    void SetCaption(const std::string& caption) override;
 
     // Repaints the whole window at once: before this returns, the picture is the window's colour
     // with the graphic controls over it, and nothing that paint boxes drew is left.
@@ -32,6 +38,9 @@ public:
     // Brings the screen up to date with what was drawn and written, once a display frame is due
     // (or at once, when now is set).
     void ShowPendingChanges(bool now);
+    // An edit box on this form has a new text for the next display frame; ForgetText takes it back.
+    void TextPending(TEdit& edit);
+    void ForgetText(TEdit& edit);
 
     TComponent* FindComponent(const std::string& name) const;
     Picture& ClientPicture() { return picture_; }
@@ -44,9 +53,15 @@ public:
     // The user asks to close the window. Closing the main form ends the application once its
     // handlers have returned; the window itself stays until then. Returns whether to close now.
     bool CloseRequested();
+    // The window system asked to repaint between display frames, and the peer holds that back
+    // for the next ShowFrame.
+    void RepaintHeldBack();
     // A mouse button went down at (x, y) of the client area. Positions may be fractional on
     // scaled screens: the pixel is the one the point lies in.
     void MouseDown(TMouseButton button, TShiftState shift, double x, double y);
+
+    // A display shows no more than one frame every FrameMs; updates in between only cost time.
+    static constexpr std::chrono::milliseconds FrameMs{16};
 
 protected:
     // Creates every control of the design in its order, gives each its properties, binds its events
@@ -55,16 +70,23 @@ protected:
     void LoadDesign(const FormDesign& design, const PublishedNames& published);
 
 private:
-    FormPeer& Window() const;
     // Rebuilds an area of the picture: the form's colour, the frames that show the picture
     // through, and the graphic controls of each.
     void Render(const TRect& area);
     void RenderControl(const TWinControl& control, const TRect& area);
-    // Hands the picture's changes to the peer, once a frame is due (or at once, when now is set).
-    void ShowPicture(bool now);
+    // Shows the pending changes once control is back in the message loop, unless that is asked already.
+    void PostFrame();
+    bool FrameDue() const;
+    void ShowFrame();
 
+    Backend& backend_;
     Picture picture_;
     std::vector<std::unique_ptr<TComponent>> components_;
+    std::vector<TEdit*> pendingTexts_;
+    bool framePosted_ = false;
+    bool repaintHeldBack_ = false;
+    bool frameShown_ = false;
+    Backend::Clock::time_point lastFrame_;
     // Lets tasks posted for this form find out that it is gone.
     std::shared_ptr<TForm*> self_;
 };

@@ -7,13 +7,15 @@ TRadioGroup::TRadioGroup(TComponent* owner, TWinControl* parent) : TWinControl(o
     SetPeer(Application->PlatformBackend().CreateRadioGroupPeer(*this, ParentPeer()));
 }
 
+RadioGroupPeer* TRadioGroup::Peer() const { return static_cast<RadioGroupPeer*>(TWinControl::Peer()); }
+
 void TRadioGroup::SetItems(const std::vector<std::string>& items) {
     items_ = items;
     itemIndex_ = -1;
-    static_cast<RadioGroupPeer*>(Peer())->SetItems(items);
+    Peer()->SetItems(items);
 }
 
 void TRadioGroup::SetItemIndex(int index) {
     itemIndex_ = index >= 0 && index < static_cast<int>(items_.size()) ? index : -1;
-    static_cast<RadioGroupPeer*>(Peer())->SetItemIndex(itemIndex_);
+    Peer()->SetItemIndex(itemIndex_);
 }

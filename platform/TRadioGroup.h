@@ -5,10 +5,13 @@
 
 #include "TWinControl.h"
 
+class RadioGroupPeer;
+
 // A framed group of radio buttons, one item per row; ItemIndex is the selected item or -1.
 class TRadioGroup : public TWinControl {
 public:
     TRadioGroup(TComponent* owner, TWinControl* parent);
+    RadioGroupPeer* Peer() const;
     bool ShowsPicture() const override { return true; }
     void SetItems(const std::vector<std::string>& items);
     const std::vector<std::string>& Items() const { return items_; }

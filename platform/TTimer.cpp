@@ -1,10 +1,11 @@
 #include "TTimer.h"
 
-#include "Backend.h"
 #include "TApplication.h"
 
 TTimer::TTimer(TComponent* owner)
-    : TComponent(owner), peer_(Application->PlatformBackend().CreateTimerPeer([this] { Fire(); })) {}
+    : TComponent(owner),
+      backend_(Application->PlatformBackend()),
+      peer_(backend_.CreateTimerPeer([this] { Fire(); })) {}
 
 TTimer::~TTimer() = default;
 
@@ -25,7 +26,7 @@ void TTimer::SetOnTimer(const TNotifyEvent& handler) {
 
 void TTimer::Update() {
     if (enabled_ && interval_ > 0 && onTimer_) {
-        started_ = Clock::now();
+        started_ = backend_.Now();
         peer_->Start(interval_);
     } else {
         peer_->Stop();
@@ -34,7 +35,7 @@ void TTimer::Update() {
 
 void TTimer::Fire() {
     const auto due = started_ + std::chrono::milliseconds(interval_);
-    const auto now = Clock::now();
+    const auto now = backend_.Now();
     if (now < due) {
         const auto rest = std::chrono::ceil<std::chrono::milliseconds>(due - now);
         peer_->Start(static_cast<int>(rest.count()));

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 
+#include "Backend.h"
 #include "Classes.h"
-
-class TimerPeer;
 
 // Fires OnTimer every Interval milliseconds while enabled, when the application handles its
 // messages, and never before its interval has passed.
@@ -21,14 +19,14 @@ public:
     const TNotifyEvent& OnTimer() const { return onTimer_; }
 
 private:
-    using Clock = std::chrono::steady_clock;
     void Update();
     // The peer fired: a system timer may fire a little early, and then it waits out the rest.
     void Fire();
 
+    Backend& backend_;
     std::unique_ptr<TimerPeer> peer_;
     bool enabled_ = true;
     int interval_ = 1000;
     TNotifyEvent onTimer_;
-    Clock::time_point started_;
+    Backend::Clock::time_point started_;
 };

@@ -8,6 +8,7 @@ class TrackBarPeer;
 class TTrackBar : public TWinControl {
 public:
     TTrackBar(TComponent* owner, TWinControl* parent);
+    TrackBarPeer* Peer() const;
     int Position() const { return position_; }
     void SetPosition(int position);  // kept within Min..Max
     int Min() const { return min_; }
@@ -21,8 +22,6 @@ public:
     void PositionMoved(int position) { position_ = position; }
 
 private:
-    TrackBarPeer& Bar() const;
-
     int min_ = 0;
     int max_ = 10;
     int position_ = 0;

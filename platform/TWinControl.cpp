@@ -21,7 +21,7 @@ ControlPeer& TWinControl::ParentPeer() const {
 
 void TWinControl::SetBounds(int left, int top, int width, int height) {
     TControl::SetBounds(left, top, width, height);
-    if (peer_ != nullptr) peer_->SetBounds(bounds_);
+    if (auto* placed = PeerAs<ChildPeer>()) placed->SetBounds(bounds_);
 }
 
 void TWinControl::SetVisible(bool visible) {
@@ -31,7 +31,7 @@ void TWinControl::SetVisible(bool visible) {
 
 void TWinControl::SetCaption(const std::string& caption) {
     TControl::SetCaption(caption);
-    if (peer_ != nullptr) peer_->SetCaption(caption);
+    if (auto* captioned = PeerAs<CaptionedPeer>()) captioned->SetCaption(caption);
 }
 
 void TWinControl::SetFont(const TFont& font) {
@@ -41,13 +41,14 @@ void TWinControl::SetFont(const TFont& font) {
 
 void TWinControl::SetColor(TColor color) {
     TControl::SetColor(color);
-    if (peer_ != nullptr) peer_->SetColor(color);
+    // A form's colour is its picture's background; a control's is its peer's.
+    if (auto* placed = PeerAs<ChildPeer>()) placed->SetColor(color);
     InvalidateRect({0, 0, Width(), Height()});
 }
 
 void TWinControl::SetAccessibleName(const std::string& name) {
     TControl::SetAccessibleName(name);
-    if (peer_ != nullptr) peer_->SetAccessibleName(name);
+    if (auto* named = PeerAs<AccessiblePeer>()) named->SetAccessibleName(name);
 }
 
 void TWinControl::AddGraphic(TGraphicControl* control) { graphics_.push_back(control); }

@@ -46,6 +46,11 @@ protected:
     void SetPeer(std::unique_ptr<ControlPeer> peer);
     // The peer of the parent, under which this control's own peer is made.
     ControlPeer& ParentPeer() const;
+    // The peer as one of the narrower peer interfaces, or null when it is not one.
+    template <class Interface>
+    Interface* PeerAs() const {
+        return dynamic_cast<Interface*>(peer_.get());
+    }
 
 private:
     std::unique_ptr<ControlPeer> peer_;

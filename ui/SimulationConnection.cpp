@@ -1,6 +1,6 @@
 #include "SimulationConnection.h"
 
-#include "SimulationWindow.h"
+#include "SimulationControls.h"
 #include "Unit1.h"
 #include "WorldView.h"
 
@@ -9,7 +9,7 @@ WorldView worldView;
 }
 
 void ConnectSimulation() {
-    AttachWindow({
+    AttachControls({
         .Form = Form1,
         .PaintBoxPopTime = Form1->PaintBoxPopTime,
         .PaintBoxPhasePopPop = Form1->PaintBoxPhasePopPop,

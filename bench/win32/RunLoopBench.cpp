@@ -14,11 +14,11 @@
 #include "TRadioGroup.h"
 #include "TTrackBar.h"
 #include "Unit1.h"
-#include "Win32Window.h"
+#include "Win32Control.h"
 
 namespace {
 
-HWND HandleOf(const TWinControl& control) { return dynamic_cast<Win32Window&>(*control.Peer()).Handle(); }
+HWND HandleOf(const TWinControl& control) { return dynamic_cast<Win32Control&>(*control.Peer()).Handle(); }
 
 void CALLBACK StopRun(HWND, UINT, UINT_PTR timer, DWORD) {
     KillTimer(nullptr, timer);

@@ -20,7 +20,6 @@
 #include "QtRadioGroupPeer.h"
 #include "QtTimerPeer.h"
 #include "QtTrackBarPeer.h"
-#include "TApplication.h"
 #include "TGroupBox.h"
 
 std::unique_ptr<Backend> CreateBackend() { return std::make_unique<QtBackend>(); }
@@ -42,9 +41,11 @@ QtBackend::QtBackend() {
     QApplication::setQuitOnLastWindowClosed(false);
     InstallAccessibleFactory();
     // Whatever was drawn shows on the screen before the event loop waits for more.
-    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp,
-                     [] { Application->ShowPendingChanges(true); });
+    idle_ = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp,
+                             [this] { GoingIdle(); });
 }
+
+QtBackend::~QtBackend() { QObject::disconnect(idle_); }
 
 namespace {
 
@@ -60,7 +61,7 @@ QImage PaintableImage(Picture& picture) {
 
 std::unique_ptr<FormPeer> QtBackend::CreateFormPeer(TForm& form) { return std::make_unique<QtFormPeer>(form); }
 
-std::unique_ptr<ControlPeer> QtBackend::CreateButtonPeer(TButton& button, ControlPeer& parent) {
+std::unique_ptr<CaptionedPeer> QtBackend::CreateButtonPeer(TButton& button, ControlPeer& parent) {
     return std::make_unique<QtButtonPeer>(button, ParentWidget(parent));
 }
 
@@ -68,7 +69,7 @@ std::unique_ptr<EditPeer> QtBackend::CreateEditPeer(TEdit& edit, ControlPeer& pa
     return std::make_unique<QtEditPeer>(edit, ParentWidget(parent));
 }
 
-std::unique_ptr<ControlPeer> QtBackend::CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) {
+std::unique_ptr<CaptionedPeer> QtBackend::CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) {
     return std::make_unique<QtGroupBoxPeer>(group, ParentWidget(parent));
 }
 

@@ -9,11 +9,14 @@
 class QtBackend : public Backend {
 public:
     QtBackend();
+    ~QtBackend() override;
+    QtBackend(const QtBackend&) = delete;
+    QtBackend& operator=(const QtBackend&) = delete;
 
     std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
-    std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
+    std::unique_ptr<CaptionedPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
     std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit, ControlPeer& parent) override;
-    std::unique_ptr<ControlPeer> CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) override;
+    std::unique_ptr<CaptionedPeer> CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) override;
     std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
     std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(TTrackBar& bar, ControlPeer& parent) override;
     std::unique_ptr<TimerPeer> CreateTimerPeer(std::function<void()> fire) override;
@@ -21,6 +24,8 @@ public:
     TSize TextExtent(const TFont& font, const std::string& text) override;
     void DrawText(Picture& picture, const TRect& clip, int x, int y, const TFont& font,
                   const std::string& text) override;
+
+    Clock::time_point Now() override { return Clock::now(); }
 
     void Run() override;
     void ProcessMessages() override;
@@ -32,4 +37,5 @@ public:
 private:
     // Made here unless the program (a test) made its own. At exit it is let go with the backend.
     std::unique_ptr<QApplication> application_;
+    QMetaObject::Connection idle_;
 };

@@ -7,7 +7,7 @@
 class TButton;
 
 // A standard push button; its clicks click the control.
-class QtButtonPeer : public QtPeer<ControlPeer> {
+class QtButtonPeer : public QtPeer<CaptionedPeer> {
 public:
     QtButtonPeer(TButton& button, QWidget* parent);
     void SetCaption(const std::string& caption) override;

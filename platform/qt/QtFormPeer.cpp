@@ -47,30 +47,29 @@ void QtFormPeer::SetCaption(const std::string& caption) { setWindowTitle(QString
 
 void QtFormPeer::SetFont(const TFont& font) { ApplyFont(*this, font); }
 
-void QtFormPeer::InvalidatePicture(const std::vector<TRect>& boxes) {
+void QtFormPeer::ShowFrame(const std::vector<TRect>& boxes) {
     for (const TRect& box : boxes) update(box.Left, box.Top, box.Width(), box.Height());
+    if (!updateHeldBack_) {
+        // The update request the boxes post, with the edit boxes written just before, goes through.
+        frameOpen_ = true;
+        return;
+    }
+    // Qt posts no other request while one is held back, so the held one is handled now.
+    updateHeldBack_ = false;
+    QEvent update(QEvent::UpdateRequest);
+    QWidget::event(&update);
 }
 
 bool QtFormPeer::event(QEvent* event) {
-    // Edit boxes and the picture change every iteration of a run; the screen is brought up to
-    // date once a frame, by the next update request after the frame is due.
     if (event->type() == QEvent::UpdateRequest) {
-        if (!form_.ClientPicture().FrameDue()) {
+        if (!frameOpen_) {
             updateHeldBack_ = true;
+            form_.RepaintHeldBack();
             return true;
         }
-        form_.ClientPicture().FrameShown();
+        frameOpen_ = false;
     }
     return QWidget::event(event);
-}
-
-void QtFormPeer::ShowPendingChanges(bool now) {
-    Picture& picture = form_.ClientPicture();
-    if (!updateHeldBack_ || (!now && !picture.FrameDue())) return;
-    updateHeldBack_ = false;
-    picture.FrameShown();
-    QEvent update(QEvent::UpdateRequest);
-    QWidget::event(&update);
 }
 
 void QtFormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {

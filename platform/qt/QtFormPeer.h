@@ -17,19 +17,15 @@ public:
     TForm& Form() const { return form_; }
     QWidget* Widget() const override { return const_cast<QtFormPeer*>(this); }
 
-    void SetBounds(const TRect&) override {}
     void SetVisible(bool visible) override { setVisible(visible); }
     void SetCaption(const std::string& caption) override;
     void SetFont(const TFont& font) override;
-    void SetColor(TColor) override {}
-    void SetAccessibleName(const std::string& name) override { setAccessibleName(QString::fromStdString(name)); }
     void SetClientSize(int width, int height) override { resize(width, height); }
     Picture::Pixel* PictureMemory(int, int) override { return nullptr; }
     void Show() override { show(); }
     void Close() override { close(); }
     bool Showing() const override { return isVisible(); }
-    void InvalidatePicture(const std::vector<TRect>& boxes) override;
-    void ShowPendingChanges(bool now) override;
+    void ShowFrame(const std::vector<TRect>& boxes) override;
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
 
 protected:
@@ -44,5 +40,8 @@ private:
     void MouseDown(QMouseEvent* event, bool doubleClick);
 
     TForm& form_;
+    // Qt asks to repaint the window after each change of any widget on it; between display frames
+    // the request waits, and the next frame lets one through.
+    bool frameOpen_ = true;
     bool updateHeldBack_ = false;
 };

@@ -5,7 +5,7 @@
 class TWinControl;
 
 // The group frame of a group box.
-class QtGroupBoxPeer : public QtPeer<ControlPeer> {
+class QtGroupBoxPeer : public QtPeer<CaptionedPeer> {
 public:
     QtGroupBoxPeer(const TWinControl& group, QWidget* parent);
     void SetCaption(const std::string& caption) override;

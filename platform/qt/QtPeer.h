@@ -12,10 +12,11 @@ public:
     virtual QWidget* Widget() const = 0;
 };
 
-// A native control as one Qt widget, for any of the peer interfaces. The peer owns its widget;
-// a parent that goes first takes the widget with it, which the guarded pointer notices.
+// A native control as one Qt widget, for any of the child peer interfaces, named for screen readers
+// through the widget. The peer owns its widget; a parent that goes first takes the widget with it,
+// which the guarded pointer notices.
 template <class Interface>
-class QtPeer : public Interface, public QtPeerBase {
+class QtPeer : public Interface, public AccessiblePeer, public QtPeerBase {
 public:
     explicit QtPeer(QWidget* widget) : widget_(widget) {}
     ~QtPeer() override { delete widget_.data(); }
@@ -27,7 +28,6 @@ public:
         widget_->setGeometry(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
     }
     void SetVisible(bool visible) override { widget_->setVisible(visible); }
-    void SetCaption(const std::string&) override {}
     void SetFont(const TFont& font) override;
     void SetColor(TColor colour) override;
     void SetAccessibleName(const std::string& name) override {

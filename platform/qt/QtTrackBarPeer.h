@@ -6,15 +6,14 @@
 
 class TTrackBar;
 
-// A horizontal slider with ticks below; the user's moves become the control's position.
+// A horizontal slider with ticks below; the user's moves become the control's position. Qt styles
+// size the thumb themselves, so the design's thumb length is not the peer's to take.
 class QtTrackBarPeer : public QtPeer<TrackBarPeer> {
 public:
     QtTrackBarPeer(TTrackBar& bar, QWidget* parent);
     void SetRange(int min, int max) override;
     void SetPosition(int position) override;
     void SetFrequency(int frequency) override;
-    // Qt styles size the thumb themselves, so the designed length is kept but not used.
-    void SetThumbLength(int) override {}
 
 private:
     QSlider* Slider() const { return static_cast<QSlider*>(Widget()); }

@@ -1,7 +1,6 @@
 #include "WebBackend.h"
 
 #include "Picture.h"
-#include "TApplication.h"
 #include "WebButtonPeer.h"
 #include "WebEditPeer.h"
 #include "WebErrorBox.h"
@@ -16,7 +15,7 @@ std::unique_ptr<Backend> CreateBackend() { return std::make_unique<WebBackend>()
 
 std::unique_ptr<FormPeer> WebBackend::CreateFormPeer(TForm& form) { return std::make_unique<WebFormPeer>(*this, form); }
 
-std::unique_ptr<ControlPeer> WebBackend::CreateButtonPeer(TButton& button, ControlPeer& parent) {
+std::unique_ptr<CaptionedPeer> WebBackend::CreateButtonPeer(TButton& button, ControlPeer& parent) {
     return std::make_unique<WebButtonPeer>(*this, button, parent);
 }
 
@@ -24,8 +23,8 @@ std::unique_ptr<EditPeer> WebBackend::CreateEditPeer(TEdit&, ControlPeer& parent
     return std::make_unique<WebEditPeer>(*this, parent);
 }
 
-std::unique_ptr<ControlPeer> WebBackend::CreateGroupBoxPeer(TGroupBox&, ControlPeer& parent) {
-    return std::make_unique<WebPeer<ControlPeer>>(*this, WebObjectKind::GroupBox, &parent);
+std::unique_ptr<CaptionedPeer> WebBackend::CreateGroupBoxPeer(TGroupBox&, ControlPeer& parent) {
+    return std::make_unique<WebCaptionedPeer<CaptionedPeer>>(*this, WebObjectKind::GroupBox, parent);
 }
 
 std::unique_ptr<RadioGroupPeer> WebBackend::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) {
@@ -85,11 +84,7 @@ void WebBackend::ShowError(const std::string& title, const std::string& message)
 }
 
 void WebBackend::DispatchWaiting() {
-    for (std::size_t waiting = posted_.size(); waiting > 0 && !posted_.empty(); --waiting) {
-        auto task = std::move(posted_.front());
-        posted_.pop_front();
-        task();
-    }
+    posted_.RunWaiting();
     WebEvent event;
     for (int waiting = life_events_waiting(); waiting > 0 && life_next_event(&event); --waiting) {
         const auto target = targets_.find(event.Target);
@@ -97,10 +92,10 @@ void WebBackend::DispatchWaiting() {
     }
 }
 
-bool WebBackend::Waiting() const { return !posted_.empty() || life_events_waiting() > 0; }
+bool WebBackend::Waiting() const { return !posted_.Empty() || life_events_waiting() > 0; }
 
 void WebBackend::WaitForMessages() {
-    Application->ShowPendingChanges(true);
+    GoingIdle();
     if (!Waiting()) life_wait_event();
     BrowserHadTurn();
 }

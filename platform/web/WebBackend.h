@@ -1,12 +1,12 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <unordered_map>
 
 #include "Backend.h"
+#include "TaskQueue.h"
 
 class WebEventTarget;
 
@@ -17,9 +17,9 @@ class WebEventTarget;
 class WebBackend : public Backend {
 public:
     std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
-    std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
+    std::unique_ptr<CaptionedPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
     std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit, ControlPeer& parent) override;
-    std::unique_ptr<ControlPeer> CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) override;
+    std::unique_ptr<CaptionedPeer> CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) override;
     std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
     std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(TTrackBar& bar, ControlPeer& parent) override;
     std::unique_ptr<TimerPeer> CreateTimerPeer(std::function<void()> fire) override;
@@ -28,10 +28,12 @@ public:
     void DrawText(Picture& picture, const TRect& clip, int x, int y, const TFont& font,
                   const std::string& text) override;
 
+    Clock::time_point Now() override { return Clock::now(); }
+
     void Run() override;
     void ProcessMessages() override;
     void Quit() override { quit_ = true; }
-    void Post(std::function<void()> task) override { posted_.push_back(std::move(task)); }
+    void Post(std::function<void()> task) override { posted_.Push(std::move(task)); }
     void Sleep(unsigned milliseconds) override;
     void ShowError(const std::string& title, const std::string& message) override;
 
@@ -44,8 +46,6 @@ public:
     static constexpr std::chrono::milliseconds TurnInterval{4};
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     // Runs the tasks posted and delivers the events waiting now.
     void DispatchWaiting();
     bool Waiting() const;
@@ -54,7 +54,7 @@ private:
     void GiveBrowserTurnIfDue();
     void BrowserHadTurn() { lastTurn_ = Clock::now(); }
 
-    std::deque<std::function<void()>> posted_;
+    TaskQueue posted_;
     std::unordered_map<int, WebEventTarget*> targets_;
     bool quit_ = false;
     Clock::time_point lastTurn_ = Clock::now();

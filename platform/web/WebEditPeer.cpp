@@ -1,6 +1,6 @@
 #include "WebEditPeer.h"
 
 WebEditPeer::WebEditPeer(WebBackend& backend, const ControlPeer& parent)
-    : WebPeer(backend, WebObjectKind::Edit, &parent) {}
+    : WebChildPeer(backend, WebObjectKind::Edit, parent) {}
 
 void WebEditPeer::SetText(const std::string& text) { life_edit_text(Element(), text.c_str()); }

@@ -3,7 +3,7 @@
 #include "WebPage.h"
 
 WebErrorBox::WebErrorBox(WebBackend& backend, const std::string& title, const std::string& message)
-    : dialog_(backend, WebObjectKind::ErrorBox, 0, *this) {
+    : dialog_(backend, WebObjectKind::ErrorBox, 0, this) {
     life_error_show(dialog_.Handle(), title.c_str(), message.c_str());
 }
 

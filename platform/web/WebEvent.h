@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-// What the page reports to the program, as WebLibrary.js writes it: the DOM's own values, which
+// What the page reports to the program, as WebEvents.js writes it: the DOM's own values, which
 // the peers translate.
 enum class WebObjectKind { Form, Button, Edit, GroupBox, RadioGroup, TrackBar, Timer, ErrorBox, Graphic };
 
@@ -18,5 +18,5 @@ struct WebEvent {
     double Y = 0;
 };
 
-// WebLibrary.js writes the fields at these places.
+// WebEvents.js writes the fields at these places.
 static_assert(offsetof(WebEvent, Count) == 16 && offsetof(WebEvent, X) == 24 && offsetof(WebEvent, Y) == 32);

@@ -27,7 +27,7 @@ TShiftState ToShiftState(const WebEvent& event) {
 }  // namespace
 
 WebFormPeer::WebFormPeer(WebBackend& backend, TForm& form)
-    : WebPeer(backend, WebObjectKind::Form, nullptr), backend_(backend), form_(form) {}
+    : WebPeer(backend, WebObjectKind::Form, nullptr, this), backend_(backend), form_(form) {}
 
 void WebFormPeer::SetVisible(bool visible) {
     if (visible)
@@ -65,10 +65,9 @@ void WebFormPeer::Hide() {
     showing_ = false;
 }
 
-void WebFormPeer::InvalidatePicture(const std::vector<TRect>& boxes) {
-    Picture& picture = form_.ClientPicture();
-    // What is handed over now is what the next frame shows, and so are the controls it shows.
-    picture.FrameShown();
+void WebFormPeer::ShowFrame(const std::vector<TRect>& boxes) {
+    const Picture& picture = form_.ClientPicture();
+    // What is handed over now is what the next animation frame shows, and so are the controls it shows.
     for (const auto& description : descriptions_) description->Update();
     for (const TRect& box : boxes) {
         const TRect shown = box.Intersect(picture.Rect());

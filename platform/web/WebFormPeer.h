@@ -14,22 +14,18 @@ class TWinControl;
 // dirty boxes are copied in the canvas's byte order as they are handed over, and the page puts
 // them on the canvas at its next animation frame. The graphic controls get elements of their own
 // for screen readers when the form is first shown.
-class WebFormPeer : public WebPeer<FormPeer> {
+class WebFormPeer : public WebPeer<FormPeer>, public WebEventTarget {
 public:
     WebFormPeer(WebBackend& backend, TForm& form);
 
-    // The page places the window; the design's client size is all it needs.
-    void SetBounds(const TRect&) override {}
+    void SetCaption(const std::string& caption) override { life_element_caption(Element(), caption.c_str()); }
     void SetVisible(bool visible) override;
     void SetClientSize(int width, int height) override;
     Picture::Pixel* PictureMemory(int, int) override { return nullptr; }
     void Show() override;
     void Close() override;
     bool Showing() const override { return showing_; }
-    void InvalidatePicture(const std::vector<TRect>& boxes) override;
-    // The page brings edit texts to the screen at its next animation frame by itself, as it does
-    // the picture's boxes, so nothing is held back here.
-    void ShowPendingChanges(bool) override {}
+    void ShowFrame(const std::vector<TRect>& boxes) override;
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
     void HandleEvent(const WebEvent& event) override;
 

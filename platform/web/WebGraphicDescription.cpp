@@ -4,7 +4,7 @@
 #include "WebPage.h"
 
 WebGraphicDescription::WebGraphicDescription(WebBackend& backend, const TGraphicControl& control, int parent)
-    : control_(control), element_(backend, WebObjectKind::Graphic, parent, *this), visible_(control.Visible()) {
+    : control_(control), element_(backend, WebObjectKind::Graphic, parent, nullptr), visible_(control.Visible()) {
     const TRect bounds = control.BoundsRect();
     life_element_bounds(element_.Handle(), bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
     const bool text = dynamic_cast<const TLabel*>(&control) != nullptr;

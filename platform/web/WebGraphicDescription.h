@@ -1,6 +1,5 @@
 #pragma once
 
-#include "WebEventTarget.h"
 #include "WebObject.h"
 
 class TGraphicControl;
@@ -8,12 +7,11 @@ class TGraphicControl;
 // What a screen reader finds for a label, a picture or a paint box, which are pixels of the
 // canvas: an invisible element at the control's place in its parent's element, with the label's
 // text or the control's accessible name, shown while the control is.
-class WebGraphicDescription : public WebEventTarget {
+class WebGraphicDescription {
 public:
     WebGraphicDescription(WebBackend& backend, const TGraphicControl& control, int parent);
     // Follows the control's visibility.
     void Update();
-    void HandleEvent(const WebEvent&) override {}
 
 private:
     const TGraphicControl& control_;

@@ -3,12 +3,12 @@
 #include "WebBackend.h"
 #include "WebPage.h"
 
-WebObject::WebObject(WebBackend& backend, WebObjectKind kind, int parent, WebEventTarget& target)
-    : backend_(backend), handle_(life_element_create(static_cast<int>(kind), parent)) {
-    backend_.Listen(handle_, target);
+WebObject::WebObject(WebBackend& backend, WebObjectKind kind, int parent, WebEventTarget* target)
+    : backend_(backend), handle_(life_element_create(static_cast<int>(kind), parent)), listened_(target != nullptr) {
+    if (listened_) backend_.Listen(handle_, *target);
 }
 
 WebObject::~WebObject() {
-    backend_.Forget(handle_);
+    if (listened_) backend_.Forget(handle_);
     life_element_destroy(handle_);
 }

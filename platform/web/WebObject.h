@@ -6,11 +6,11 @@ class WebBackend;
 class WebEventTarget;
 
 // A page object (an element, a timer, an error box) that lives as long as this handle to it. Its
-// events go to the target.
+// events go to the target; an object without one has no events the program needs.
 class WebObject {
 public:
     // parent: the handle of the element to place the new one in, or 0.
-    WebObject(WebBackend& backend, WebObjectKind kind, int parent, WebEventTarget& target);
+    WebObject(WebBackend& backend, WebObjectKind kind, int parent, WebEventTarget* target);
     ~WebObject();
     WebObject(const WebObject&) = delete;
     WebObject& operator=(const WebObject&) = delete;
@@ -20,4 +20,5 @@ public:
 private:
     WebBackend& backend_;
     int handle_;
+    bool listened_;
 };

@@ -4,9 +4,9 @@
 
 #include "WebEvent.h"
 
-// The functions of the page that WebLibrary.js supplies. Elements, timers and error boxes are page
-// objects named by a handle; coordinates are in pixels of the picture; colours are picture pixels
-// (0xFFRRGGBB); strings are UTF-8.
+// The functions of the page that the Web*.js libraries supply. Elements, timers and error boxes
+// are page objects named by a handle; coordinates are in pixels of the picture; colours are
+// picture pixels (0xFFRRGGBB); strings are UTF-8.
 extern "C" {
 int life_element_create(int kind, int parent);
 void life_element_destroy(int element);

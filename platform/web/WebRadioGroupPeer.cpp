@@ -3,7 +3,7 @@
 #include "TRadioGroup.h"
 
 WebRadioGroupPeer::WebRadioGroupPeer(WebBackend& backend, TRadioGroup& group, const ControlPeer& parent)
-    : WebPeer(backend, WebObjectKind::RadioGroup, &parent), group_(group) {}
+    : WebCaptionedPeer(backend, WebObjectKind::RadioGroup, parent, this), group_(group) {}
 
 void WebRadioGroupPeer::SetItems(const std::vector<std::string>& items) {
     life_radio_clear(Element());

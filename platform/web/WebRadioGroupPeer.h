@@ -5,7 +5,7 @@
 class TRadioGroup;
 
 // A <fieldset> of radio inputs; the user's choice goes to the group.
-class WebRadioGroupPeer : public WebPeer<RadioGroupPeer> {
+class WebRadioGroupPeer : public WebCaptionedPeer<RadioGroupPeer>, public WebEventTarget {
 public:
     WebRadioGroupPeer(WebBackend& backend, TRadioGroup& group, const ControlPeer& parent);
     void SetItems(const std::vector<std::string>& items) override;

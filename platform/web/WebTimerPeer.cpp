@@ -3,7 +3,7 @@
 #include "WebPage.h"
 
 WebTimerPeer::WebTimerPeer(WebBackend& backend, std::function<void()> fire)
-    : fire_(std::move(fire)), timer_(backend, WebObjectKind::Timer, 0, *this) {}
+    : fire_(std::move(fire)), timer_(backend, WebObjectKind::Timer, 0, this) {}
 
 void WebTimerPeer::Start(int milliseconds) { life_timer_start(timer_.Handle(), milliseconds); }
 

@@ -3,7 +3,7 @@
 #include "TTrackBar.h"
 
 WebTrackBarPeer::WebTrackBarPeer(WebBackend& backend, TTrackBar& bar, const ControlPeer& parent)
-    : WebPeer(backend, WebObjectKind::TrackBar, &parent), bar_(bar) {}
+    : WebChildPeer(backend, WebObjectKind::TrackBar, parent, this), bar_(bar) {}
 
 void WebTrackBarPeer::SetRange(int min, int max) { life_range_limits(Element(), min, max); }
 

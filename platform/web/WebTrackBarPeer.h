@@ -5,7 +5,7 @@
 class TTrackBar;
 
 // An <input type=range> with tick marks; the user's moves go to the track bar.
-class WebTrackBarPeer : public WebPeer<TrackBarPeer> {
+class WebTrackBarPeer : public WebChildPeer<TrackBarPeer>, public ThumbLengthPeer, public WebEventTarget {
 public:
     WebTrackBarPeer(WebBackend& backend, TTrackBar& bar, const ControlPeer& parent);
     void SetRange(int min, int max) override;

@@ -7,9 +7,10 @@
 class TButton;
 
 // A standard push button; its clicks press the shared button.
-class Win32ButtonPeer : public Win32ControlPeer<ControlPeer> {
+class Win32ButtonPeer : public Win32ControlPeer<CaptionedPeer> {
 public:
     Win32ButtonPeer(Win32Backend& backend, TButton& button, ControlPeer& parent);
+    void SetCaption(const std::string& caption) override { SetText(caption); }
 
 protected:
     void Notified(UINT message, WPARAM wParam) override;

@@ -3,27 +3,15 @@
 #include <string>
 
 #include "TEdit.h"
-#include "Win32FormPeer.h"
-#include "Win32Text.h"
+#include "Utf16.h"
 
 Win32EditPeer::Win32EditPeer(Win32Backend& backend, TEdit& edit, ControlPeer& parent)
     : Win32ControlPeer(backend, parent, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE), edit_(edit) {}
 
-Win32EditPeer::~Win32EditPeer() { Form().ForgetPendingText(*this); }
-
 void Win32EditPeer::SetText(const std::string& text) {
-    pendingText_ = text;
-    if (textPending_) return;
-    textPending_ = true;
-    Form().TextPending(*this);
-}
-
-void Win32EditPeer::ShowPendingText() {
-    if (!textPending_) return;
-    textPending_ = false;
     // The edit box reports a change for this too; only the user's own edits go back to the control.
     settingText_ = true;
-    Win32Window::SetText(pendingText_);
+    Win32Control::SetText(text);
     settingText_ = false;
 }
 

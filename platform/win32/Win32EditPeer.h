@@ -9,11 +9,7 @@ class TEdit;
 class Win32EditPeer : public Win32ControlPeer<EditPeer> {
 public:
     Win32EditPeer(Win32Backend& backend, TEdit& edit, ControlPeer& parent);
-    ~Win32EditPeer() override;
-    // The text waits for the form's next display frame, as a run writes it every iteration.
     void SetText(const std::string& text) override;
-    // Shows the text written since the last frame.
-    void ShowPendingText();
 
 protected:
     void Notified(UINT message, WPARAM wParam) override;
@@ -21,7 +17,5 @@ protected:
 
 private:
     TEdit& edit_;
-    std::string pendingText_;
-    bool textPending_ = false;
     bool settingText_ = false;
 };

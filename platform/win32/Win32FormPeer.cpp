@@ -12,7 +12,6 @@
 #include "PictureSection.h"
 #include "TForm.h"
 #include "Win32Backend.h"
-#include "Win32EditPeer.h"
 
 namespace {
 
@@ -26,7 +25,7 @@ HWND CreateFormWindow(Win32Backend& backend) {
 }  // namespace
 
 Win32FormPeer::Win32FormPeer(Win32Backend& backend, TForm& form)
-    : Win32Window(backend, CreateFormWindow(backend)), form_(form) {
+    : Win32Control(backend, CreateFormWindow(backend)), form_(form) {
     backend.AddForm(*this);
 }
 
@@ -34,7 +33,7 @@ Win32FormPeer::~Win32FormPeer() { Platform().RemoveForm(*this); }
 
 LRESULT CALLBACK Win32FormPeer::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    if (Win32Window* peer = Of(window); peer != nullptr && peer->HandleMessage(message, wParam, lParam, result))
+    if (Win32Control* peer = Of(window); peer != nullptr && peer->HandleMessage(message, wParam, lParam, result))
         return result;
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -65,7 +64,7 @@ bool Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         case WM_RBUTTONDBLCLK: MouseDown(mbRight, wParam, lParam, message == WM_RBUTTONDBLCLK); return true;
         case WM_MBUTTONDOWN:
         case WM_MBUTTONDBLCLK: MouseDown(mbMiddle, wParam, lParam, message == WM_MBUTTONDBLCLK); return true;
-        default: return Win32Window::HandleMessage(message, wParam, lParam, result);
+        default: return Win32Control::HandleMessage(message, wParam, lParam, result);
     }
 }
 
@@ -119,7 +118,7 @@ void Win32FormPeer::Close() { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
 
 bool Win32FormPeer::Showing() const { return IsWindowVisible(Handle()) != FALSE; }
 
-void Win32FormPeer::InvalidatePicture(const std::vector<TRect>& boxes) {
+void Win32FormPeer::ShowFrame(const std::vector<TRect>& boxes) {
     const double scale = Platform().Scale();
     for (const TRect& box : boxes) {
         const RECT screen{
@@ -128,17 +127,9 @@ void Win32FormPeer::InvalidatePicture(const std::vector<TRect>& boxes) {
         // The frames over the picture show it through, so they repaint with it.
         RedrawWindow(Handle(), &screen, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     }
-}
-
-void Win32FormPeer::ShowPendingChanges(bool now) {
-    Picture& picture = form_.ClientPicture();
-    if (!now && !picture.FrameDue()) return;
-    // Edit boxes and the picture change every iteration of a run; their texts and painting wait
-    // here for a display frame instead of following every change.
-    for (Win32EditPeer* edit : pendingTexts_) edit->ShowPendingText();
-    pendingTexts_.clear();
+    // A run handles every message but painting between frames, so everything that waits to be
+    // painted (the picture, the edit boxes' new texts, controls the user moved) is painted now.
     if ((HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT) == 0) return;
-    picture.FrameShown();
     RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
@@ -147,7 +138,7 @@ void Win32FormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {
     // each parent's children are stacked in the order in which the chain first reaches them.
     std::map<HWND, std::vector<HWND>> order;
     for (ControlPeer* peer : chain) {
-        const auto* window = dynamic_cast<Win32Window*>(peer);
+        const auto* window = dynamic_cast<Win32Control*>(peer);
         if (window == nullptr) continue;
         for (HWND child = window->Handle(); child != nullptr && child != Handle();) {
             const HWND parent = GetParent(child);

@@ -5,44 +5,34 @@
 #include "Backend.h"
 #include "Classes.h"
 #include "GdiObject.h"
-#include "Win32Window.h"
+#include "Win32Control.h"
 
 class TForm;
-class Win32EditPeer;
 
 // The form as a top-level window of our own class. Its picture lives in a DIB section that the
 // shared pixel rules write into and GDI draws text into; WM_PAINT copies it to the screen. The
 // windowed controls are its children, above the picture. Mouse presses go to the form.
-class Win32FormPeer : public FormPeer, public Win32Window {
+class Win32FormPeer : public FormPeer, public Win32Control, public Win32ControlHost {
 public:
     Win32FormPeer(Win32Backend& backend, TForm& form);
     ~Win32FormPeer() override;
 
-    Win32FormPeer& Form() override { return *this; }
+    Win32ControlHost& Form() override { return *this; }
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
-    void SetBounds(const TRect&) override {}
     void SetVisible(bool visible) override;
     void SetCaption(const std::string& caption) override { SetText(caption); }
     void SetFont(const TFont& font) override { ApplyFont(font); }
-    void SetColor(TColor) override {}
-    void SetAccessibleName(const std::string&) override {}
     void SetClientSize(int width, int height) override;
     Picture::Pixel* PictureMemory(int width, int height) override;
     void Show() override;
     void Close() override;
     bool Showing() const override;
-    void InvalidatePicture(const std::vector<TRect>& boxes) override;
-    void ShowPendingChanges(bool now) override;
+    void ShowFrame(const std::vector<TRect>& boxes) override;
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
 
-    // Paints the picture under a window of this form (the form itself or a frame on it) into
-    // that window's device context, inside the context's clipping.
-    void PaintPicture(HDC dc, HWND window);
-    // An edit box has text to show at the next display frame; it goes before the form does.
-    void TextPending(Win32EditPeer& edit) { pendingTexts_.push_back(&edit); }
-    void ForgetPendingText(Win32EditPeer& edit) { std::erase(pendingTexts_, &edit); }
+    void PaintPicture(HDC dc, HWND window) override;
     // The memory device context with the picture's DIB section, when memory is the picture's.
     HDC PictureDc(const Picture::Pixel* memory) const;
 
@@ -55,5 +45,4 @@ private:
     Picture::Pixel* pixels_ = nullptr;
     int width_ = 0;
     int height_ = 0;
-    std::vector<Win32EditPeer*> pendingTexts_;
 };

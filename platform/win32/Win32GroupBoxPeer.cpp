@@ -7,7 +7,7 @@ Win32GroupBoxPeer::Win32GroupBoxPeer(Win32Backend& backend, ControlPeer& parent)
 
 bool Win32GroupBoxPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (PaintOverPicture(message, result)) return true;
-    return Win32Window::HandleMessage(message, wParam, lParam, result);
+    return Win32Control::HandleMessage(message, wParam, lParam, result);
 }
 
 HBRUSH Win32GroupBoxPeer::Colours(UINT message, HDC dc) {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "TRadioGroup.h"
+#include "Utf16.h"
 #include "Win32Backend.h"
-#include "Win32Text.h"
 
 Win32RadioGroupPeer::Win32RadioGroupPeer(Win32Backend& backend, TRadioGroup& group, ControlPeer& parent)
     : Win32ControlPeer(backend, parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT), group_(group) {
@@ -51,7 +51,7 @@ int Win32RadioGroupPeer::IndexOf(HWND button) const {
 bool Win32RadioGroupPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (PaintOverPicture(message, result)) return true;
     const int index = IndexOf(reinterpret_cast<HWND>(lParam));
-    if (index < 0) return Win32Window::HandleMessage(message, wParam, lParam, result);
+    if (index < 0) return Win32Control::HandleMessage(message, wParam, lParam, result);
     if (message == WM_COMMAND) {
         if (HIWORD(wParam) == BN_CLICKED && SendMessageW(buttons_[index], BM_GETCHECK, 0, 0) == BST_CHECKED)
             group_.ItemChosen(index);

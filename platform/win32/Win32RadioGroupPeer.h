@@ -11,6 +11,7 @@ class TRadioGroup;
 class Win32RadioGroupPeer : public Win32ControlPeer<RadioGroupPeer> {
 public:
     Win32RadioGroupPeer(Win32Backend& backend, TRadioGroup& group, ControlPeer& parent);
+    void SetCaption(const std::string& caption) override { SetText(caption); }
     void SetBounds(const TRect& bounds) override;
     void SetFont(const TFont& font) override;
     void SetItems(const std::vector<std::string>& items) override;

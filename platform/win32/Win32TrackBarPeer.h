@@ -5,7 +5,7 @@
 class TTrackBar;
 
 // A standard horizontal track bar with tick marks below it; the user's moves go to the shared bar.
-class Win32TrackBarPeer : public Win32ControlPeer<TrackBarPeer> {
+class Win32TrackBarPeer : public Win32ControlPeer<TrackBarPeer>, public ThumbLengthPeer {
 public:
     Win32TrackBarPeer(Win32Backend& backend, TTrackBar& bar, ControlPeer& parent);
     void SetRange(int min, int max) override;

@@ -1,7 +1,7 @@
 #include "ShownWorld.h"
 
-#include "Controller.h"
 #include "DesignPlace.h"
+#include "GenerationColour.h"
 
 QPoint ShownWorld::Origin() {
     static const QPoint origin = DesignPlace("PaintBoxWorld").topLeft();

@@ -51,10 +51,10 @@ TEST_F(EventTest, ATimerThatFiresEarlyWaitsOutTheRestOfItsInterval) {
     timer.SetEnabled(true);
     TestBackend::Timer* system = TestBackend::Instance().Timers.back();
     ASSERT_EQ(system->Interval, 60000);
+    TestBackend::Instance().Time += std::chrono::milliseconds(1500);
     system->Fire();
     EXPECT_EQ(Form().Ticks, 0);
-    EXPECT_GT(system->Interval, 59000) << "the rest of the interval";
-    EXPECT_LE(system->Interval, 60000);
+    EXPECT_EQ(system->Interval, 58500) << "the rest of the interval";
 }
 
 TEST_F(EventTest, ATimerFiresOnceItsIntervalHasPassedAndStartsTheNext) {
@@ -62,12 +62,13 @@ TEST_F(EventTest, ATimerFiresOnceItsIntervalHasPassedAndStartsTheNext) {
     timer.SetInterval(1);
     timer.SetEnabled(true);
     TestBackend::Timer* system = TestBackend::Instance().Timers.back();
-    const auto start = std::chrono::steady_clock::now();
-    while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(2)) {
-    }
+    TestBackend::Instance().Time += std::chrono::milliseconds(2);
     system->Fire();
     EXPECT_EQ(Form().Ticks, 1);
     EXPECT_EQ(system->Interval, 1);
+    TestBackend::Instance().Time += std::chrono::microseconds(500);
+    system->Fire();
+    EXPECT_EQ(Form().Ticks, 1) << "the next interval started at the tick";
     timer.SetEnabled(false);
     EXPECT_EQ(system->Interval, -1);
 }

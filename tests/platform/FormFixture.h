@@ -20,6 +20,8 @@ protected:
         Application->OnException = nullptr;
         Application->DestroyForms();
         TestBackend::Instance().Errors.clear();
+        TestBackend::Instance().Frames.clear();
+        TestBackend::Instance().ShownTexts.clear();
         form_ = nullptr;
     }
 

@@ -6,39 +6,54 @@
 
 namespace {
 
+// A peer that ignores everything it is told.
 template <class Interface>
-class RecordingPeer : public Interface {
+class InertPeer : public Interface {
+public:
+    void SetVisible(bool) override {}
+    void SetFont(const TFont&) override {}
+};
+
+template <class Interface>
+class InertChild : public InertPeer<Interface> {
 public:
     void SetBounds(const TRect&) override {}
-    void SetVisible(bool) override {}
-    void SetCaption(const std::string&) override {}
-    void SetFont(const TFont&) override {}
     void SetColor(TColor) override {}
-    void SetAccessibleName(const std::string&) override {}
 };
 
-class Edit : public RecordingPeer<EditPeer> {
+template <class Interface>
+class InertCaptioned : public InertChild<Interface> {
 public:
-    void SetText(const std::string&) override {}
+    void SetCaption(const std::string&) override {}
 };
 
-class RadioGroup : public RecordingPeer<RadioGroupPeer> {
+class Edit : public InertChild<EditPeer> {
+public:
+    Edit(std::vector<TestBackend::ShownText>& shown, const TEdit& edit) : shown_(shown), edit_(edit) {}
+    void SetText(const std::string& text) override { shown_.push_back({&edit_, text}); }
+
+private:
+    std::vector<TestBackend::ShownText>& shown_;
+    const TEdit& edit_;
+};
+
+class RadioGroup : public InertCaptioned<RadioGroupPeer> {
 public:
     void SetItems(const std::vector<std::string>&) override {}
     void SetItemIndex(int) override {}
 };
 
-class TrackBar : public RecordingPeer<TrackBarPeer> {
+class TrackBar : public InertChild<TrackBarPeer> {
 public:
     void SetRange(int, int) override {}
     void SetPosition(int) override {}
     void SetFrequency(int) override {}
-    void SetThumbLength(int) override {}
 };
 
-class Form : public RecordingPeer<FormPeer> {
+class Form : public InertPeer<FormPeer> {
 public:
-    explicit Form(TForm& form) : form_(form) {}
+    Form(std::vector<std::vector<TRect>>& frames, TForm& form) : frames_(frames), form_(form) {}
+    void SetCaption(const std::string&) override {}
     void SetClientSize(int, int) override {}
     Picture::Pixel* PictureMemory(int width, int height) override {
         // Memory of the peer's, as a backend that shows the picture from its own buffer has.
@@ -53,11 +68,11 @@ public:
         if (form_.CloseRequested()) showing_ = false;
     }
     bool Showing() const override { return showing_; }
-    void InvalidatePicture(const std::vector<TRect>&) override {}
-    void ShowPendingChanges(bool) override {}
+    void ShowFrame(const std::vector<TRect>& boxes) override { frames_.push_back(boxes); }
     void SetTabChain(const std::vector<ControlPeer*>&) override {}
 
 private:
+    std::vector<std::vector<TRect>>& frames_;
     TForm& form_;
     bool showing_ = false;
     std::vector<Picture::Pixel> memory_;
@@ -84,16 +99,18 @@ std::unique_ptr<Backend> CreateBackend() { return std::make_unique<TestBackend>(
 
 TestBackend& TestBackend::Instance() { return static_cast<TestBackend&>(Application->PlatformBackend()); }
 
-std::unique_ptr<FormPeer> TestBackend::CreateFormPeer(TForm& form) { return std::make_unique<Form>(form); }
+std::unique_ptr<FormPeer> TestBackend::CreateFormPeer(TForm& form) { return std::make_unique<Form>(Frames, form); }
 
-std::unique_ptr<ControlPeer> TestBackend::CreateButtonPeer(TButton&, ControlPeer&) {
-    return std::make_unique<RecordingPeer<ControlPeer>>();
+std::unique_ptr<CaptionedPeer> TestBackend::CreateButtonPeer(TButton&, ControlPeer&) {
+    return std::make_unique<InertCaptioned<CaptionedPeer>>();
 }
 
-std::unique_ptr<EditPeer> TestBackend::CreateEditPeer(TEdit&, ControlPeer&) { return std::make_unique<Edit>(); }
+std::unique_ptr<EditPeer> TestBackend::CreateEditPeer(TEdit& edit, ControlPeer&) {
+    return std::make_unique<Edit>(ShownTexts, edit);
+}
 
-std::unique_ptr<ControlPeer> TestBackend::CreateGroupBoxPeer(TGroupBox&, ControlPeer&) {
-    return std::make_unique<RecordingPeer<ControlPeer>>();
+std::unique_ptr<CaptionedPeer> TestBackend::CreateGroupBoxPeer(TGroupBox&, ControlPeer&) {
+    return std::make_unique<InertCaptioned<CaptionedPeer>>();
 }
 
 std::unique_ptr<RadioGroupPeer> TestBackend::CreateRadioGroupPeer(TRadioGroup&, ControlPeer&) {
@@ -124,13 +141,11 @@ void TestBackend::DrawText(Picture& picture, const TRect& clip, int x, int y, co
 
 void TestBackend::Run() {
     quit_ = false;
-    while (!quit_ && !tasks_.empty()) ProcessMessages();
-}
-
-void TestBackend::ProcessMessages() {
-    for (std::size_t waiting = tasks_.size(); waiting > 0 && !tasks_.empty(); --waiting) {
-        auto task = std::move(tasks_.front());
-        tasks_.pop_front();
-        task();
+    while (!quit_) {
+        if (tasks_.Empty()) {
+            GoingIdle();
+            if (tasks_.Empty()) return;
+        }
+        ProcessMessages();
     }
 }

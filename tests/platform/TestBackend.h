@@ -1,16 +1,17 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "Backend.h"
+#include "TaskQueue.h"
 
-// A backend without any window system, for testing the shared window classes: its peers only
-// remember what they were told, text is drawn as one bar per character, and messages are tasks
-// in a queue.
+// A backend without any window system, for testing the shared window classes: its peers ignore
+// what they are told, except that the edit boxes and the forms list what reached the screen; text
+// is drawn as one bar per character, messages are tasks in a queue, and the clock moves only when
+// a test moves it.
 class TestBackend : public Backend {
 public:
     struct Timer {
@@ -21,13 +22,17 @@ public:
         std::string Title;
         std::string Message;
     };
+    struct ShownText {
+        const TEdit* Edit;
+        std::string Text;
+    };
 
     static TestBackend& Instance();
 
     std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
-    std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
+    std::unique_ptr<CaptionedPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
     std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit, ControlPeer& parent) override;
-    std::unique_ptr<ControlPeer> CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) override;
+    std::unique_ptr<CaptionedPeer> CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) override;
     std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
     std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(TTrackBar& bar, ControlPeer& parent) override;
     std::unique_ptr<TimerPeer> CreateTimerPeer(std::function<void()> fire) override;
@@ -39,10 +44,13 @@ public:
     void DrawText(Picture& picture, const TRect& clip, int x, int y, const TFont& font,
                   const std::string& text) override;
 
+    Clock::time_point Now() override { return Time; }
+
+    // Handles the waiting tasks until none is left, going idle before it returns.
     void Run() override;
-    void ProcessMessages() override;
+    void ProcessMessages() override { tasks_.RunWaiting(); }
     void Quit() override { quit_ = true; }
-    void Post(std::function<void()> task) override { tasks_.push_back(std::move(task)); }
+    void Post(std::function<void()> task) override { tasks_.Push(std::move(task)); }
     void Sleep(unsigned milliseconds) override { Slept += milliseconds; }
     void ShowError(const std::string& title, const std::string& message) override {
         Errors.push_back({title, message});
@@ -51,8 +59,12 @@ public:
     std::vector<Timer*> Timers;
     std::vector<Error> Errors;
     unsigned Slept = 0;
+    Clock::time_point Time;
+    // What reached the screen: each display frame's picture boxes, and each text an edit box showed.
+    std::vector<std::vector<TRect>> Frames;
+    std::vector<ShownText> ShownTexts;
 
 private:
-    std::deque<std::function<void()>> tasks_;
+    TaskQueue tasks_;
     bool quit_ = false;
 };

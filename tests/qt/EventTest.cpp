@@ -135,6 +135,8 @@ TEST_F(EventTest, MovingTheSliderWithTheKeysMovesTheTrackBar) {
 TEST_F(EventTest, TypingIntoAnEditBoxChangesItsText) {
     TEdit& edit = *Form().EditInGroup;
     edit.SetText("12");
+    // A text the program writes reaches the edit box with the next display frame.
+    Application->ShowPendingChanges(true);
     QTest::keyClicks(WidgetOf(edit), "3");
     EXPECT_EQ(edit.Text(), "123");
 }

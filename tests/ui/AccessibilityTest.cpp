@@ -144,6 +144,8 @@ TEST_F(WindowTest, PlotChoicesAreRadioButtonsInThePlotGroup) {
 
 TEST_F(WindowTest, StatisticsAndSpeedAreReadThroughAccessibility) {
     auto text = [](const char* name) {
+        // The statistics reach the edit boxes with the next display frame.
+        Application->ShowPendingChanges(true);
         QAccessibleInterface* box = Only(name, R::EditableText);
         EXPECT_NE(box, nullptr) << name;
         if (box == nullptr || box->textInterface() == nullptr) return std::string("?");

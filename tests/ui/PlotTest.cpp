@@ -13,7 +13,7 @@ void Plot(int mode, int iteration, History history) {
     PlotMode = mode;
     IterationCount = iteration;
     PopulationHistory = history;
-    PlotPopulation();
+    PlotPopulation(mode, iteration, history);
 }
 
 // The window's picture outside the plot rectangle.
@@ -168,8 +168,7 @@ TEST_F(WindowTest, RunDrawsTheAxesOfTheChosenPlotOverWhatIsThere) {
 
 TEST_F(WindowTest, ThePopulationAxesEndBeforeTheCorner) {
     Click(Form1->ButtonResetDead);
-    PlotMode = 1;
-    DrawPlotAxes();
+    DrawPlotAxes(1);
     EXPECT_EQ(PlotPixel(0, 0), clBlack);
     EXPECT_EQ(PlotPixel(0, 398), clBlack);
     EXPECT_EQ(PlotPixel(398, 399), clBlack);
@@ -208,8 +207,7 @@ TEST_P(AxisLabelTest, ShowsItsTextOnABoxOfTheBrushColourAtItsPlace) {
     // A yellow plot, so that the label's box stands out from everything around it.
     const TRect plot = PlotRect();
     Form1->ClientPicture().Fill(plot.Left, plot.Top, plot.Right, plot.Bottom, clYellow);
-    PlotMode = label.mode;
-    DrawPlotAxes();
+    DrawPlotAxes(label.mode);
 
     // The same text drawn by a canvas of the same font and brush, alone on a yellow picture.
     const TCanvas& plotCanvas = *Form1->PaintBoxPhasePopPop->Canvas();

@@ -14,11 +14,11 @@ void RefusingBackend::Refuse() const {
 
 std::unique_ptr<FormPeer> RefusingBackend::CreateFormPeer(TForm&) { Refuse(); }
 
-std::unique_ptr<ControlPeer> RefusingBackend::CreateButtonPeer(TButton&, ControlPeer&) { Refuse(); }
+std::unique_ptr<CaptionedPeer> RefusingBackend::CreateButtonPeer(TButton&, ControlPeer&) { Refuse(); }
 
 std::unique_ptr<EditPeer> RefusingBackend::CreateEditPeer(TEdit&, ControlPeer&) { Refuse(); }
 
-std::unique_ptr<ControlPeer> RefusingBackend::CreateGroupBoxPeer(TGroupBox&, ControlPeer&) { Refuse(); }
+std::unique_ptr<CaptionedPeer> RefusingBackend::CreateGroupBoxPeer(TGroupBox&, ControlPeer&) { Refuse(); }
 
 std::unique_ptr<RadioGroupPeer> RefusingBackend::CreateRadioGroupPeer(TRadioGroup&, ControlPeer&) { Refuse(); }
 

@@ -23,15 +23,17 @@ public:
     void ForgetErrorBoxes() { errorBoxes_.clear(); }
 
     std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
-    std::unique_ptr<ControlPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
+    std::unique_ptr<CaptionedPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
     std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit, ControlPeer& parent) override;
-    std::unique_ptr<ControlPeer> CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) override;
+    std::unique_ptr<CaptionedPeer> CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) override;
     std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
     std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(TTrackBar& bar, ControlPeer& parent) override;
     std::unique_ptr<TimerPeer> CreateTimerPeer(std::function<void()> fire) override;
 
     TSize TextExtent(const TFont&, const std::string&) override { return {}; }
     void DrawText(Picture&, const TRect&, int, int, const TFont&, const std::string&) override {}
+
+    Clock::time_point Now() override { return Clock::now(); }
 
     void Run() override {}
     void ProcessMessages() override {}

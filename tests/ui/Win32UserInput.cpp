@@ -8,16 +8,16 @@
 #include "TForm.h"
 #include "TRadioGroup.h"
 #include "UserInput.h"
+#include "Utf16.h"
 #include "Win32Backend.h"
-#include "Win32Text.h"
-#include "Win32Window.h"
+#include "Win32Control.h"
 #include "WindowReading.h"
 
 // The tests send the messages a mouse would, to the control's own window, and read the screen
 // back from the window. They run at 96 dots per inch, where a design pixel is a screen pixel.
 namespace {
 
-HWND HandleOf(const TWinControl& control) { return dynamic_cast<Win32Window&>(*control.Peer()).Handle(); }
+HWND HandleOf(const TWinControl& control) { return dynamic_cast<Win32Control&>(*control.Peer()).Handle(); }
 
 int ToScreen(int designPixels) {
     return dynamic_cast<Win32Backend&>(Application->PlatformBackend()).ToScreen(designPixels);

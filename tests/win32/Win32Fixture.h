@@ -12,7 +12,7 @@
 #include "Backend.h"
 #include "TApplication.h"
 #include "TestForm.h"
-#include "Win32Window.h"
+#include "Win32Control.h"
 #include "WindowReading.h"
 
 // A fresh test window, shown, for each test of the Windows backend.
@@ -32,7 +32,7 @@ protected:
     }
 
     TTestForm& Form() { return *form_; }
-    static HWND WindowOf(const TWinControl& control) { return dynamic_cast<Win32Window&>(*control.Peer()).Handle(); }
+    static HWND WindowOf(const TWinControl& control) { return dynamic_cast<Win32Control&>(*control.Peer()).Handle(); }
     HWND Window() { return WindowOf(*form_); }
     // Handles messages until the condition holds; false if the deadline passed first.
     static bool HandleMessagesUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {

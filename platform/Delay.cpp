@@ -1,4 +1,4 @@
-#include "Windows.h"
+#include "Delay.h"
 
 #include "Backend.h"
 #include "TApplication.h"

@@ -11,7 +11,7 @@ class TLabel;
 
 // The controls of the main window that the simulation reads and writes. The window attaches
 // them once, when it is built; none of the pointers owns its control.
-struct SimulationWindow {
+struct SimulationControls {
     TForm* Form = nullptr;
     TPaintBox* PaintBoxPopTime = nullptr;
     TPaintBox* PaintBoxPhasePopPop = nullptr;
@@ -23,5 +23,5 @@ struct SimulationWindow {
     std::array<TLabel*, 6> Legend{};  // "2x" to "6x", then "Population Repeats"
 };
 
-void AttachWindow(const SimulationWindow& window);
-const SimulationWindow& Window();
+void AttachControls(const SimulationControls& controls);
+const SimulationControls& Controls();

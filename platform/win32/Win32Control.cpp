@@ -1,48 +1,47 @@
-#include "Win32Window.h"
+#include "Win32Control.h"
 
 #include <commctrl.h>
 
+#include "Utf16.h"
 #include "Win32Backend.h"
-#include "Win32FormPeer.h"
-#include "Win32Text.h"
 
-Win32Window::Win32Window(Win32Backend& backend, HWND handle) : backend_(backend), handle_(handle) {
+Win32Control::Win32Control(Win32Backend& backend, HWND handle) : backend_(backend), handle_(handle) {
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
-Win32Window::~Win32Window() {
+Win32Control::~Win32Control() {
     // Children being destroyed still notify their parent; by now there is no peer left to route them to.
     SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
     if (subclassed_) RemoveWindowSubclass(handle_, SubclassProc, 0);
     DestroyWindow(handle_);
 }
 
-Win32Window* Win32Window::Of(HWND window) {
-    return reinterpret_cast<Win32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+Win32Control* Win32Control::Of(HWND window) {
+    return reinterpret_cast<Win32Control*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
-HWND Win32Window::CreateChild(Win32Backend& backend, ControlPeer& parent, const wchar_t* windowClass, DWORD style,
-                              DWORD extendedStyle) {
-    const HWND parentWindow = dynamic_cast<Win32Window&>(parent).Handle();
+HWND Win32Control::CreateChild(Win32Backend& backend, ControlPeer& parent, const wchar_t* windowClass, DWORD style,
+                               DWORD extendedStyle) {
+    const HWND parentWindow = dynamic_cast<Win32Control&>(parent).Handle();
     return CreateWindowExW(extendedStyle, windowClass, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, parentWindow,
                            nullptr, backend.Instance(), nullptr);
 }
 
-Win32FormPeer& Win32Window::FormOf(ControlPeer& parent) { return dynamic_cast<Win32Window&>(parent).Form(); }
+Win32ControlHost& Win32Control::FormOf(ControlPeer& parent) { return dynamic_cast<Win32Control&>(parent).Form(); }
 
-void Win32Window::Subclass() {
+void Win32Control::Subclass() {
     subclassed_ = SetWindowSubclass(handle_, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this)) != FALSE;
 }
 
-LRESULT CALLBACK Win32Window::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                           DWORD_PTR data) {
+LRESULT CALLBACK Win32Control::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                            DWORD_PTR data) {
     LRESULT result = 0;
-    if (reinterpret_cast<Win32Window*>(data)->HandleMessage(message, wParam, lParam, result)) return result;
+    if (reinterpret_cast<Win32Control*>(data)->HandleMessage(message, wParam, lParam, result)) return result;
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
-bool Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    Win32Window* child = lParam != 0 ? Of(reinterpret_cast<HWND>(lParam)) : nullptr;
+bool Win32Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    Win32Control* child = lParam != 0 ? Of(reinterpret_cast<HWND>(lParam)) : nullptr;
     if (child == nullptr || child == this) return false;
     switch (message) {
         case WM_COMMAND:
@@ -63,7 +62,7 @@ bool Win32Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRES
     }
 }
 
-bool Win32Window::PaintOverPicture(UINT message, LRESULT& result) {
+bool Win32Control::PaintOverPicture(UINT message, LRESULT& result) {
     if (message == WM_ERASEBKGND) {
         result = 1;
         return true;
@@ -79,21 +78,21 @@ bool Win32Window::PaintOverPicture(UINT message, LRESULT& result) {
     return true;
 }
 
-void Win32Window::Place(const TRect& bounds) {
+void Win32Control::Place(const TRect& bounds) {
     const int left = backend_.ToScreen(bounds.Left);
     const int top = backend_.ToScreen(bounds.Top);
     MoveWindow(handle_, left, top, backend_.ToScreen(bounds.Right) - left, backend_.ToScreen(bounds.Bottom) - top,
                TRUE);
 }
 
-void Win32Window::SetText(const std::string& text) { SetWindowTextW(handle_, Utf16(text).c_str()); }
+void Win32Control::SetText(const std::string& text) { SetWindowTextW(handle_, Utf16(text).c_str()); }
 
-void Win32Window::ApplyFont(const TFont& font) {
+void Win32Control::ApplyFont(const TFont& font) {
     font_ = font;
     SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(backend_.Font(font, true)), TRUE);
 }
 
-void Win32Window::ApplyColour(TColor colour) {
+void Win32Control::ApplyColour(TColor colour) {
     colour_ = colour;
     brush_.reset(CreateSolidBrush(colour));
     InvalidateRect(handle_, nullptr, TRUE);

@@ -6,27 +6,27 @@
 
 #include "GdiObject.h"
 #include "Graphics.h"
+#include "Win32ControlHost.h"
 
 class ControlPeer;
 class Win32Backend;
-class Win32FormPeer;
 
 // What every native window of this backend has: its handle, the control's font and colour, and
 // its part in the messages a parent receives about its children (notifications and colours),
 // which Windows sends to the parent and which are routed back here to the child's own peer.
-class Win32Window {
+class Win32Control {
 public:
-    Win32Window(Win32Backend& backend, HWND handle);
-    virtual ~Win32Window();
-    Win32Window(const Win32Window&) = delete;
-    Win32Window& operator=(const Win32Window&) = delete;
+    Win32Control(Win32Backend& backend, HWND handle);
+    virtual ~Win32Control();
+    Win32Control(const Win32Control&) = delete;
+    Win32Control& operator=(const Win32Control&) = delete;
 
     HWND Handle() const { return handle_; }
     Win32Backend& Platform() const { return backend_; }
     // The form whose picture lies under this window.
-    virtual Win32FormPeer& Form() = 0;
+    virtual Win32ControlHost& Form() = 0;
     // The peer of one of this backend's windows, or null.
-    static Win32Window* Of(HWND window);
+    static Win32Control* Of(HWND window);
 
     // A message for this window; true when handled, with its result.
     virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -35,7 +35,7 @@ protected:
     // A child window of the parent's peer, created visible.
     static HWND CreateChild(Win32Backend& backend, ControlPeer& parent, const wchar_t* windowClass, DWORD style,
                             DWORD extendedStyle = 0);
-    static Win32FormPeer& FormOf(ControlPeer& parent);
+    static Win32ControlHost& FormOf(ControlPeer& parent);
     // Lets HandleMessage see this standard control's own messages before its window class does.
     void Subclass();
 

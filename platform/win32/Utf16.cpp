@@ -1,4 +1,4 @@
-#include "Win32Text.h"
+#include "Utf16.h"
 
 #include "WindowsApi.h"
 

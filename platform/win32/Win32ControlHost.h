@@ -1,0 +1,14 @@
+#pragma once
+
+#include "WindowsApi.h"
+
+// What the windows on a form need of it, so that they know the form only through this.
+class Win32ControlHost {
+public:
+    // Paints the picture under a window of this form (the form itself or a frame on it) into
+    // that window's device context, inside the context's clipping.
+    virtual void PaintPicture(HDC dc, HWND window) = 0;
+
+protected:
+    ~Win32ControlHost() = default;
+};
