@@ -8,6 +8,5 @@ set(LIFE_CORE_BENCH_SOURCES
 )
 
 add_executable(life_core_bench ${LIFE_CORE_BENCH_SOURCES})
-target_include_directories(life_core_bench PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/core)
 target_link_libraries(life_core_bench PRIVATE life_core life_reference benchmark::benchmark_main)
 target_compile_options(life_core_bench PRIVATE -O2)

@@ -1,20 +1,20 @@
-#include "Controller.h"
+#include "control/Controller.h"
 
 #include <cstdlib>
 #include <ctime>
 #include <limits>
 #include <string>
 
-#include "Delay.h"
-#include "LifeRule.h"
-#include "PopulationPlot.h"
-#include "SimulationControls.h"
-#include "TApplication.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TPaintBox.h"
-#include "TRadioGroup.h"
-#include "TTrackBar.h"
+#include "control/PopulationPlot.h"
+#include "control/SimulationControls.h"
+#include "core/LifeRule.h"
+#include "platform/Delay.h"
+#include "platform/TApplication.h"
+#include "platform/TEdit.h"
+#include "platform/TForm.h"
+#include "platform/TPaintBox.h"
+#include "platform/TRadioGroup.h"
+#include "platform/TTrackBar.h"
 
 std::int32_t IterationCount = 0;
 bool StopRequested = false;

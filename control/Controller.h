@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "WorldGrid.h"
+#include "core/WorldGrid.h"
 
 // Iterations since the last reset. After 2147483647 the count starts again at 0, as after a reset
 // but without touching the world.

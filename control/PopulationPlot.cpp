@@ -1,13 +1,13 @@
-#include "PopulationPlot.h"
+#include "control/PopulationPlot.h"
 
 #include <array>
 
-#include "GenerationColour.h"
-#include "SimulationControls.h"
-#include "TCanvas.h"
-#include "TLabel.h"
-#include "TPaintBox.h"
-#include "TTrackBar.h"
+#include "control/SimulationControls.h"
+#include "core/GenerationColour.h"
+#include "platform/TCanvas.h"
+#include "platform/TLabel.h"
+#include "platform/TPaintBox.h"
+#include "platform/TTrackBar.h"
 
 std::int32_t PlotX = 0;
 std::int32_t PlotY = 0;

@@ -1,4 +1,4 @@
-#include "SimulationControls.h"
+#include "control/SimulationControls.h"
 
 namespace {
 SimulationControls attached;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ChangedCells.h"
-#include "ColumnMask.h"
-#include "ProcessorFeatures.h"
+#include "core/ChangedCells.h"
+#include "core/ColumnMask.h"
+#include "core/ProcessorFeatures.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>

@@ -1,4 +1,4 @@
-#include "ColumnMask.h"
+#include "core/ColumnMask.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>

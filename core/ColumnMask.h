@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WorldGrid.h"
+#include "core/WorldGrid.h"
 
 #include <array>
 #include <bit>

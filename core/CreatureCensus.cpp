@@ -1,8 +1,8 @@
-#include "CreatureCensus.h"
+#include "core/CreatureCensus.h"
 
-#include "ColumnMask.h"
-#include "PackedWorld.h"
-#include "WorldGrid.h"
+#include "core/ColumnMask.h"
+#include "core/PackedWorld.h"
+#include "core/WorldGrid.h"
 
 #include <cstdint>
 #include <vector>

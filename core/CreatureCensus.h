@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Creature.h"
+#include "core/Creature.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "CreatureCensus.h"
+#include "core/CreatureCensus.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "GenerationColour.h"
+#include "core/GenerationColour.h"
 
 #include <cstdint>
 

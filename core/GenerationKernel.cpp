@@ -1,9 +1,9 @@
-#include "GenerationKernel.h"
+#include "core/GenerationKernel.h"
 
-#include "Avx2Columns.h"
-#include "Avx512Columns.h"
-#include "ColumnMask.h"
-#include "ProcessorFeatures.h"
+#include "core/Avx2Columns.h"
+#include "core/Avx512Columns.h"
+#include "core/ColumnMask.h"
+#include "core/ProcessorFeatures.h"
 
 #include <array>
 #include <cstdint>

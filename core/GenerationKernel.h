@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChangedCells.h"
-#include "WorldGrid.h"
+#include "core/ChangedCells.h"
+#include "core/WorldGrid.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "GridPacking.h"
+#include "core/GridPacking.h"
 
-#include "Avx2Columns.h"
-#include "Avx512Columns.h"
-#include "ProcessorFeatures.h"
+#include "core/Avx2Columns.h"
+#include "core/Avx512Columns.h"
+#include "core/ProcessorFeatures.h"
 
 namespace {
 const ColumnCodec Baseline{"Baseline", PackColumn, UnpackColumn};

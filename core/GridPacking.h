@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ColumnMask.h"
-#include "WorldGrid.h"
+#include "core/ColumnMask.h"
+#include "core/WorldGrid.h"
 
 #include <array>
 #include <vector>

@@ -1,10 +1,10 @@
-#include "LifeRule.h"
+#include "core/LifeRule.h"
 
-#include "ChangedCells.h"
-#include "GenerationKernel.h"
-#include "PackedWorld.h"
-#include "Random.h"
-#include "WorldListener.h"
+#include "core/ChangedCells.h"
+#include "core/GenerationKernel.h"
+#include "core/PackedWorld.h"
+#include "core/Random.h"
+#include "core/WorldListener.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WorldGrid.h"
+#include "core/WorldGrid.h"
 
 // The index a brought into 0..99 on the torus; defined for every a >= -100.
 int WrapIndex(int a);

@@ -1,4 +1,4 @@
-#include "LiveCellBox.h"
+#include "core/LiveCellBox.h"
 
 #include <array>
 

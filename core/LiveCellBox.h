@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WorldGrid.h"
+#include "core/WorldGrid.h"
 
 // A box of cells on the torus: it starts at (x, y) in 0..99 and may run past the right or bottom
 // edge, continuing at the other side.

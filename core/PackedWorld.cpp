@@ -1,4 +1,4 @@
-#include "PackedWorld.h"
+#include "core/PackedWorld.h"
 
 void PackedWorld::Pack(const WorldGrid& grid) { PackGrid(grid, columns_); }
 

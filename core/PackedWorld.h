@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ColumnMask.h"
-#include "GridPacking.h"
-#include "WorldGrid.h"
+#include "core/ColumnMask.h"
+#include "core/GridPacking.h"
+#include "core/WorldGrid.h"
 
 // A whole grid as 100 column masks, so that counts and the census can work on 100 cells at a time.
 class PackedWorld {

@@ -1,4 +1,4 @@
-#include "PatternError.h"
+#include "core/PatternError.h"
 
 PatternError::PatternError(const std::string& problem) : std::runtime_error(problem) {}
 

@@ -1,4 +1,4 @@
-#include "PatternPlacement.h"
+#include "core/PatternPlacement.h"
 
 PatternCell PatternCorner(const Pattern& pattern) {
     if (pattern.corner) return *pattern.corner;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Pattern.h"
-#include "WorldGrid.h"
+#include "core/Pattern.h"
+#include "core/WorldGrid.h"
 
 // The world cell for the pattern's top-left corner: the one the pattern names, else the one that
 // centres its box, ((100 - width) / 2, (100 - height) / 2).

@@ -1,9 +1,9 @@
-#include "PatternReader.h"
+#include "core/PatternReader.h"
 
-#include "PatternError.h"
-#include "PatternText.h"
-#include "PlainTextReader.h"
-#include "RleReader.h"
+#include "core/PatternError.h"
+#include "core/PatternText.h"
+#include "core/PlainTextReader.h"
+#include "core/RleReader.h"
 
 Pattern ReadPattern(std::string_view text) {
     if (text.size() > MaxPatternBytes) throw PatternError("The pattern is larger than 1 MiB");

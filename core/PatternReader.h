@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Pattern.h"
+#include "core/Pattern.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "PatternText.h"
+#include "core/PatternText.h"
 
 #include <cstdio>
 

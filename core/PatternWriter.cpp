@@ -1,6 +1,6 @@
-#include "PatternWriter.h"
+#include "core/PatternWriter.h"
 
-#include "LiveCellBox.h"
+#include "core/LiveCellBox.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Pattern.h"
-#include "WorldGrid.h"
+#include "core/Pattern.h"
+#include "core/WorldGrid.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
-#include "PlainTextReader.h"
+#include "core/PlainTextReader.h"
 
-#include "PatternError.h"
-#include "PatternText.h"
-#include "WorldGrid.h"
+#include "core/PatternError.h"
+#include "core/PatternText.h"
+#include "core/WorldGrid.h"
 
 #include <algorithm>
 

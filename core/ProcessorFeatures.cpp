@@ -1,4 +1,4 @@
-#include "ProcessorFeatures.h"
+#include "core/ProcessorFeatures.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 bool HasAvx2() {

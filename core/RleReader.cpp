@@ -1,7 +1,7 @@
-#include "RleReader.h"
+#include "core/RleReader.h"
 
-#include "PatternError.h"
-#include "WorldGrid.h"
+#include "core/PatternError.h"
+#include "core/WorldGrid.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Pattern.h"
-#include "PatternText.h"
+#include "core/Pattern.h"
+#include "core/PatternText.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "WorldGrid.h"
+#include "core/WorldGrid.h"
 
 // Cache-line alignment lets the packing code read whole columns with aligned vector loads.
 alignas(64) WorldGrid World{};

@@ -1,4 +1,4 @@
-#include "WorldListener.h"
+#include "core/WorldListener.h"
 
 namespace {
 WorldListener* currentListener = nullptr;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Graphics.h"
-#include "Picture.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 
 class TButton;
 class TEdit;

@@ -1,6 +1,6 @@
-#include "Delay.h"
+#include "platform/Delay.h"
 
-#include "Backend.h"
-#include "TApplication.h"
+#include "platform/Backend.h"
+#include "platform/TApplication.h"
 
 void Sleep(unsigned milliseconds) { Application->PlatformBackend().Sleep(milliseconds); }

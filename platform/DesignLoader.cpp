@@ -1,17 +1,17 @@
-#include "DesignLoader.h"
+#include "platform/DesignLoader.h"
 
 #include <type_traits>
 
-#include "TButton.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TGroupBox.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TPaintBox.h"
-#include "TRadioGroup.h"
-#include "TTimer.h"
-#include "TTrackBar.h"
+#include "platform/TButton.h"
+#include "platform/TEdit.h"
+#include "platform/TForm.h"
+#include "platform/TGroupBox.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
+#include "platform/TPaintBox.h"
+#include "platform/TRadioGroup.h"
+#include "platform/TTimer.h"
+#include "platform/TTrackBar.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "FormDesign.h"
+#include "platform/FormDesign.h"
 
 class TControl;
 class TForm;

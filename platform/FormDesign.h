@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "Classes.h"
-#include "Exception.h"
-#include "Graphics.h"
+#include "platform/Classes.h"
+#include "platform/Exception.h"
+#include "platform/Graphics.h"
 
 class TComponent;
 

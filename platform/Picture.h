@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "Graphics.h"
+#include "platform/Graphics.h"
 
 // The window's client area as plain 32-bit pixels, 0xFFRRGGBB, row by row: the layout that Qt's
 // RGB32 images and Windows' 32-bit DIB sections share, so a backend can show it without copying.

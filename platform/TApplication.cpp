@@ -1,9 +1,9 @@
-#include "TApplication.h"
+#include "platform/TApplication.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "Backend.h"
+#include "platform/Backend.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Classes.h"
-#include "Exception.h"
-#include "TForm.h"
+#include "platform/Classes.h"
+#include "platform/Exception.h"
+#include "platform/TForm.h"
 
 class Backend;
 

@@ -1,7 +1,7 @@
-#include "TButton.h"
+#include "platform/TButton.h"
 
-#include "Backend.h"
-#include "TApplication.h"
+#include "platform/Backend.h"
+#include "platform/TApplication.h"
 
 TButton::TButton(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent) {
     SetPeer(Application->PlatformBackend().CreateButtonPeer(*this, ParentPeer()));

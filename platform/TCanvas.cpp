@@ -1,10 +1,10 @@
-#include "TCanvas.h"
+#include "platform/TCanvas.h"
 
 #include <cstdlib>
 #include <utility>
 
-#include "Backend.h"
-#include "TApplication.h"
+#include "platform/Backend.h"
+#include "platform/TApplication.h"
 
 TCanvas::TCanvas(Picture* picture, const TRect& bounds) : picture_(picture), bounds_(bounds) {}
 

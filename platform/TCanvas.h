@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "Graphics.h"
-#include "Picture.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 
 class Backend;
 

@@ -1,6 +1,6 @@
-#include "TControl.h"
+#include "platform/TControl.h"
 
-#include "TWinControl.h"
+#include "platform/TWinControl.h"
 
 TControl::TControl(TComponent* owner, TWinControl* parent) : TComponent(owner), parent_(parent) {}
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Classes.h"
-#include "Graphics.h"
+#include "platform/Classes.h"
+#include "platform/Graphics.h"
 
 class Picture;
 class TWinControl;

@@ -1,9 +1,9 @@
-#include "TEdit.h"
+#include "platform/TEdit.h"
 
-#include "Backend.h"
-#include "Exception.h"
-#include "TApplication.h"
-#include "TForm.h"
+#include "platform/Backend.h"
+#include "platform/Exception.h"
+#include "platform/TApplication.h"
+#include "platform/TForm.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "TWinControl.h"
+#include "platform/TWinControl.h"
 
 class EditPeer;
 class TForm;

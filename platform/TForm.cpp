@@ -1,11 +1,11 @@
-#include "TForm.h"
+#include "platform/TForm.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "DesignLoader.h"
-#include "TApplication.h"
-#include "TEdit.h"
+#include "platform/DesignLoader.h"
+#include "platform/TApplication.h"
+#include "platform/TEdit.h"
 
 TForm::TForm(TComponent* owner)
     : TWinControl(owner, nullptr), backend_(Application->PlatformBackend()), self_(std::make_shared<TForm*>(this)) {

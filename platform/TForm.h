@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Backend.h"
-#include "FormDesign.h"
-#include "Picture.h"
-#include "TWinControl.h"
+#include "platform/Backend.h"
+#include "platform/FormDesign.h"
+#include "platform/Picture.h"
+#include "platform/TWinControl.h"
 
 class TEdit;
 

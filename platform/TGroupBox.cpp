@@ -1,7 +1,7 @@
-#include "TGroupBox.h"
+#include "platform/TGroupBox.h"
 
-#include "Backend.h"
-#include "TApplication.h"
+#include "platform/Backend.h"
+#include "platform/TApplication.h"
 
 TGroupBox::TGroupBox(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent) {
     SetPeer(Application->PlatformBackend().CreateGroupBoxPeer(*this, ParentPeer()));

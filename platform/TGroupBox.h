@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TWinControl.h"
+#include "platform/TWinControl.h"
 
 // A framed group with a caption; the controls inside it are placed relative to its corner.
 class TGroupBox : public TWinControl {

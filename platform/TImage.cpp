@@ -1,6 +1,6 @@
-#include "TImage.h"
+#include "platform/TImage.h"
 
-#include "Picture.h"
+#include "platform/Picture.h"
 
 TImage::TImage(TComponent* owner, TWinControl* parent) : TGraphicControl(owner, parent) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TControl.h"
+#include "platform/TControl.h"
 
 // A picture drawn at its natural size from the control's top-left corner.
 class TImage : public TGraphicControl {

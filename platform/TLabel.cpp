@@ -1,8 +1,8 @@
-#include "TLabel.h"
+#include "platform/TLabel.h"
 
-#include "Backend.h"
-#include "Picture.h"
-#include "TApplication.h"
+#include "platform/Backend.h"
+#include "platform/Picture.h"
+#include "platform/TApplication.h"
 
 TLabel::TLabel(TComponent* owner, TWinControl* parent) : TGraphicControl(owner, parent) {}
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TControl.h"
+#include "platform/TControl.h"
 
 // A caption painted as part of its parent's picture: a box of the label's colour with the text on
 // it, from the top-left corner, broken at spaces into lines that fit when WordWrap is set.

@@ -1,6 +1,6 @@
-#include "TPaintBox.h"
+#include "platform/TPaintBox.h"
 
-#include "TForm.h"
+#include "platform/TForm.h"
 
 namespace {
 

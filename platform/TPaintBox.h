@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "TCanvas.h"
-#include "TControl.h"
+#include "platform/TCanvas.h"
+#include "platform/TControl.h"
 
 // A rectangle of the window to draw on. It keeps nothing: what its canvas draws is part of the
 // window's picture, and a repaint of the window returns it to the window's background.

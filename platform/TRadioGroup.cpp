@@ -1,7 +1,7 @@
-#include "TRadioGroup.h"
+#include "platform/TRadioGroup.h"
 
-#include "Backend.h"
-#include "TApplication.h"
+#include "platform/Backend.h"
+#include "platform/TApplication.h"
 
 TRadioGroup::TRadioGroup(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent) {
     SetPeer(Application->PlatformBackend().CreateRadioGroupPeer(*this, ParentPeer()));

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "TWinControl.h"
+#include "platform/TWinControl.h"
 
 class RadioGroupPeer;
 

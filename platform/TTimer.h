@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Backend.h"
-#include "Classes.h"
+#include "platform/Backend.h"
+#include "platform/Classes.h"
 
 // Fires OnTimer every Interval milliseconds while enabled, when the application handles its
 // messages, and never before its interval has passed.

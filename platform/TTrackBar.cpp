@@ -1,9 +1,9 @@
-#include "TTrackBar.h"
+#include "platform/TTrackBar.h"
 
 #include <algorithm>
 
-#include "Backend.h"
-#include "TApplication.h"
+#include "platform/Backend.h"
+#include "platform/TApplication.h"
 
 TTrackBar::TTrackBar(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent) {
     SetPeer(Application->PlatformBackend().CreateTrackBarPeer(*this, ParentPeer()));

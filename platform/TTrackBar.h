@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TWinControl.h"
+#include "platform/TWinControl.h"
 
 class TrackBarPeer;
 

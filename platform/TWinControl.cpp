@@ -1,9 +1,9 @@
-#include "TWinControl.h"
+#include "platform/TWinControl.h"
 
 #include <algorithm>
 
-#include "Backend.h"
-#include "Exception.h"
+#include "platform/Backend.h"
+#include "platform/Exception.h"
 
 TWinControl::TWinControl(TComponent* owner, TWinControl* parent) : TControl(owner, parent) {
     if (parent != nullptr) parent->AddChild(this);

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "TControl.h"
+#include "platform/TControl.h"
 
 class ControlPeer;
 

@@ -1,4 +1,4 @@
-#include "TaskQueue.h"
+#include "platform/TaskQueue.h"
 
 void TaskQueue::RunWaiting() {
     // A task may run a nested message loop that takes tasks from the front too.

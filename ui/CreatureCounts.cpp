@@ -1,10 +1,10 @@
-#include "CreatureCounts.h"
+#include "ui/CreatureCounts.h"
 
 #include <string>
 #include <utility>
 
-#include "Creature.h"
-#include "Unit1.h"
+#include "core/Creature.h"
+#include "ui/Unit1.h"
 
 void ShowCreatureCounts(const CreatureTotals& totals) {
     // The boxes are written in the order of the legend, which differs from the template table's.

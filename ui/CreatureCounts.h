@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CreatureCensus.h"
+#include "core/CreatureCensus.h"
 
 // Writes the census totals into the 18 count boxes.
 void ShowCreatureCounts(const CreatureTotals& totals);

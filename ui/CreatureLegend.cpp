@@ -1,4 +1,4 @@
-#include "CreatureLegend.h"
+#include "ui/CreatureLegend.h"
 
 namespace {
 

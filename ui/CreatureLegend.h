@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Creature.h"
-#include "CreatureCensus.h"
-#include "Graphics.h"
+#include "core/Creature.h"
+#include "core/CreatureCensus.h"
+#include "platform/Graphics.h"
 
 // The legend picture of a creature, painted from its template at 4 pixels per cell: live cells
 // in the creature's colour, everything else black.

@@ -1,8 +1,8 @@
-#include "MainWindowDesign.h"
+#include "ui/MainWindowDesign.h"
 
-#include "Controller.h"
-#include "CreatureLegend.h"
-#include "ProgramTitle.h"
+#include "control/Controller.h"
+#include "ui/CreatureLegend.h"
+#include "ui/ProgramTitle.h"
 
 namespace {
 

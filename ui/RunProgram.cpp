@@ -1,11 +1,11 @@
-#include "RunProgram.h"
+#include "ui/RunProgram.h"
 
 #include <cstdio>
 #include <exception>
 
-#include "ProgramTitle.h"
-#include "TApplication.h"
-#include "Unit1.h"
+#include "platform/TApplication.h"
+#include "ui/ProgramTitle.h"
+#include "ui/Unit1.h"
 
 int RunProgram() {
     try {

@@ -1,8 +1,8 @@
-#include "SimulationConnection.h"
+#include "ui/SimulationConnection.h"
 
-#include "SimulationControls.h"
-#include "Unit1.h"
-#include "WorldView.h"
+#include "control/SimulationControls.h"
+#include "ui/Unit1.h"
+#include "ui/WorldView.h"
 
 namespace {
 WorldView worldView;

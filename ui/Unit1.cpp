@@ -1,12 +1,12 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "Controller.h"
-#include "CreatureCensus.h"
-#include "CreatureCounts.h"
-#include "LifeRule.h"
-#include "MainWindowDesign.h"
-#include "SimulationConnection.h"
-#include "WorldView.h"
+#include "control/Controller.h"
+#include "core/CreatureCensus.h"
+#include "core/LifeRule.h"
+#include "ui/CreatureCounts.h"
+#include "ui/MainWindowDesign.h"
+#include "ui/SimulationConnection.h"
+#include "ui/WorldView.h"
 
 TForm1* Form1 = nullptr;
 

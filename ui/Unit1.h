@@ -1,15 +1,15 @@
 #pragma once
 
-#include "TButton.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TGroupBox.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TPaintBox.h"
-#include "TRadioGroup.h"
-#include "TTimer.h"
-#include "TTrackBar.h"
+#include "platform/TButton.h"
+#include "platform/TEdit.h"
+#include "platform/TForm.h"
+#include "platform/TGroupBox.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
+#include "platform/TPaintBox.h"
+#include "platform/TRadioGroup.h"
+#include "platform/TTimer.h"
+#include "platform/TTrackBar.h"
 
 // The main window: its controls, bound by name from the window design, and one-line handlers
 // that call into the simulation. The form owns the controls; these fields only refer to them.

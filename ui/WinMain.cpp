@@ -1,6 +1,6 @@
-#include "WindowsApi.h"
+#include "platform/win32/WindowsApi.h"
 
-#include "RunProgram.h"
+#include "ui/RunProgram.h"
 
 // The entry on Windows, doing what main does on the other systems.
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return RunProgram(); }

@@ -1,9 +1,9 @@
-#include "WorldView.h"
+#include "ui/WorldView.h"
 
-#include "Controller.h"
-#include "GenerationColour.h"
-#include "LifeRule.h"
-#include "Unit1.h"
+#include "control/Controller.h"
+#include "core/GenerationColour.h"
+#include "core/LifeRule.h"
+#include "ui/Unit1.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "Graphics.h"
-#include "WorldListener.h"
+#include "core/WorldListener.h"
+#include "platform/Graphics.h"
 
 constexpr int CellSize = 4;
 

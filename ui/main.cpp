@@ -1,3 +1,3 @@
-#include "RunProgram.h"
+#include "ui/RunProgram.h"
 
 int main() { return RunProgram(); }

@@ -1,4 +1,4 @@
-#include "BenchSettings.h"
+#include "bench/core/BenchSettings.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "BenchSettings.h"
-#include "CreatureCensus.h"
-#include "PlainCensus.h"
-#include "SoupWorlds.h"
+#include "bench/core/BenchSettings.h"
+#include "bench/core/SoupWorlds.h"
+#include "core/CreatureCensus.h"
+#include "tests/reference/PlainCensus.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
-#include "BenchSettings.h"
-#include "GenerationKernel.h"
-#include "LifeRule.h"
-#include "SoupWorlds.h"
-#include "WorldListener.h"
+#include "bench/core/BenchSettings.h"
+#include "bench/core/SoupWorlds.h"
+#include "core/GenerationKernel.h"
+#include "core/LifeRule.h"
+#include "core/WorldListener.h"
 
 #include <benchmark/benchmark.h>
 

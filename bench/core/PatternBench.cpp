@@ -1,8 +1,8 @@
-#include "BenchSettings.h"
-#include "PatternPlacement.h"
-#include "PatternReader.h"
-#include "PatternWriter.h"
-#include "SoupWorlds.h"
+#include "bench/core/BenchSettings.h"
+#include "bench/core/SoupWorlds.h"
+#include "core/PatternPlacement.h"
+#include "core/PatternReader.h"
+#include "core/PatternWriter.h"
 
 #include <benchmark/benchmark.h>
 

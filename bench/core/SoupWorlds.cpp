@@ -1,7 +1,7 @@
-#include "SoupWorlds.h"
+#include "bench/core/SoupWorlds.h"
 
-#include "LifeRule.h"
-#include "WorldListener.h"
+#include "core/LifeRule.h"
+#include "core/WorldListener.h"
 
 #include <cstdlib>
 

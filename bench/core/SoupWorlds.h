@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WorldGrid.h"
+#include "core/WorldGrid.h"
 
 // A reproducible random world with about half of its cells alive.
 const WorldGrid& FreshSoup();

@@ -1,20 +1,20 @@
 // The real run loop at Fast under Windows (or Wine), with painting and message processing: the
 // program's window, started and stopped by clicks on its buttons. Prints iterations per second,
 // the median of three runs for each run length.
-#include "WindowsApi.h"
+#include "platform/win32/WindowsApi.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
-#include "Backend.h"
-#include "Controller.h"
-#include "TApplication.h"
-#include "TRadioGroup.h"
-#include "TTrackBar.h"
-#include "Unit1.h"
-#include "Win32Control.h"
+#include "control/Controller.h"
+#include "platform/Backend.h"
+#include "platform/TApplication.h"
+#include "platform/TRadioGroup.h"
+#include "platform/TTrackBar.h"
+#include "platform/win32/Win32Control.h"
+#include "ui/Unit1.h"
 
 namespace {
 

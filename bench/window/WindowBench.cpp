@@ -5,12 +5,12 @@
 #include <QTimer>
 #include <QtGlobal>
 
-#include "Controller.h"
-#include "QtPeer.h"
-#include "TApplication.h"
-#include "TRadioGroup.h"
-#include "Unit1.h"
-#include "WorldView.h"
+#include "control/Controller.h"
+#include "platform/TApplication.h"
+#include "platform/TRadioGroup.h"
+#include "platform/qt/QtPeer.h"
+#include "ui/Unit1.h"
+#include "ui/WorldView.h"
 
 namespace {
 

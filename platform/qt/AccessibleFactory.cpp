@@ -1,11 +1,11 @@
-#include "AccessibleFactory.h"
+#include "platform/qt/AccessibleFactory.h"
 
 #include <QAccessible>
 
-#include "ContainerAccessible.h"
-#include "GroupBoxWidget.h"
-#include "QtFormPeer.h"
-#include "TForm.h"
+#include "platform/TForm.h"
+#include "platform/qt/ContainerAccessible.h"
+#include "platform/qt/GroupBoxWidget.h"
+#include "platform/qt/QtFormPeer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "ContainerAccessible.h"
+#include "platform/qt/ContainerAccessible.h"
 
-#include "GraphicControlAccessible.h"
-#include "TWinControl.h"
+#include "platform/TWinControl.h"
+#include "platform/qt/GraphicControlAccessible.h"
 
 ContainerAccessible::ContainerAccessible(QWidget* widget, const TWinControl& control, QAccessible::Role role)
     : QAccessibleWidget(widget, role), control_(control) {}

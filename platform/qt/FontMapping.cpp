@@ -1,4 +1,4 @@
-#include "FontMapping.h"
+#include "platform/qt/FontMapping.h"
 
 QString MappedFamily(const std::string& family) {
     if (family == "MS Sans Serif") return QStringLiteral("Liberation Sans");

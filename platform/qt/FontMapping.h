@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QFont>
 
-#include "Graphics.h"
+#include "platform/Graphics.h"
 
 // The designed font families are Windows fonts; this machine draws them with metric-compatible ones.
 QString MappedFamily(const std::string& family);

@@ -1,11 +1,11 @@
-#include "GraphicControlAccessible.h"
+#include "platform/qt/GraphicControlAccessible.h"
 
 #include <QAccessible>
 
-#include "TImage.h"
-#include "TLabel.h"
-#include "TPaintBox.h"
-#include "TWinControl.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
+#include "platform/TPaintBox.h"
+#include "platform/TWinControl.h"
 
 GraphicControlAccessible::GraphicControlAccessible(QWidget* container, const TWinControl& owner, std::size_t index)
     : container_(container), owner_(owner), index_(index) {}

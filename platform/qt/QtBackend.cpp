@@ -1,4 +1,4 @@
-#include "QtBackend.h"
+#include "platform/qt/QtBackend.h"
 
 #include <QAbstractEventDispatcher>
 #include <QFont>
@@ -10,17 +10,17 @@
 #include <chrono>
 #include <thread>
 
-#include "AccessibleFactory.h"
-#include "FontMapping.h"
-#include "Picture.h"
-#include "QtButtonPeer.h"
-#include "QtEditPeer.h"
-#include "QtFormPeer.h"
-#include "QtGroupBoxPeer.h"
-#include "QtRadioGroupPeer.h"
-#include "QtTimerPeer.h"
-#include "QtTrackBarPeer.h"
-#include "TGroupBox.h"
+#include "platform/Picture.h"
+#include "platform/TGroupBox.h"
+#include "platform/qt/AccessibleFactory.h"
+#include "platform/qt/FontMapping.h"
+#include "platform/qt/QtButtonPeer.h"
+#include "platform/qt/QtEditPeer.h"
+#include "platform/qt/QtFormPeer.h"
+#include "platform/qt/QtGroupBoxPeer.h"
+#include "platform/qt/QtRadioGroupPeer.h"
+#include "platform/qt/QtTimerPeer.h"
+#include "platform/qt/QtTrackBarPeer.h"
 
 std::unique_ptr<Backend> CreateBackend() { return std::make_unique<QtBackend>(); }
 

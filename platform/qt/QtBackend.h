@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <memory>
 
-#include "Backend.h"
+#include "platform/Backend.h"
 
 // The Linux desktop backend on Qt 6 Widgets.
 class QtBackend : public Backend {

@@ -1,6 +1,6 @@
-#include "QtButtonPeer.h"
+#include "platform/qt/QtButtonPeer.h"
 
-#include "TButton.h"
+#include "platform/TButton.h"
 
 QtButtonPeer::QtButtonPeer(TButton& button, QWidget* parent) : QtPeer(new QPushButton(parent)) {
     QObject::connect(Button(), &QPushButton::clicked, Button(), [&button] { button.Click(); });

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-#include "QtPeer.h"
+#include "platform/qt/QtPeer.h"
 
 class TButton;
 

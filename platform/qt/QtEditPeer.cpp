@@ -1,6 +1,6 @@
-#include "QtEditPeer.h"
+#include "platform/qt/QtEditPeer.h"
 
-#include "TEdit.h"
+#include "platform/TEdit.h"
 
 QtEditPeer::QtEditPeer(TEdit& edit, QWidget* parent) : QtPeer(new QLineEdit(parent)) {
     QObject::connect(Edit(), &QLineEdit::textEdited, Edit(),

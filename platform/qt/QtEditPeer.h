@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "QtPeer.h"
+#include "platform/qt/QtPeer.h"
 
 class TEdit;
 

@@ -1,4 +1,4 @@
-#include "QtFormPeer.h"
+#include "platform/qt/QtFormPeer.h"
 
 #include <QCloseEvent>
 #include <QImage>
@@ -6,7 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "TForm.h"
+#include "platform/TForm.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include "Backend.h"
-#include "QtPeer.h"
+#include "platform/Backend.h"
+#include "platform/qt/QtPeer.h"
 
 class TForm;
 

@@ -1,6 +1,6 @@
-#include "QtGroupBoxPeer.h"
+#include "platform/qt/QtGroupBoxPeer.h"
 
-#include "GroupBoxWidget.h"
+#include "platform/qt/GroupBoxWidget.h"
 
 QtGroupBoxPeer::QtGroupBoxPeer(const TWinControl& group, QWidget* parent) : QtPeer(new GroupBoxWidget(group, parent)) {}
 

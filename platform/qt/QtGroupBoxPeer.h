@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QtPeer.h"
+#include "platform/qt/QtPeer.h"
 
 class TWinControl;
 

@@ -1,8 +1,8 @@
-#include "QtPeer.h"
+#include "platform/qt/QtPeer.h"
 
 #include <QPalette>
 
-#include "FontMapping.h"
+#include "platform/qt/FontMapping.h"
 
 void ApplyFont(QWidget& widget, const TFont& font) {
     widget.setFont(ToQFont(font));

@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "Backend.h"
+#include "platform/Backend.h"
 
 // What every Qt peer has: its widget. Tests and the accessibility layer reach the widget here.
 class QtPeerBase {

@@ -1,10 +1,10 @@
-#include "QtRadioGroupPeer.h"
+#include "platform/qt/QtRadioGroupPeer.h"
 
 #include <QFontMetrics>
 #include <QRadioButton>
 #include <algorithm>
 
-#include "TRadioGroup.h"
+#include "platform/TRadioGroup.h"
 
 QtRadioGroupPeer::QtRadioGroupPeer(TRadioGroup& group, QWidget* parent)
     : QtPeer(new QGroupBox(parent)), buttons_(new QButtonGroup(Widget())) {

@@ -3,7 +3,7 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 
-#include "QtPeer.h"
+#include "platform/qt/QtPeer.h"
 
 class TRadioGroup;
 

@@ -1,4 +1,4 @@
-#include "QtTimerPeer.h"
+#include "platform/qt/QtTimerPeer.h"
 
 QtTimerPeer::QtTimerPeer(std::function<void()> fire) {
     timer_.setSingleShot(true);

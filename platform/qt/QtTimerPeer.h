@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "Backend.h"
+#include "platform/Backend.h"
 
 // A one-shot Qt timer. Precise, since Qt's default coarse timers may fire up to 5% early.
 class QtTimerPeer : public TimerPeer {

@@ -1,6 +1,6 @@
-#include "QtTrackBarPeer.h"
+#include "platform/qt/QtTrackBarPeer.h"
 
-#include "TTrackBar.h"
+#include "platform/TTrackBar.h"
 
 QtTrackBarPeer::QtTrackBarPeer(TTrackBar& bar, QWidget* parent) : QtPeer(new QSlider(Qt::Horizontal, parent)) {
     Slider()->setTickPosition(QSlider::TicksBelow);

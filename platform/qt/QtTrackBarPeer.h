@@ -2,7 +2,7 @@
 
 #include <QSlider>
 
-#include "QtPeer.h"
+#include "platform/qt/QtPeer.h"
 
 class TTrackBar;
 

@@ -1,4 +1,4 @@
-#include "RgbaCopy.h"
+#include "platform/web/RgbaCopy.h"
 
 #include <wasm_simd128.h>
 

@@ -1,15 +1,15 @@
-#include "WebBackend.h"
+#include "platform/web/WebBackend.h"
 
-#include "Picture.h"
-#include "WebButtonPeer.h"
-#include "WebEditPeer.h"
-#include "WebErrorBox.h"
-#include "WebEventTarget.h"
-#include "WebFormPeer.h"
-#include "WebPage.h"
-#include "WebRadioGroupPeer.h"
-#include "WebTimerPeer.h"
-#include "WebTrackBarPeer.h"
+#include "platform/Picture.h"
+#include "platform/web/WebButtonPeer.h"
+#include "platform/web/WebEditPeer.h"
+#include "platform/web/WebErrorBox.h"
+#include "platform/web/WebEventTarget.h"
+#include "platform/web/WebFormPeer.h"
+#include "platform/web/WebPage.h"
+#include "platform/web/WebRadioGroupPeer.h"
+#include "platform/web/WebTimerPeer.h"
+#include "platform/web/WebTrackBarPeer.h"
 
 std::unique_ptr<Backend> CreateBackend() { return std::make_unique<WebBackend>(); }
 

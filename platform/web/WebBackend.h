@@ -5,8 +5,8 @@
 #include <memory>
 #include <unordered_map>
 
-#include "Backend.h"
-#include "TaskQueue.h"
+#include "platform/Backend.h"
+#include "platform/TaskQueue.h"
 
 class WebEventTarget;
 

@@ -1,6 +1,6 @@
-#include "WebButtonPeer.h"
+#include "platform/web/WebButtonPeer.h"
 
-#include "TButton.h"
+#include "platform/TButton.h"
 
 WebButtonPeer::WebButtonPeer(WebBackend& backend, TButton& button, const ControlPeer& parent)
     : WebCaptionedPeer(backend, WebObjectKind::Button, parent, this), button_(button) {}

@@ -1,4 +1,4 @@
-#include "WebEditPeer.h"
+#include "platform/web/WebEditPeer.h"
 
 WebEditPeer::WebEditPeer(WebBackend& backend, const ControlPeer& parent)
     : WebChildPeer(backend, WebObjectKind::Edit, parent) {}

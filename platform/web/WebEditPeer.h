@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WebPeer.h"
+#include "platform/web/WebPeer.h"
 
 // A read-only <input>: the program writes its boxes and the user reads them.
 class WebEditPeer : public WebChildPeer<EditPeer> {

@@ -1,6 +1,6 @@
-#include "WebErrorBox.h"
+#include "platform/web/WebErrorBox.h"
 
-#include "WebPage.h"
+#include "platform/web/WebPage.h"
 
 WebErrorBox::WebErrorBox(WebBackend& backend, const std::string& title, const std::string& message)
     : dialog_(backend, WebObjectKind::ErrorBox, 0, this) {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "WebEventTarget.h"
-#include "WebObject.h"
+#include "platform/web/WebEventTarget.h"
+#include "platform/web/WebObject.h"
 
 // The standard error box as a modal <dialog>: the error icon, the title and the message, open
 // from construction until the user closes it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WebEvent.h"
+#include "platform/web/WebEvent.h"
 
 // A page object's counterpart in the program, which the backend hands the object's events.
 class WebEventTarget {

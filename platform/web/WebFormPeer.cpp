@@ -1,7 +1,7 @@
-#include "WebFormPeer.h"
+#include "platform/web/WebFormPeer.h"
 
-#include "RgbaCopy.h"
-#include "TForm.h"
+#include "platform/TForm.h"
+#include "platform/web/RgbaCopy.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "WebGraphicDescription.h"
-#include "WebPeer.h"
+#include "platform/web/WebGraphicDescription.h"
+#include "platform/web/WebPeer.h"
 
 class TForm;
 class TWinControl;

@@ -1,7 +1,7 @@
-#include "WebGraphicDescription.h"
+#include "platform/web/WebGraphicDescription.h"
 
-#include "TLabel.h"
-#include "WebPage.h"
+#include "platform/TLabel.h"
+#include "platform/web/WebPage.h"
 
 WebGraphicDescription::WebGraphicDescription(WebBackend& backend, const TGraphicControl& control, int parent)
     : control_(control), element_(backend, WebObjectKind::Graphic, parent, nullptr), visible_(control.Visible()) {

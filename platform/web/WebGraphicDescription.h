@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WebObject.h"
+#include "platform/web/WebObject.h"
 
 class TGraphicControl;
 

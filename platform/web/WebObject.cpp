@@ -1,7 +1,7 @@
-#include "WebObject.h"
+#include "platform/web/WebObject.h"
 
-#include "WebBackend.h"
-#include "WebPage.h"
+#include "platform/web/WebBackend.h"
+#include "platform/web/WebPage.h"
 
 WebObject::WebObject(WebBackend& backend, WebObjectKind kind, int parent, WebEventTarget* target)
     : backend_(backend), handle_(life_element_create(static_cast<int>(kind), parent)), listened_(target != nullptr) {

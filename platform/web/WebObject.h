@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WebEvent.h"
+#include "platform/web/WebEvent.h"
 
 class WebBackend;
 class WebEventTarget;

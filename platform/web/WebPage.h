@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "WebEvent.h"
+#include "platform/web/WebEvent.h"
 
 // The functions of the page that the Web*.js libraries supply. Elements, timers and error boxes
 // are page objects named by a handle; coordinates are in pixels of the picture; colours are

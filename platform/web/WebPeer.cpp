@@ -1,4 +1,4 @@
-#include "WebPeer.h"
+#include "platform/web/WebPeer.h"
 
 int ElementOf(const ControlPeer* peer) {
     const auto* web = dynamic_cast<const WebPeerBase*>(peer);

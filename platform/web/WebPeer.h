@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "Backend.h"
-#include "Picture.h"
-#include "WebEventTarget.h"
-#include "WebObject.h"
-#include "WebPage.h"
+#include "platform/Backend.h"
+#include "platform/Picture.h"
+#include "platform/web/WebEventTarget.h"
+#include "platform/web/WebObject.h"
+#include "platform/web/WebPage.h"
 
 // What every web peer has: its element on the page.
 class WebPeerBase {

@@ -1,6 +1,6 @@
-#include "WebRadioGroupPeer.h"
+#include "platform/web/WebRadioGroupPeer.h"
 
-#include "TRadioGroup.h"
+#include "platform/TRadioGroup.h"
 
 WebRadioGroupPeer::WebRadioGroupPeer(WebBackend& backend, TRadioGroup& group, const ControlPeer& parent)
     : WebCaptionedPeer(backend, WebObjectKind::RadioGroup, parent, this), group_(group) {}

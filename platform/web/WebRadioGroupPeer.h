@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WebPeer.h"
+#include "platform/web/WebPeer.h"
 
 class TRadioGroup;
 

@@ -1,6 +1,6 @@
-#include "WebTimerPeer.h"
+#include "platform/web/WebTimerPeer.h"
 
-#include "WebPage.h"
+#include "platform/web/WebPage.h"
 
 WebTimerPeer::WebTimerPeer(WebBackend& backend, std::function<void()> fire)
     : fire_(std::move(fire)), timer_(backend, WebObjectKind::Timer, 0, this) {}

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "Backend.h"
-#include "WebEventTarget.h"
-#include "WebObject.h"
+#include "platform/Backend.h"
+#include "platform/web/WebEventTarget.h"
+#include "platform/web/WebObject.h"
 
 // A one-shot browser timer; its tick waits in the event queue like the user's input.
 class WebTimerPeer : public TimerPeer, public WebEventTarget {

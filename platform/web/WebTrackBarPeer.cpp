@@ -1,6 +1,6 @@
-#include "WebTrackBarPeer.h"
+#include "platform/web/WebTrackBarPeer.h"
 
-#include "TTrackBar.h"
+#include "platform/TTrackBar.h"
 
 WebTrackBarPeer::WebTrackBarPeer(WebBackend& backend, TTrackBar& bar, const ControlPeer& parent)
     : WebChildPeer(backend, WebObjectKind::TrackBar, parent, this), bar_(bar) {}

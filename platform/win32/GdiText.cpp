@@ -1,10 +1,10 @@
-#include "GdiText.h"
+#include "platform/win32/GdiText.h"
 
 #include <algorithm>
 
-#include "Picture.h"
-#include "PictureSection.h"
-#include "Utf16.h"
+#include "platform/Picture.h"
+#include "platform/win32/PictureSection.h"
+#include "platform/win32/Utf16.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "WindowsApi.h"
+#include "platform/win32/WindowsApi.h"
 
 #include <map>
 #include <string>
 #include <utility>
 
-#include "GdiObject.h"
-#include "Graphics.h"
+#include "platform/Graphics.h"
+#include "platform/win32/GdiObject.h"
 
 class Picture;
 

@@ -1,4 +1,4 @@
-#include "PictureSection.h"
+#include "platform/win32/PictureSection.h"
 
 GdiObject<HBITMAP> CreatePictureSection(int width, int height, Picture::Pixel*& bits) {
     BITMAPINFO info{};

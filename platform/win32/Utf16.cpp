@@ -1,6 +1,6 @@
-#include "Utf16.h"
+#include "platform/win32/Utf16.h"
 
-#include "WindowsApi.h"
+#include "platform/win32/WindowsApi.h"
 
 std::wstring Utf16(const std::string& text) {
     if (text.empty()) return {};

@@ -1,4 +1,4 @@
-#include "Win32Backend.h"
+#include "platform/win32/Win32Backend.h"
 
 #include <commctrl.h>
 
@@ -6,14 +6,14 @@
 #include <cmath>
 #include <utility>
 
-#include "Utf16.h"
-#include "Win32ButtonPeer.h"
-#include "Win32EditPeer.h"
-#include "Win32FormPeer.h"
-#include "Win32GroupBoxPeer.h"
-#include "Win32RadioGroupPeer.h"
-#include "Win32TimerPeer.h"
-#include "Win32TrackBarPeer.h"
+#include "platform/win32/Utf16.h"
+#include "platform/win32/Win32ButtonPeer.h"
+#include "platform/win32/Win32EditPeer.h"
+#include "platform/win32/Win32FormPeer.h"
+#include "platform/win32/Win32GroupBoxPeer.h"
+#include "platform/win32/Win32RadioGroupPeer.h"
+#include "platform/win32/Win32TimerPeer.h"
+#include "platform/win32/Win32TrackBarPeer.h"
 
 std::unique_ptr<Backend> CreateBackend() { return std::make_unique<Win32Backend>(); }
 

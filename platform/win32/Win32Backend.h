@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowsApi.h"
+#include "platform/win32/WindowsApi.h"
 
 #include <functional>
 #include <memory>
@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "Backend.h"
-#include "GdiText.h"
-#include "Win32MessagePump.h"
+#include "platform/Backend.h"
+#include "platform/win32/GdiText.h"
+#include "platform/win32/Win32MessagePump.h"
 
 class Win32FormPeer;
 class Win32TimerPeer;

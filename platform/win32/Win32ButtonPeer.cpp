@@ -1,7 +1,7 @@
-#include "Win32ButtonPeer.h"
+#include "platform/win32/Win32ButtonPeer.h"
 
-#include "TButton.h"
-#include "Win32Backend.h"
+#include "platform/TButton.h"
+#include "platform/win32/Win32Backend.h"
 
 Win32ButtonPeer::Win32ButtonPeer(Win32Backend& backend, TButton& button, ControlPeer& parent)
     : Win32ControlPeer(backend, parent, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP), button_(button) {}

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Win32ControlPeer.h"
+#include "platform/win32/Win32ControlPeer.h"
 
 class TButton;
 

@@ -1,9 +1,9 @@
-#include "Win32Control.h"
+#include "platform/win32/Win32Control.h"
 
 #include <commctrl.h>
 
-#include "Utf16.h"
-#include "Win32Backend.h"
+#include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Backend.h"
 
 Win32Control::Win32Control(Win32Backend& backend, HWND handle) : backend_(backend), handle_(handle) {
     SetWindowLongPtrW(handle_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "WindowsApi.h"
+#include "platform/win32/WindowsApi.h"
 
 #include <string>
 
-#include "GdiObject.h"
-#include "Graphics.h"
-#include "Win32ControlHost.h"
+#include "platform/Graphics.h"
+#include "platform/win32/GdiObject.h"
+#include "platform/win32/Win32ControlHost.h"
 
 class ControlPeer;
 class Win32Backend;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowsApi.h"
+#include "platform/win32/WindowsApi.h"
 
 // What the windows on a form need of it, so that they know the form only through this.
 class Win32ControlHost {

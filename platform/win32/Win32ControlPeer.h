@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Backend.h"
-#include "Win32Control.h"
+#include "platform/Backend.h"
+#include "platform/win32/Win32Control.h"
 
 // A standard control as a child window of its parent's peer, for any of the child peer interfaces.
 // Standard controls name themselves by their captions for screen readers.

@@ -1,9 +1,9 @@
-#include "Win32EditPeer.h"
+#include "platform/win32/Win32EditPeer.h"
 
 #include <string>
 
-#include "TEdit.h"
-#include "Utf16.h"
+#include "platform/TEdit.h"
+#include "platform/win32/Utf16.h"
 
 Win32EditPeer::Win32EditPeer(Win32Backend& backend, TEdit& edit, ControlPeer& parent)
     : Win32ControlPeer(backend, parent, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE), edit_(edit) {}

@@ -1,6 +1,6 @@
-#include "Win32FormPeer.h"
+#include "platform/win32/Win32FormPeer.h"
 
-#include "WindowsApi.h"
+#include "platform/win32/WindowsApi.h"
 
 #include <windowsx.h>
 
@@ -9,9 +9,9 @@
 #include <map>
 #include <utility>
 
-#include "PictureSection.h"
-#include "TForm.h"
-#include "Win32Backend.h"
+#include "platform/TForm.h"
+#include "platform/win32/PictureSection.h"
+#include "platform/win32/Win32Backend.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "Backend.h"
-#include "Classes.h"
-#include "GdiObject.h"
-#include "Win32Control.h"
+#include "platform/Backend.h"
+#include "platform/Classes.h"
+#include "platform/win32/GdiObject.h"
+#include "platform/win32/Win32Control.h"
 
 class TForm;
 

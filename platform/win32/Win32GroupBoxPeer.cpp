@@ -1,4 +1,4 @@
-#include "Win32GroupBoxPeer.h"
+#include "platform/win32/Win32GroupBoxPeer.h"
 
 Win32GroupBoxPeer::Win32GroupBoxPeer(Win32Backend& backend, ControlPeer& parent)
     : Win32ControlPeer(backend, parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Win32ControlPeer.h"
+#include "platform/win32/Win32ControlPeer.h"
 
 // A standard group frame with its caption. It shows the picture through: it paints the part of
 // the form's picture under it (its background and the graphic controls inside it) before its

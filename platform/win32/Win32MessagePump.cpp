@@ -1,8 +1,8 @@
-#include "Win32MessagePump.h"
+#include "platform/win32/Win32MessagePump.h"
 
 #include <utility>
 
-#include "Win32TimerPeer.h"
+#include "platform/win32/Win32TimerPeer.h"
 
 namespace {
 

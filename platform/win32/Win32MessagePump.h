@@ -1,13 +1,13 @@
 #pragma once
 
-#include "WindowsApi.h"
+#include "platform/win32/WindowsApi.h"
 
 #include <chrono>
 #include <functional>
 #include <map>
 #include <vector>
 
-#include "TaskQueue.h"
+#include "platform/TaskQueue.h"
 
 class Win32TimerPeer;
 

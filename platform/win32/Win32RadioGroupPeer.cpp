@@ -1,10 +1,10 @@
-#include "Win32RadioGroupPeer.h"
+#include "platform/win32/Win32RadioGroupPeer.h"
 
 #include <algorithm>
 
-#include "TRadioGroup.h"
-#include "Utf16.h"
-#include "Win32Backend.h"
+#include "platform/TRadioGroup.h"
+#include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Backend.h"
 
 Win32RadioGroupPeer::Win32RadioGroupPeer(Win32Backend& backend, TRadioGroup& group, ControlPeer& parent)
     : Win32ControlPeer(backend, parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT), group_(group) {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Win32ControlPeer.h"
+#include "platform/win32/Win32ControlPeer.h"
 
 class TRadioGroup;
 

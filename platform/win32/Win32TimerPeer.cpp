@@ -1,6 +1,6 @@
-#include "Win32TimerPeer.h"
+#include "platform/win32/Win32TimerPeer.h"
 
-#include "Win32Backend.h"
+#include "platform/win32/Win32Backend.h"
 
 Win32TimerPeer::Win32TimerPeer(Win32Backend& backend, std::function<void()> fire)
     : backend_(backend), fire_(std::move(fire)), id_(backend.AddTimer(*this)) {}

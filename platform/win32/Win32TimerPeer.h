@@ -1,10 +1,10 @@
 #pragma once
 
-#include "WindowsApi.h"
+#include "platform/win32/WindowsApi.h"
 
 #include <functional>
 
-#include "Backend.h"
+#include "platform/Backend.h"
 
 class Win32Backend;
 

@@ -1,9 +1,9 @@
-#include "Win32TrackBarPeer.h"
+#include "platform/win32/Win32TrackBarPeer.h"
 
 #include <commctrl.h>
 
-#include "TTrackBar.h"
-#include "Win32Backend.h"
+#include "platform/TTrackBar.h"
+#include "platform/win32/Win32Backend.h"
 
 Win32TrackBarPeer::Win32TrackBarPeer(Win32Backend& backend, TTrackBar& bar, ControlPeer& parent)
     : Win32ControlPeer(backend, parent, TRACKBAR_CLASSW,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Win32ControlPeer.h"
+#include "platform/win32/Win32ControlPeer.h"
 
 class TTrackBar;
 

@@ -1,5 +1,5 @@
-#include "ColumnMask.h"
-#include "GridPacking.h"
+#include "core/ColumnMask.h"
+#include "core/GridPacking.h"
 
 #include <gtest/gtest.h>
 

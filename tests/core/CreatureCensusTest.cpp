@@ -1,7 +1,7 @@
-#include "CreatureCensus.h"
-#include "LifeRule.h"
-#include "PlainCensus.h"
-#include "WorldTestSupport.h"
+#include "core/CreatureCensus.h"
+#include "core/LifeRule.h"
+#include "tests/core/WorldTestSupport.h"
+#include "tests/reference/PlainCensus.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "Creature.h"
-#include "CreatureCensus.h"
+#include "core/Creature.h"
+#include "core/CreatureCensus.h"
 
 #include <gtest/gtest.h>
 

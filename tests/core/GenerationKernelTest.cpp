@@ -1,6 +1,6 @@
-#include "ChangedCells.h"
-#include "GenerationKernel.h"
-#include "WorldTestSupport.h"
+#include "core/ChangedCells.h"
+#include "core/GenerationKernel.h"
+#include "tests/core/WorldTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "LifeRule.h"
-#include "WorldTestSupport.h"
+#include "core/LifeRule.h"
+#include "tests/core/WorldTestSupport.h"
 
 #include <gtest/gtest.h>
 

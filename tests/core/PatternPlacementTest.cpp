@@ -1,4 +1,4 @@
-#include "PatternPlacement.h"
+#include "core/PatternPlacement.h"
 
 #include <gtest/gtest.h>
 

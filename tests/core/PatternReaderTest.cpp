@@ -1,5 +1,5 @@
-#include "PatternError.h"
-#include "PatternReader.h"
+#include "core/PatternError.h"
+#include "core/PatternReader.h"
 
 #include <gtest/gtest.h>
 

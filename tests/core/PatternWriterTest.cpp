@@ -1,8 +1,8 @@
-#include "LiveCellBox.h"
-#include "PatternPlacement.h"
-#include "PatternReader.h"
-#include "PatternWriter.h"
-#include "WorldTestSupport.h"
+#include "core/LiveCellBox.h"
+#include "core/PatternPlacement.h"
+#include "core/PatternReader.h"
+#include "core/PatternWriter.h"
+#include "tests/core/WorldTestSupport.h"
 
 #include <gtest/gtest.h>
 

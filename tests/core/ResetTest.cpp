@@ -1,6 +1,6 @@
-#include "LifeRule.h"
-#include "Random.h"
-#include "WorldTestSupport.h"
+#include "core/LifeRule.h"
+#include "core/Random.h"
+#include "tests/core/WorldTestSupport.h"
 
 #include <gtest/gtest.h>
 

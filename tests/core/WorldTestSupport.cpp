@@ -1,6 +1,6 @@
-#include "WorldTestSupport.h"
+#include "tests/core/WorldTestSupport.h"
 
-#include "LifeRule.h"
+#include "core/LifeRule.h"
 
 #include <random>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "WorldGrid.h"
-#include "WorldListener.h"
+#include "core/WorldGrid.h"
+#include "core/WorldListener.h"
 
 #include <gtest/gtest.h>
 

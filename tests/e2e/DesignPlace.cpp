@@ -1,8 +1,8 @@
-#include "DesignPlace.h"
+#include "tests/e2e/DesignPlace.h"
 
 #include <stdexcept>
 
-#include "MainWindowDesign.h"
+#include "ui/MainWindowDesign.h"
 
 namespace {
 

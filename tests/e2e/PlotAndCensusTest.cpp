@@ -1,5 +1,5 @@
-#include "DesignPlace.h"
-#include "ProgramFixture.h"
+#include "tests/e2e/DesignPlace.h"
+#include "tests/e2e/ProgramFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ProgramFixture.h"
+#include "tests/e2e/ProgramFixture.h"
 
 #include <QDeadlineTimer>
 #include <QThread>

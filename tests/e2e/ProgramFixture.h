@@ -9,9 +9,9 @@
 #include <functional>
 #include <map>
 
-#include "DesignPlace.h"
-#include "ShownWorld.h"
-#include "XSession.h"
+#include "tests/e2e/DesignPlace.h"
+#include "tests/e2e/ShownWorld.h"
+#include "tests/e2e/XSession.h"
 
 // Centres of the buttons in the window.
 namespace Buttons {

@@ -1,6 +1,6 @@
 #include <QStringList>
 
-#include "ProgramFixture.h"
+#include "tests/e2e/ProgramFixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "ShownWorld.h"
+#include "tests/e2e/ShownWorld.h"
 
-#include "DesignPlace.h"
-#include "GenerationColour.h"
+#include "core/GenerationColour.h"
+#include "tests/e2e/DesignPlace.h"
 
 QPoint ShownWorld::Origin() {
     static const QPoint origin = DesignPlace("PaintBoxWorld").topLeft();

@@ -1,7 +1,7 @@
-#include "PatternError.h"
-#include "PatternPlacement.h"
-#include "PatternReader.h"
-#include "PatternWriter.h"
+#include "core/PatternError.h"
+#include "core/PatternPlacement.h"
+#include "core/PatternReader.h"
+#include "core/PatternWriter.h"
 
 #include <cstddef>
 #include <cstdint>

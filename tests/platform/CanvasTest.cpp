@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "FormFixture.h"
+#include "tests/platform/FormFixture.h"
 
 namespace {
 

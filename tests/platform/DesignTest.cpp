@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "Picture.h"
-#include "TApplication.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TPaintBox.h"
+#include "platform/Picture.h"
+#include "platform/TApplication.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
+#include "platform/TPaintBox.h"
 
 namespace {
 

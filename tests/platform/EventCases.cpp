@@ -1,4 +1,4 @@
-#include "EventCases.h"
+#include "tests/platform/EventCases.h"
 
 #include <stdexcept>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "TestForm.h"
+#include "tests/platform/TestForm.h"
 
 // Cases of event handling that hold on every backend. Each test program delivers the events its own
 // way, straight to the form or through the window system, and checks the outcome here.

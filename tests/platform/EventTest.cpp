@@ -1,7 +1,7 @@
 #include <chrono>
 
-#include "EventCases.h"
-#include "FormFixture.h"
+#include "tests/platform/EventCases.h"
+#include "tests/platform/FormFixture.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "Picture.h"
-#include "TApplication.h"
-#include "TestBackend.h"
-#include "TestForm.h"
+#include "platform/Picture.h"
+#include "platform/TApplication.h"
+#include "tests/platform/TestBackend.h"
+#include "tests/platform/TestForm.h"
 
 // Each test gets a fresh test window; most show it first, since nothing is drawn before that.
 class FormFixture : public ::testing::Test {

@@ -1,4 +1,4 @@
-#include "FormFixture.h"
+#include "tests/platform/FormFixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "TestBackend.h"
+#include "tests/platform/TestBackend.h"
 
-#include "Picture.h"
-#include "TApplication.h"
-#include "TForm.h"
+#include "platform/Picture.h"
+#include "platform/TApplication.h"
+#include "platform/TForm.h"
 
 namespace {
 

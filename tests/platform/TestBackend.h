@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "Backend.h"
-#include "TaskQueue.h"
+#include "platform/Backend.h"
+#include "platform/TaskQueue.h"
 
 // A backend without any window system, for testing the shared window classes: its peers ignore
 // what they are told, except that the edit boxes and the forms list what reached the screen; text

@@ -1,4 +1,4 @@
-#include "TestForm.h"
+#include "tests/platform/TestForm.h"
 
 TTestForm::TTestForm(TComponent* owner) : TForm(owner) { LoadDesign(Design(), Published()); }
 

@@ -3,16 +3,16 @@
 #include <functional>
 #include <vector>
 
-#include "FormDesign.h"
-#include "TButton.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TGroupBox.h"
-#include "TLabel.h"
-#include "TPaintBox.h"
-#include "TRadioGroup.h"
-#include "TTimer.h"
-#include "TTrackBar.h"
+#include "platform/FormDesign.h"
+#include "platform/TButton.h"
+#include "platform/TEdit.h"
+#include "platform/TForm.h"
+#include "platform/TGroupBox.h"
+#include "platform/TLabel.h"
+#include "platform/TPaintBox.h"
+#include "platform/TRadioGroup.h"
+#include "platform/TTimer.h"
+#include "platform/TTrackBar.h"
 
 struct MousePress {
     TObject* Sender;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "TApplication.h"
+#include "platform/TApplication.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -9,8 +9,8 @@
 #include <QWindow>
 #include <optional>
 
-#include "EventCases.h"
-#include "QtFixture.h"
+#include "tests/platform/EventCases.h"
+#include "tests/qt/QtFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "QtFixture.h"
+#include "tests/qt/QtFixture.h"
 
 namespace {
 

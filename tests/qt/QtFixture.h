@@ -5,10 +5,10 @@
 #include <QImage>
 #include <QWidget>
 
-#include "Picture.h"
-#include "QtPeer.h"
-#include "TApplication.h"
-#include "TestForm.h"
+#include "platform/Picture.h"
+#include "platform/TApplication.h"
+#include "platform/qt/QtPeer.h"
+#include "tests/platform/TestForm.h"
 
 // A fresh test window, shown, for each test of the Qt backend.
 class QtFixture : public ::testing::Test {

@@ -1,7 +1,7 @@
-#include "PlainCensus.h"
+#include "tests/reference/PlainCensus.h"
 
-#include "LifeRule.h"
-#include "WorldGrid.h"
+#include "core/LifeRule.h"
+#include "core/WorldGrid.h"
 
 int MatchTemplate(const CreatureTemplate& creature, int x, int y) {
     int equal = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CreatureCensus.h"
+#include "core/CreatureCensus.h"
 
 // The census done the obvious way, cell by cell over every window, as the reference that the
 // tests and benchmarks hold the fast census to.

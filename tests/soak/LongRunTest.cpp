@@ -7,10 +7,10 @@
 #include <random>
 #include <vector>
 
-#include "GenerationColour.h"
-#include "WindowFixture.h"
-#include "WorldListener.h"
-#include "WorldView.h"
+#include "core/GenerationColour.h"
+#include "core/WorldListener.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/WorldView.h"
 
 namespace {
 

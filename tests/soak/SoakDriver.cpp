@@ -1,4 +1,4 @@
-#include "SoakDriver.h"
+#include "tests/soak/SoakDriver.h"
 
 #include <QRadioButton>
 #include <QTest>
@@ -6,10 +6,10 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "Controller.h"
-#include "QtPeer.h"
-#include "SoakTracker.h"
-#include "Unit1.h"
+#include "control/Controller.h"
+#include "platform/qt/QtPeer.h"
+#include "tests/soak/SoakTracker.h"
+#include "ui/Unit1.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "CreatureCensus.h"
-#include "SoakDriver.h"
-#include "SoakTracker.h"
-#include "Watchdog.h"
-#include "WindowFixture.h"
-#include "WorldView.h"
+#include "core/CreatureCensus.h"
+#include "tests/soak/SoakDriver.h"
+#include "tests/soak/SoakTracker.h"
+#include "tests/soak/Watchdog.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/WorldView.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "SoakTracker.h"
+#include "tests/soak/SoakTracker.h"
 
-#include "Controller.h"
-#include "CreatureCensus.h"
-#include "LifeRule.h"
-#include "PlainCensus.h"
-#include "Unit1.h"
+#include "control/Controller.h"
+#include "core/CreatureCensus.h"
+#include "core/LifeRule.h"
+#include "tests/reference/PlainCensus.h"
+#include "ui/Unit1.h"
 
 void SoakTracker::Attach() {
     for (TButton* button :

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "WorldGrid.h"
+#include "core/WorldGrid.h"
 
 class TEdit;
 

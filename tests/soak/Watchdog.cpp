@@ -1,4 +1,4 @@
-#include "Watchdog.h"
+#include "tests/soak/Watchdog.h"
 
 #include <cstdio>
 #include <cstdlib>

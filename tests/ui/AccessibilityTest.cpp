@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "MainWindowDesign.h"
-#include "QtPeer.h"
-#include "WindowFixture.h"
+#include "platform/qt/QtPeer.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/MainWindowDesign.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <functional>
 #include <limits>
 
-#include "GenerationColour.h"
-#include "WindowFixture.h"
+#include "core/GenerationColour.h"
+#include "tests/ui/WindowFixture.h"
 
 TEST_F(WindowTest, ResetsShowTheirCountsAndKeepThePopulationHistory) {
     Click(Form1->ButtonResetAlive);

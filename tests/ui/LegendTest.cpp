@@ -4,10 +4,10 @@
 #include <string>
 #include <utility>
 
-#include "CreatureCensus.h"
-#include "CreatureLegend.h"
-#include "WindowFixture.h"
-#include "WorldView.h"
+#include "core/CreatureCensus.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/CreatureLegend.h"
+#include "ui/WorldView.h"
 
 namespace {
 

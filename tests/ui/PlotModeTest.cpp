@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
-#include "GenerationColour.h"
-#include "PopulationPlot.h"
-#include "WindowFixture.h"
+#include "control/PopulationPlot.h"
+#include "core/GenerationColour.h"
+#include "tests/ui/WindowFixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "Backend.h"
-#include "GenerationColour.h"
-#include "Picture.h"
-#include "PopulationPlot.h"
-#include "TCanvas.h"
-#include "WindowFixture.h"
+#include "control/PopulationPlot.h"
+#include "core/GenerationColour.h"
+#include "platform/Backend.h"
+#include "platform/Picture.h"
+#include "platform/TCanvas.h"
+#include "tests/ui/WindowFixture.h"
 
 namespace {
 

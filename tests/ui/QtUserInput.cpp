@@ -5,12 +5,12 @@
 #include <QWidget>
 #include <QtGlobal>
 
-#include "Picture.h"
-#include "QtPeer.h"
-#include "TButton.h"
-#include "TForm.h"
-#include "TRadioGroup.h"
-#include "UserInput.h"
+#include "platform/Picture.h"
+#include "platform/TButton.h"
+#include "platform/TForm.h"
+#include "platform/TRadioGroup.h"
+#include "platform/qt/QtPeer.h"
+#include "tests/ui/UserInput.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "RefusingBackend.h"
+#include "tests/ui/RefusingBackend.h"
 
-#include "Exception.h"
-#include "TApplication.h"
+#include "platform/Exception.h"
+#include "platform/TApplication.h"
 
 std::unique_ptr<Backend> CreateBackend() { return std::make_unique<RefusingBackend>(); }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Backend.h"
+#include "platform/Backend.h"
 
 // A backend whose window system makes no window at all: asking for any native control throws the
 // error the test chose. It records the error boxes it is asked to show instead of showing them.

@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "Exception.h"
-#include "ProgramTitle.h"
-#include "RefusingBackend.h"
-#include "RunProgram.h"
-#include "TApplication.h"
-#include "Unit1.h"
+#include "platform/Exception.h"
+#include "platform/TApplication.h"
+#include "tests/ui/RefusingBackend.h"
+#include "ui/ProgramTitle.h"
+#include "ui/RunProgram.h"
+#include "ui/Unit1.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "WindowFixture.h"
+#include "tests/ui/WindowFixture.h"
 
 TEST_F(WindowTest, StartsWithItsDesignedStateAndAGreyWorldView) {
     EXPECT_EQ(Form1->ClientWidth(), 869);

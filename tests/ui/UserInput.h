@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Classes.h"
-#include "Graphics.h"
+#include "platform/Classes.h"
+#include "platform/Graphics.h"
 
 class TButton;
 class TForm;

@@ -1,17 +1,17 @@
-#include "WindowsApi.h"
+#include "platform/win32/WindowsApi.h"
 
 #include <string>
 
-#include "Picture.h"
-#include "TApplication.h"
-#include "TButton.h"
-#include "TForm.h"
-#include "TRadioGroup.h"
-#include "UserInput.h"
-#include "Utf16.h"
-#include "Win32Backend.h"
-#include "Win32Control.h"
-#include "WindowReading.h"
+#include "platform/Picture.h"
+#include "platform/TApplication.h"
+#include "platform/TButton.h"
+#include "platform/TForm.h"
+#include "platform/TRadioGroup.h"
+#include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Backend.h"
+#include "platform/win32/Win32Control.h"
+#include "tests/ui/UserInput.h"
+#include "tests/win32/WindowReading.h"
 
 // The tests send the messages a mouse would, to the control's own window, and read the screen
 // back from the window. They run at 96 dots per inch, where a design pixel is a screen pixel.

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "Backend.h"
-#include "Controller.h"
-#include "LifeRule.h"
-#include "Picture.h"
-#include "TApplication.h"
-#include "Unit1.h"
-#include "UserInput.h"
+#include "control/Controller.h"
+#include "core/LifeRule.h"
+#include "platform/Backend.h"
+#include "platform/Picture.h"
+#include "platform/TApplication.h"
+#include "tests/ui/UserInput.h"
+#include "ui/Unit1.h"
 
 // A freshly built and shown main window for each test, with the simulation's state as at program
 // start. The start-up timer is switched off unless a test wants it, so that no second reset

@@ -1,6 +1,6 @@
-#include "GenerationColour.h"
-#include "WindowFixture.h"
-#include "WorldView.h"
+#include "core/GenerationColour.h"
+#include "tests/ui/WindowFixture.h"
+#include "ui/WorldView.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "TApplication.h"
-#include "UserInput.h"
+#include "platform/TApplication.h"
+#include "tests/ui/UserInput.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,4 +1,4 @@
-#include "FaultForm.h"
+#include "tests/web/FaultForm.h"
 
 #include <string>
 

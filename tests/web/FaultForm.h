@@ -1,9 +1,9 @@
 #pragma once
 
-#include "TButton.h"
-#include "TEdit.h"
-#include "TForm.h"
-#include "TTimer.h"
+#include "platform/TButton.h"
+#include "platform/TEdit.h"
+#include "platform/TForm.h"
+#include "platform/TTimer.h"
 
 // A small window whose Fail button throws from its handler, for the browser tests of the error
 // box: Count counts its clicks and a timer counts its ticks, so the tests see the program go on.

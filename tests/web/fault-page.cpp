@@ -1,6 +1,6 @@
-#include "FaultForm.h"
-#include "ProgramTitle.h"
-#include "TApplication.h"
+#include "platform/TApplication.h"
+#include "tests/web/FaultForm.h"
+#include "ui/ProgramTitle.h"
 
 // The fault window on the browser backend, as the program's own main builds its window.
 int main() {

@@ -1,4 +1,4 @@
-#include "Win32Fixture.h"
+#include "tests/win32/Win32Fixture.h"
 
 #include <commctrl.h>
 
@@ -6,11 +6,11 @@
 #include <functional>
 #include <thread>
 
-#include "TButton.h"
-#include "TEdit.h"
-#include "TRadioGroup.h"
-#include "TTimer.h"
-#include "TTrackBar.h"
+#include "platform/TButton.h"
+#include "platform/TEdit.h"
+#include "platform/TRadioGroup.h"
+#include "platform/TTimer.h"
+#include "platform/TTrackBar.h"
 
 namespace {
 

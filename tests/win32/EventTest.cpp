@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "EventCases.h"
-#include "Win32Backend.h"
-#include "Win32Fixture.h"
-#include "Win32FormPeer.h"
+#include "platform/win32/Win32Backend.h"
+#include "platform/win32/Win32FormPeer.h"
+#include "tests/platform/EventCases.h"
+#include "tests/win32/Win32Fixture.h"
 
 namespace {
 

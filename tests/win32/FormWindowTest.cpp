@@ -1,12 +1,12 @@
 #include <cmath>
 #include <memory>
 
-#include "Backend.h"
-#include "Picture.h"
-#include "TLabel.h"
-#include "Win32Backend.h"
-#include "Win32Fixture.h"
-#include "Win32FormPeer.h"
+#include "platform/Backend.h"
+#include "platform/Picture.h"
+#include "platform/TLabel.h"
+#include "platform/win32/Win32Backend.h"
+#include "platform/win32/Win32FormPeer.h"
+#include "tests/win32/Win32Fixture.h"
 
 namespace {
 

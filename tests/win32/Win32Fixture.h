@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WindowsApi.h"
+#include "platform/win32/WindowsApi.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "Backend.h"
-#include "TApplication.h"
-#include "TestForm.h"
-#include "Win32Control.h"
-#include "WindowReading.h"
+#include "platform/Backend.h"
+#include "platform/TApplication.h"
+#include "platform/win32/Win32Control.h"
+#include "tests/platform/TestForm.h"
+#include "tests/win32/WindowReading.h"
 
 // A fresh test window, shown, for each test of the Windows backend.
 class Win32Fixture : public ::testing::Test {

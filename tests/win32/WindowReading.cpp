@@ -1,4 +1,4 @@
-#include "WindowReading.h"
+#include "tests/win32/WindowReading.h"
 
 std::vector<Picture::Pixel> ShownPixels(HWND window, const TRect& rect) {
     BITMAPINFO info{};

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "WindowsApi.h"
+#include "platform/win32/WindowsApi.h"
 
 #include <string>
 #include <vector>
 
-#include "Graphics.h"
-#include "Picture.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 
 // What the tests read of a window on the screen.
 
