@@ -22,7 +22,7 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
 start() {
   "$program" & app_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Game of Life$' | head -1)
+  window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" | head -1)
 }
 stop() { kill "$app_pid"; wait "$app_pid" 2>/dev/null || true; app_pid=; }
 click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }

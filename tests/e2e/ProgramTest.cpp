@@ -1,6 +1,7 @@
 #include <QStringList>
 
 #include "tests/e2e/ProgramFixture.h"
+#include "ui/ProgramTitle.h"
 
 namespace {
 
@@ -101,8 +102,8 @@ TEST_F(ProgramTest, NamesEveryKindOfControlOnTheAccessibilityBus) {
     StartWithFirstWorld();
     const QStringList tree = session_.AccessibleTree();
     for (const QString& line : tree) EXPECT_FALSE(line.section('|', 1).isEmpty()) << line.toStdString();
-    for (const char* expected : {"frame|Game of Life",
-                                 "panel|Control",
+    EXPECT_TRUE(tree.contains(QString("frame|%1").arg(ProgramTitle)));
+    for (const char* expected : {"panel|Control",
                                  "panel|Reset",
                                  "panel|Statistics",
                                  "panel|Plot",

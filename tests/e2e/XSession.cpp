@@ -1,5 +1,7 @@
 #include "tests/e2e/XSession.h"
 
+#include "ui/ProgramTitle.h"
+
 #include <xcb/xcb.h>
 #include <QDeadlineTimer>
 #include <QProcessEnvironment>
@@ -62,6 +64,8 @@ QProcessEnvironment XSession::Environment() const {
     // Qt offers its widgets on the accessibility bus only when asked to, as no screen reader runs here.
     environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     environment.insert("QT_ACCESSIBILITY", "1");
+    // The accessibility reader finds the window by its title.
+    environment.insert("LIFE_PROGRAM_TITLE", ProgramTitle);
     return environment;
 }
 
@@ -94,7 +98,9 @@ bool XSession::StartProgram(const QString& program) {
     program_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     program_->start(program, {});
     if (!program_->waitForStarted(10000)) return false;
-    window_ = Run({"timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^Game of Life$"}, 25000)
+    window_ = Run({"timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name",
+                   QString("^%1$").arg(ProgramTitle)},
+                  25000)
                   .section('\n', 0, 0);
     return !window_.isEmpty();
 }
@@ -127,7 +133,7 @@ void XSession::CloseWindow() {
     auto atom = [connection](const char* name) {
         xcb_intern_atom_reply_t* reply =
             xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr);
-        const xcb_atom_t value = reply ? reply->atom : XCB_ATOM_NONE;
+        const xcb_atom_t value = reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
         std::free(reply);
         return value;
     };

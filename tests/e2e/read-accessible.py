@@ -19,7 +19,7 @@ import gi
 gi.require_version("Gio", "2.0")
 from gi.repository import Gio, GLib  # noqa: E402
 
-TITLE = "Game of Life"
+TITLE = os.environ["LIFE_PROGRAM_TITLE"]  # set by the test session
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 TIMEOUT_MS = 10000
 CACHE = os.path.join(os.environ.get("XDG_RUNTIME_DIR", "/nonexistent"), "game-of-life-accessibles.json")

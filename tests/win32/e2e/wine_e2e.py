@@ -236,7 +236,7 @@ class ProgramTest(unittest.TestCase):
         self.assertEqual(self.program.wait(10), 0)
 
 
-class WindowsProgramTest(ProgramTest):
+class Win32ProgramTest(ProgramTest):
     def test_StartsGreyThenShowsARandomWorldWhosePopulationTheBoxShows(self):
         # The window may be on the screen a moment before its first paint; the check waits for the
         # window's grey below the world view. The timer's second starts while the window is built,
@@ -384,11 +384,11 @@ def main():
     for option in ("--program", "--inspector", "--wine", "--wine-dir", "--title"):
         parser.add_argument(option)
     options = parser.parse_args()
-    names = unittest.TestLoader().getTestCaseNames(WindowsProgramTest)
+    names = unittest.TestLoader().getTestCaseNames(Win32ProgramTest)
     if options.list:
         print("\n".join(name[len("test_"):] for name in names))
         return 0
-    result = unittest.TextTestRunner(verbosity=2).run(WindowsProgramTest("test_" + options.test))
+    result = unittest.TextTestRunner(verbosity=2).run(Win32ProgramTest("test_" + options.test))
     return 0 if result.wasSuccessful() else 1
 
 
