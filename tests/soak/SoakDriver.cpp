@@ -8,33 +8,12 @@
 
 #include "control/Controller.h"
 #include "platform/qt/QtPeer.h"
+#include "tests/soak/SoakInput.h"
 #include "tests/soak/SoakTracker.h"
 #include "ui/Unit1.h"
 
-namespace {
-
-Qt::MouseButton ToQtButton(int button) {
-    return button == 1 ? Qt::LeftButton : button == 2 ? Qt::RightButton : Qt::MiddleButton;
-}
-
-QWidget* MainWidget() { return QtWidgetOf(Form1->Peer()); }
-
-// Where a control lies in the form's client area.
-QRect FormRect(const TControl& control) {
-    const TRect b = control.BoundsRect();
-    QPoint origin(0, 0);
-    if (TWinControl* parent = control.Parent(); parent != nullptr && parent != Form1)
-        origin = QtWidgetOf(parent->Peer())->mapTo(MainWidget(), QPoint(0, 0));
-    return QRect(origin.x() + b.Left, origin.y() + b.Top, b.Width(), b.Height());
-}
-
-QRect WorldArea() { return FormRect(*Form1->PaintBoxWorld); }
-QRect PlotArea() { return FormRect(*Form1->PaintBoxPopTime); }
-
-}  // namespace
-
 SoakDriver::SoakDriver(std::uint32_t seed, long events, SoakTracker& tracker)
-    : random_(seed), budget_(events), tracker_(tracker) {
+    : random_(seed), budget_(events), input_(delivered_), tracker_(tracker) {
     buttons_ = {Form1->ButtonRun,         Form1->ButtonStep,       Form1->ButtonStop,
                 Form1->ButtonResetDead,   Form1->ButtonResetAlive, Form1->ButtonResetRandom,
                 Form1->ButtonResetRepeat, Form1->ButtonRePaint,    Form1->ButtonCountCreatures};
@@ -158,16 +137,16 @@ void SoakDriver::PressButtonByKey() {
 
 void SoakDriver::DragOffButton() {
     TButton* button = buttons_[static_cast<std::size_t>(Uniform(0, static_cast<int>(buttons_.size()) - 1))];
-    const QRect rect = FormRect(*button);
-    Press(rect.center(), 1);
-    Move(rect.bottomRight() + QPoint(Uniform(5, 60), Uniform(5, 60)));
+    const QRect rect = SoakInput::FormRect(*button);
+    input_.Press(rect.center(), 1);
+    input_.Move(rect.bottomRight() + QPoint(Uniform(5, 60), Uniform(5, 60)));
     // Sometimes back onto the button, which then clicks.
-    Release(Chance(0.5) ? rect.center() : rect.bottomRight() + QPoint(30, 30), 1);
+    input_.Release(Chance(0.5) ? rect.center() : rect.bottomRight() + QPoint(30, 30), 1);
 }
 
 void SoakDriver::PressOnWorld() {
     // The edge pixels of the view and its cells are the interesting ones.
-    const QRect world = WorldArea();
+    const QRect world = SoakInput::WorldArea();
     QPoint at = PointIn(world);
     if (Chance(0.1)) at = QPoint(Chance(0.5) ? world.left() : world.right(), Uniform(world.top(), world.bottom()));
     if (Chance(0.1)) at = QPoint(Uniform(world.left(), world.right()), Chance(0.5) ? world.top() : world.bottom());
@@ -175,36 +154,29 @@ void SoakDriver::PressOnWorld() {
     const Qt::KeyboardModifiers keys = Chance(0.9)   ? Qt::NoModifier
                                        : Chance(0.5) ? Qt::ShiftModifier
                                                      : Qt::ControlModifier;
-    delivered_ += 2;
-    QTest::mousePress(MainWidget(), ToQtButton(button), keys, at);
-    QTest::mouseRelease(MainWidget(), ToQtButton(button), keys, at);
+    input_.ClickForm(at, button, keys);
 }
 
 void SoakDriver::DragOnWorld() {
-    Press(PointIn(WorldArea()), 1);
+    input_.Press(PointIn(SoakInput::WorldArea()), 1);
     const int moves = Uniform(1, 8);
     // Moves go anywhere, off the view and off the window too.
-    for (int i = 0; i < moves; ++i) Move(PointIn(QRect(-50, -50, 970, 780)));
-    Release(PointIn(QRect(-50, -50, 970, 780)), 1);
+    for (int i = 0; i < moves; ++i) input_.Move(PointIn(QRect(-50, -50, 970, 780)));
+    input_.Release(PointIn(QRect(-50, -50, 970, 780)), 1);
 }
 
 void SoakDriver::DoubleClickOnWorld() {
-    const QPoint at = PointIn(WorldArea());
-    // A window system delivers a double click as press, release, double click, release.
-    delivered_ += 4;
-    QTest::mousePress(MainWidget(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(MainWidget(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(MainWidget(), Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(MainWidget(), Qt::LeftButton, Qt::NoModifier, at);
+    const QPoint at = PointIn(SoakInput::WorldArea());
+    input_.DoubleClickForm(at);
 }
 
 void SoakDriver::ClickElsewhere() {
     QPoint at;
     const int where = Uniform(0, 3);
     if (where == 0) {
-        at = PointIn(QRect(0, 0, MainWidget()->width(), MainWidget()->height()));
+        at = PointIn(QRect(0, 0, SoakInput::MainWidget()->width(), SoakInput::MainWidget()->height()));
     } else if (where == 1) {
-        at = PointIn(PlotArea());
+        at = PointIn(SoakInput::PlotArea());
     } else {
         // A label, a picture or a paint box of the plots.
         std::vector<TControl*> graphics = {Form1->Label1,
@@ -230,18 +202,19 @@ void SoakDriver::ClickElsewhere() {
                                            Form1->PaintBoxPopTime,
                                            Form1->GroupBoxReset,
                                            Form1->GroupBoxStatistics};
-        at = PointIn(FormRect(*graphics[static_cast<std::size_t>(Uniform(0, static_cast<int>(graphics.size()) - 1))]));
+        at = PointIn(SoakInput::FormRect(
+            *graphics[static_cast<std::size_t>(Uniform(0, static_cast<int>(graphics.size()) - 1))]));
     }
     const int button = Chance(0.8) ? 1 : Uniform(2, 3);
-    Press(at, button);
-    Release(at, button);
+    input_.Press(at, button);
+    input_.Release(at, button);
 }
 
 void SoakDriver::DragElsewhere() {
-    Press(PointIn(QRect(0, 0, MainWidget()->width(), MainWidget()->height())), 1);
+    input_.Press(PointIn(QRect(0, 0, SoakInput::MainWidget()->width(), SoakInput::MainWidget()->height())), 1);
     const int moves = Uniform(1, 5);
-    for (int i = 0; i < moves; ++i) Move(PointIn(QRect(-50, -50, 970, 780)));
-    Release(PointIn(QRect(-50, -50, 970, 780)), 1);
+    for (int i = 0; i < moves; ++i) input_.Move(PointIn(QRect(-50, -50, 970, 780)));
+    input_.Release(PointIn(QRect(-50, -50, 970, 780)), 1);
 }
 
 void SoakDriver::TypeIntoBox() {
@@ -282,10 +255,10 @@ void SoakDriver::MoveSpeedBar() {
         ++delivered_;
         QTest::keyClick(slider, keys[Uniform(0, 3)]);
     } else if (how < 98) {
-        const QRect rect = FormRect(*Form1->TrackBar1);
-        Press(PointIn(rect), 1);
-        if (Chance(0.5)) Move(PointIn(rect.adjusted(-20, -10, 20, 10)));
-        Release(PointIn(rect), 1);
+        const QRect rect = SoakInput::FormRect(*Form1->TrackBar1);
+        input_.Press(PointIn(rect), 1);
+        if (Chance(0.5)) input_.Move(PointIn(rect.adjusted(-20, -10, 20, 10)));
+        input_.Release(PointIn(rect), 1);
     } else {
         // Rarely all the way to Slow: the next iteration waits 200 ms.
         ++delivered_;
@@ -301,7 +274,7 @@ void SoakDriver::ChoosePlot() {
 }
 
 void SoakDriver::ReshapeWindow() {
-    QWidget* window = MainWidget();
+    QWidget* window = SoakInput::MainWidget();
     ++delivered_;
     if (Chance(0.2)) {
         window->showMinimized();
@@ -310,33 +283,6 @@ void SoakDriver::ReshapeWindow() {
         // Smaller or larger than the design; the design size comes back often.
         window->resize(Chance(0.3) ? QSize(869, 682) : QSize(Uniform(200, 1200), Uniform(150, 900)));
     }
-}
-
-QWidget* SoakDriver::Target(QPoint at, QPoint& local) const {
-    QWidget* child = MainWidget()->childAt(at);
-    QWidget* target = child != nullptr ? child : MainWidget();
-    local = target->mapFrom(MainWidget(), at);
-    return target;
-}
-
-void SoakDriver::Press(QPoint at, int button) {
-    QPoint local;
-    grab_ = Target(at, local);
-    ++delivered_;
-    QTest::mousePress(grab_, ToQtButton(button), Qt::NoModifier, local);
-}
-
-void SoakDriver::Move(QPoint at) {
-    // The widget that took the press gets the moves and the release, as with a window system's grab.
-    ++delivered_;
-    QTest::mouseMove(grab_, grab_->mapFrom(MainWidget(), at));
-}
-
-void SoakDriver::Release(QPoint at, int button) {
-    QWidget* target = grab_;
-    grab_ = nullptr;
-    ++delivered_;
-    QTest::mouseRelease(target, ToQtButton(button), Qt::NoModifier, target->mapFrom(MainWidget(), at));
 }
 
 int SoakDriver::Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }

@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-class QWidget;
+#include "tests/soak/SoakInput.h"
+
 class SoakTracker;
 class TButton;
 class TEdit;
@@ -64,12 +65,6 @@ private:
     void ChoosePlot();
     void ReshapeWindow();
 
-    // Mouse input as a window system delivers it: to the widget under the point of the form.
-    void Press(QPoint at, int button);
-    void Move(QPoint at);
-    void Release(QPoint at, int button);
-    QWidget* Target(QPoint at, QPoint& local) const;
-
     int Uniform(int low, int high);  // low..high inclusive
     bool Chance(double p);
     QPoint PointIn(const QRect& rect);
@@ -83,7 +78,7 @@ private:
     int diveTarget_ = 0;
     long phaseEnds_ = 0;
     int deepestRun_ = 0;
-    QWidget* grab_ = nullptr;  // the widget that took the last press
+    SoakInput input_;
     SoakTracker& tracker_;
     std::vector<Action> table_;
     std::vector<TButton*> buttons_;
