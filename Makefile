@@ -97,9 +97,8 @@ win32:
 	$(call configure,win32,$(WIN32_DIR))
 	cmake --build --preset win32 -j $(JOBS) --target game-of-life
 
-# A Wine process very rarely dies while starting, before the test program runs at all; such a
-# test is run once more (the preset's repeat). A test that fails in the program fails every time
-# and still fails.
+# Wine's loader very rarely dies while starting, before the test program runs at all;
+# tools/wine-run.sh runs only that once more, and says so. Every other failure fails.
 test-win32:
 	$(call install_packages,$(TEST_WIN32_LISTS))
 	$(call configure,win32,$(WIN32_DIR))

@@ -30,8 +30,19 @@ if [ -f "$dir/display" ]; then export DISPLAY=$(cat "$dir/display"); fi
 # them too. The program writes to a file that is passed on when it ends.
 output=$(mktemp)
 trap 'rm -f "$output"' EXIT
-status=0
-"$loader" "$@" >"$output" 2>&1 </dev/null || status=$?
+run() {
+  status=0
+  started=$(date +%s%N)
+  "$loader" "$@" >"$output" 2>&1 </dev/null || status=$?
+  elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+}
+run "$@"
+# Rarely Wine's loader dies while starting, before the program runs: status 1, nothing printed,
+# well under a second. Only that is run once more, and said so; any other failure stands.
+if [ $status -eq 1 ] && [ ! -s "$output" ] && [ $elapsed_ms -lt 1000 ]; then
+  echo "wine-run.sh: Wine's loader died starting $1 ($elapsed_ms ms, no output); running it once more" >&2
+  run "$@"
+fi
 cat "$output"
 if [ $status -ne 0 ] && [ ! -s "$output" ]; then
   echo "wine-run.sh: $1 ended with status $status and printed nothing" >&2
