@@ -8,12 +8,14 @@
 #include "control/PopulationPlot.h"
 #include "control/SimulationControls.h"
 #include "core/LifeRule.h"
+#include "core/PatternPlacement.h"
 #include "platform/Delay.h"
 #include "platform/TApplication.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
 #include "platform/TPaintBox.h"
 #include "platform/TRadioGroup.h"
+#include "platform/TTimer.h"
 #include "platform/TTrackBar.h"
 
 std::int32_t IterationCount = 0;
@@ -46,15 +48,20 @@ int RunDepth() { return runDepth; }
 
 void SeedRandom() { std::srand(static_cast<unsigned>(std::time(nullptr))); }
 
-void ResetWorld(ResetMode mode) {
+void ResetWorld(ResetMode mode, const WorldGrid& pattern) {
     const SimulationControls& controls = Controls();
     controls.Form->Refresh();
     controls.PaintBoxPopTime->Canvas()->MoveTo(0, 0);
     controls.TrackBar1->SetPosition(FastPosition);
-    ResetCells(mode);
+    ResetCells(mode, pattern);
     IterationCount = 0;
     ShowNumber(controls.EditIterations, IterationCount);
     ShowNumber(controls.EditPopulation, CountPopulation());
+}
+
+void LoadPattern(const Pattern& pattern) {
+    if (TTimer* timer = Controls().Timer1) timer->SetEnabled(false);
+    ResetWorld(ResetPattern, PatternWorld(pattern));
 }
 
 void StepGeneration() {

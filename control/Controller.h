@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Pattern.h"
 #include "core/WorldGrid.h"
 
 // Iterations since the last reset. After 2147483647 the count starts again at 0, as after a reset
@@ -24,7 +25,11 @@ constexpr int FastPosition = 200;
 constexpr int MaxRunDepth = 200;
 
 void SeedRandom();
-void ResetWorld(ResetMode mode);
+// One reset of the kind given; ResetPattern gives each cell the pattern's value.
+void ResetWorld(ResetMode mode, const WorldGrid& pattern = NoPattern);
+// A reset to the pattern, placed where it says or centred. It cancels the start-up timer's
+// pending random reset, which would otherwise replace the pattern.
+void LoadPattern(const Pattern& pattern);
 void StepGeneration();
 void RunLoop();
 

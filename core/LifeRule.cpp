@@ -53,21 +53,22 @@ int CountPopulation() {
 
 void ToggleCell(int x, int y) { World[x][y] = World[x][y] == 0 ? 1 : 0; }
 
-int ResetCellValue(ResetMode mode, int x, int y) {
+int ResetCellValue(ResetMode mode, int x, int y, const WorldGrid& pattern) {
     switch (mode) {
         case ResetDead: return 0;
         case ResetAlive: return 1;
         case ResetRandom: return RandomBelow(2);
         case ResetRepeat: return SavedWorld[x][y];
+        case ResetPattern: return pattern[x][y];
     }
     return 0;
 }
 
-void ResetCells(ResetMode mode) {
+void ResetCells(ResetMode mode, const WorldGrid& pattern) {
     WorldListener* listener = CurrentWorldListener();
     for (int x = 0; x < WorldSize; ++x) {
         for (int y = 0; y < WorldSize; ++y) {
-            World[x][y] = ResetCellValue(mode, x, y);
+            World[x][y] = ResetCellValue(mode, x, y, pattern);
             if (listener != nullptr) {
                 listener->CellReset(x, y, World[x][y]);
             }

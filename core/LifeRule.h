@@ -22,9 +22,10 @@ int CountPopulation();
 // Flips one cell of World; nothing else changes.
 void ToggleCell(int x, int y);
 
-// The value a reset of this kind gives cell (x, y). ResetRandom draws RandomBelow(2).
-int ResetCellValue(ResetMode mode, int x, int y);
+// The value a reset of this kind gives cell (x, y). ResetRandom draws RandomBelow(2); ResetPattern
+// takes the pattern's cell, which the other modes ignore.
+int ResetCellValue(ResetMode mode, int x, int y, const WorldGrid& pattern = NoPattern);
 
 // Sets every cell of World for the mode in scan order, reports each to the listener and copies
 // it into SavedWorld.
-void ResetCells(ResetMode mode);
+void ResetCells(ResetMode mode, const WorldGrid& pattern = NoPattern);

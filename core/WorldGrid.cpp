@@ -4,3 +4,4 @@
 alignas(64) WorldGrid World{};
 alignas(64) WorldGrid NextWorld{};
 alignas(64) WorldGrid SavedWorld{};
+const WorldGrid NoPattern{};

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,10 @@ public:
 // The top-level window. It shows the form's picture under its child controls. It reports the
 // window showing with TForm::Shown, the user's wish to close it with TForm::CloseRequested (and
 // closes only when that returns true) and mouse presses on the client area with TForm::MouseDown.
+// It reports with TForm::KeyDown the key presses with Ctrl held that the focused control does not
+// keep for itself: an edit box keeps its own editing keys, Ctrl+C and Ctrl+V among them, while a
+// button, a radio button or the track bar keeps none of them. It takes local files dropped on the
+// window and reports their paths with TForm::FilesDropped.
 // A peer whose window system repaints on its own as soon as anything changes may hold that back
 // until the next ShowFrame; it then reports the held-back repaint with TForm::RepaintHeldBack.
 class FormPeer : public ControlPeer {
@@ -157,6 +162,26 @@ public:
 
     // The standard error box, modal, with the error icon.
     virtual void ShowError(const std::string& title, const std::string& message) = 0;
+
+    // Patterns in and out. Texts and paths are UTF-8; a path names a file that the program reads
+    // and writes with the standard library (a browser backend keeps it in its in-memory file
+    // system). A backend that cannot do one of these yet keeps the default here, which does
+    // nothing, so the key or drop concerned does nothing either.
+    // The clipboard's text, whole, or nothing when it holds no text. Asked for when the user pastes;
+    // a backend whose text comes with the paste event may wait here for that event.
+    virtual std::optional<std::string> ClipboardText() { return std::nullopt; }
+    // Puts the text on the clipboard in place of what it held, as text the other programs paste.
+    virtual void SetClipboardText(const std::string&) {}
+    // The platform's open and save dialogs, modal over the main form, offering pattern files
+    // (*.rle, *.cells) and all files: the path the user chose, or nothing when the user cancelled.
+    // The save dialog proposes suggestedName and asks before replacing a file.
+    virtual std::optional<std::string> OpenFileName() { return std::nullopt; }
+    virtual std::optional<std::string> SaveFileName([[maybe_unused]] const std::string& suggestedName) {
+        return std::nullopt;
+    }
+    // The file at a path that SaveFileName gave is written and complete. A backend whose saved
+    // files must go on elsewhere (the browser's download) takes it from here.
+    virtual void FileSaved([[maybe_unused]] const std::string& path) {}
 
     // The application's handler for the message loop going idle: it brings every form's screen up to date.
     void SetIdleHandler(std::function<void()> handler) { idle_ = std::move(handler); }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class TObject {
 public:
@@ -37,3 +38,7 @@ using TShiftState = unsigned;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+// Key is a Windows virtual-key code: 'A' to 'Z' for the letter keys, '0' to '9' for the digits.
+using TKeyEvent = std::function<void(TObject* Sender, int Key, TShiftState Shift)>;
+// Files dropped on a window, by their paths in UTF-8.
+using TDropFilesEvent = std::function<void(TObject* Sender, const std::vector<std::string>& Files)>;

@@ -79,13 +79,15 @@ void TApplication::ShowException(const Exception& error) {
     backend_->ShowError(Title, error.Message());
 }
 
+void TApplication::HandleException(const Exception& error) {
+    if (OnException)
+        OnException(error);
+    else
+        ShowException(error);
+}
+
 void TApplication::Dispatch(const std::function<void()>& handler) {
-    const auto show = [this](const Exception& error) {
-        if (OnException)
-            OnException(error);
-        else
-            ShowException(error);
-    };
+    const auto show = [this](const Exception& error) { HandleException(error); };
     try {
         handler();
     } catch (const Exception& error) {

@@ -20,7 +20,7 @@ public:
     TApplication();
     ~TApplication() override;
 
-    // Starts the backend: the window system connection. Takes no command line.
+    // Starts the backend: the window system connection.
     void Initialize();
     // The backend, started on first use.
     Backend& PlatformBackend();
@@ -55,8 +55,10 @@ public:
 
     // The standard error box: error icon, Title as caption, the message as text.
     void ShowException(const Exception& error);
-    // Runs one event handler. An exception it throws is shown (OnException when set, else the
-    // error box) and the program goes on.
+    // Hands the error to OnException when set, else shows the error box.
+    void HandleException(const Exception& error);
+    // Runs one event handler. An exception it throws is handled by HandleException and the
+    // program goes on.
     void Dispatch(const std::function<void()>& handler);
 
     TForm* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
@@ -64,6 +66,8 @@ public:
     void DestroyForms();
 
     std::string Title;
+    // The command line's arguments after the program's name, in UTF-8.
+    std::vector<std::string> Arguments;
     std::function<void(const Exception&)> OnException;
 
 private:

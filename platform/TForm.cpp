@@ -148,6 +148,20 @@ void TForm::MouseDown(TMouseButton button, TShiftState shift, double x, double y
     }
 }
 
+void TForm::KeyDown(int key, TShiftState shift) {
+    if (OnKeyDown) Application->Dispatch([this, key, shift] { OnKeyDown(this, key, shift); });
+}
+
+void TForm::FilesDropped(const std::vector<std::string>& files) {
+    if (files.empty()) return;
+    backend_.Post([weak = std::weak_ptr<TForm*>(self_), files] {
+        const auto form = weak.lock();
+        if (form == nullptr || !(*form)->OnDropFiles) return;
+        TForm* self = *form;
+        Application->Dispatch([self, &files] { self->OnDropFiles(self, files); });
+    });
+}
+
 void TForm::LoadDesign(const FormDesign& design, const PublishedNames& published) {
     SetCaption(design.Caption);
     SetColor(design.Color);

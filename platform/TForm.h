@@ -59,6 +59,14 @@ public:
     // A mouse button went down at (x, y) of the client area. Positions may be fractional on
     // scaled screens: the pixel is the one the point lies in.
     void MouseDown(TMouseButton button, TShiftState shift, double x, double y);
+    // A key went down that the focused control does not keep for itself; key as in TKeyEvent.
+    void KeyDown(int key, TShiftState shift);
+    // Files were dropped on the window. OnDropFiles runs once the drop is over, from the message
+    // loop, so that an error box it shows keeps no drag source waiting.
+    void FilesDropped(const std::vector<std::string>& files);
+
+    TKeyEvent OnKeyDown;
+    TDropFilesEvent OnDropFiles;
 
     // A display shows no more than one frame every FrameMs; updates in between only cost time.
     static constexpr std::chrono::milliseconds FrameMs{16};

@@ -7,8 +7,9 @@
 #include "ui/ProgramTitle.h"
 #include "ui/Unit1.h"
 
-int RunProgram() {
+int RunProgram(const std::vector<std::string>& arguments) {
     try {
+        Application->Arguments = arguments;
         Application->Initialize();
         Application->Title = ProgramTitle;
         Application->CreateForm(Form1);

@@ -19,6 +19,7 @@ void ConnectSimulation() {
         .EditPopulation = Form1->EditPopulation,
         .EditDeltaPop = Form1->EditDeltaPop,
         .Legend = {Form1->Label5, Form1->Label6, Form1->Label7, Form1->Label8, Form1->Label9, Form1->Label10},
+        .Timer1 = Form1->Timer1,
     });
     SetWorldListener(&worldView);
 }

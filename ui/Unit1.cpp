@@ -1,8 +1,12 @@
 #include "ui/Unit1.h"
 
+#include <utility>
+
 #include "control/Controller.h"
+#include "control/PatternTransfer.h"
 #include "core/CreatureCensus.h"
 #include "core/LifeRule.h"
+#include "platform/TApplication.h"
 #include "ui/CreatureCounts.h"
 #include "ui/MainWindowDesign.h"
 #include "ui/SimulationConnection.h"
@@ -12,6 +16,9 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     LoadDesign(MainWindowDesign(), Published());
+    OnKeyDown = [this](TObject* sender, int key, TShiftState shift) { FormKeyDown(sender, key, shift); };
+    OnDropFiles = [this](TObject* sender, const std::vector<std::string>& files) { FormDropFiles(sender, files); };
+    if (!Application->Arguments.empty()) startupFile_ = Application->Arguments.front();
     ConnectSimulation();
     SeedRandom();
     ResetWorld(ResetRandom);
@@ -83,8 +90,32 @@ void TForm1::ButtonResetRepeatClick(TObject*) { ResetWorld(ResetRepeat); }
 void TForm1::ButtonCountCreaturesClick(TObject*) { CountCreatures(ShowCreatureCounts); }
 
 void TForm1::Timer1Timer(TObject*) {
+    if (startupFile_) {
+        // Off first: the error box's message loop must not see the timer fire again.
+        Timer1->SetEnabled(false);
+        const std::string file = *std::exchange(startupFile_, std::nullopt);
+        try {
+            LoadPatternFile(file);
+            return;
+        } catch (const Exception& error) {
+            Application->HandleException(error);
+        }
+    }
     ResetWorld(ResetRandom);
     Timer1->SetEnabled(false);
 }
 
 void TForm1::ButtonRePaintClick(TObject*) { RepaintWorld(); }
+
+void TForm1::FormKeyDown(TObject*, int Key, TShiftState Shift) {
+    if (Shift != ssCtrl) return;
+    switch (Key) {
+        case 'C': CopyWorld(); break;
+        case 'V': PasteWorld(); break;
+        case 'O': OpenPattern(); break;
+        case 'S': SavePattern(); break;
+        default: break;
+    }
+}
+
+void TForm1::FormDropFiles(TObject*, const std::vector<std::string>& Files) { LoadPatternFile(Files.front()); }

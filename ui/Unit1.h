@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/TButton.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
@@ -95,11 +99,17 @@ public:
     void ButtonCountCreaturesClick(TObject* Sender);
     void Timer1Timer(TObject* Sender);
     void ButtonRePaintClick(TObject* Sender);
+    // Ctrl+C, Ctrl+V, Ctrl+O and Ctrl+S: the world's copy, paste, open and save.
+    void FormKeyDown(TObject* Sender, int Key, TShiftState Shift);
+    void FormDropFiles(TObject* Sender, const std::vector<std::string>& Files);
 
     explicit TForm1(TComponent* Owner);
 
 private:
     PublishedNames Published();
+
+    // The command line's pattern file, loaded by the start-up timer in place of its random reset.
+    std::optional<std::string> startupFile_;
 };
 
 extern TForm1* Form1;

@@ -36,15 +36,21 @@ TEST_P(ResetTest, SetsReportsAndSavesEveryCellInScanOrder) {
     FillRandom(World, 0.5, 1);
     FillRandom(SavedWorld, 0.5, 2);
     const WorldGrid oldSaved = SavedWorld;
+    WorldGrid pattern{};
+    FillRandom(pattern, 0.3, 3);
+    const ResetMode mode = GetParam().mode;
     WorldGrid expected{};
     for (int x = 0; x < WorldSize; ++x) {
         for (int y = 0; y < WorldSize; ++y) {
-            expected[x][y] = GetParam().mode == ResetDead ? 0 : GetParam().mode == ResetAlive ? 1 : oldSaved[x][y];
+            expected[x][y] = mode == ResetDead      ? 0
+                             : mode == ResetAlive   ? 1
+                             : mode == ResetPattern ? pattern[x][y]
+                                                    : oldSaved[x][y];
         }
     }
     SnapshotListener listener;
     SetWorldListener(&listener);
-    ResetCells(GetParam().mode);
+    ResetCells(mode, pattern);
 
     EXPECT_TRUE(SameGrid(World, expected));
     EXPECT_TRUE(SameGrid(SavedWorld, expected));
@@ -60,7 +66,7 @@ TEST_P(ResetTest, SetsReportsAndSavesEveryCellInScanOrder) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, ResetTest,
                          ::testing::Values(ResetCase{"Dead", ResetDead}, ResetCase{"Alive", ResetAlive},
-                                           ResetCase{"Repeat", ResetRepeat}),
+                                           ResetCase{"Repeat", ResetRepeat}, ResetCase{"Pattern", ResetPattern}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 class RandomResetTest : public WorldTestWithParam<unsigned> {};

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,7 +13,8 @@
 // A backend without any window system, for testing the shared window classes: its peers ignore
 // what they are told, except that the edit boxes and the forms list what reached the screen; text
 // is drawn as one bar per character, messages are tasks in a queue, and the clock moves only when
-// a test moves it.
+// a test moves it. The clipboard is a string; the file dialogs give the answers a test queued
+// (cancelled when none is left) and list the suggestions they were given.
 class TestBackend : public Backend {
 public:
     struct Timer {
@@ -56,6 +59,15 @@ public:
         Errors.push_back({title, message});
     }
 
+    std::optional<std::string> ClipboardText() override { return Clipboard; }
+    void SetClipboardText(const std::string& text) override { Clipboard = text; }
+    std::optional<std::string> OpenFileName() override { return NextAnswer(OpenAnswers); }
+    std::optional<std::string> SaveFileName(const std::string& suggestedName) override {
+        SaveSuggestions.push_back(suggestedName);
+        return NextAnswer(SaveAnswers);
+    }
+    void FileSaved(const std::string& path) override { SavedFiles.push_back(path); }
+
     std::vector<Timer*> Timers;
     std::vector<Error> Errors;
     unsigned Slept = 0;
@@ -63,8 +75,20 @@ public:
     // What reached the screen: each display frame's picture boxes, and each text an edit box showed.
     std::vector<std::vector<TRect>> Frames;
     std::vector<ShownText> ShownTexts;
+    std::optional<std::string> Clipboard;
+    std::deque<std::optional<std::string>> OpenAnswers;
+    std::deque<std::optional<std::string>> SaveAnswers;
+    std::vector<std::string> SaveSuggestions;
+    std::vector<std::string> SavedFiles;
 
 private:
+    static std::optional<std::string> NextAnswer(std::deque<std::optional<std::string>>& answers) {
+        if (answers.empty()) return std::nullopt;
+        std::optional<std::string> answer = std::move(answers.front());
+        answers.pop_front();
+        return answer;
+    }
+
     TaskQueue tasks_;
     bool quit_ = false;
 };

@@ -1,0 +1,85 @@
+#include "control/PatternFile.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "core/Pattern.h"
+#include "core/PatternError.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path PathOf(const std::string& utf8) { return fs::path(std::u8string(utf8.begin(), utf8.end())); }
+
+std::string Utf8(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::string LastError() { return std::generic_category().message(errno); }
+
+// Control characters other than the blanks do not occur in pattern text.
+bool IsBinaryByte(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f; }
+
+void CheckText(std::string_view text) {
+    int line = 1;
+    for (const char c : text) {
+        if (IsBinaryByte(static_cast<unsigned char>(c)))
+            throw PatternError(line, "the file holds binary data, not pattern text");
+        if (c == '\n') ++line;
+    }
+}
+
+}  // namespace
+
+std::string FileNameOf(const std::string& path) { return Utf8(PathOf(path).filename()); }
+
+std::string ReadPatternFile(const std::string& path) {
+    const fs::path file = PathOf(path);
+    std::error_code error;
+    if (fs::is_directory(file, error)) throw PatternError("It is a folder, not a file.");
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error) throw PatternError("The file cannot be read: " + error.message() + ".");
+    if (size > MaxPatternBytes)
+        throw PatternError("The file is larger than 1 MiB, far larger than any pattern that fits.");
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw PatternError("The file cannot be read: " + LastError() + ".");
+    // The file may have grown since its size was asked; no more than the limit and a byte is read.
+    std::string text(MaxPatternBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad()) throw PatternError("The file cannot be read: " + LastError() + ".");
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    if (text.size() > MaxPatternBytes)
+        throw PatternError("The file is larger than 1 MiB, far larger than any pattern that fits.");
+    if (text.empty()) throw PatternError("The file is empty.");
+    CheckText(text);
+    return text;
+}
+
+void WriteFileReplacing(const std::string& path, std::string_view text) {
+    const fs::path target = PathOf(path);
+    fs::path temporary = target;
+    temporary += ".saving";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) throw PatternError("The file cannot be written: " + LastError() + ".");
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        out.close();
+        if (!out) {
+            const std::string reason = LastError();
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            throw PatternError("The file cannot be written: " + reason + ".");
+        }
+    }
+    std::error_code error;
+    fs::rename(temporary, target, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw PatternError("The file cannot be replaced: " + error.message() + ".");
+    }
+}

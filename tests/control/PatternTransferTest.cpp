@@ -1,0 +1,135 @@
+#include <string>
+#include <vector>
+
+#include "control/Controller.h"
+#include "core/LifeRule.h"
+#include "core/PatternPlacement.h"
+#include "core/PatternReader.h"
+#include "tests/control/ProgramFixture.h"
+
+namespace {
+
+const std::string Blinker = "x = 3, y = 1\n3o!\n";
+const std::string GliderCells = "!Name: Glider\n.O.\n..O\nOOO\n";
+
+using PatternTransferTest = ProgramTest;
+
+// A world of a few cells on both sides of the edges, as RLE must give back in place.
+void SetWrappingWorld() {
+    for (auto& column : World) column.fill(0);
+    for (auto [x, y] : {std::pair{99, 0}, {0, 0}, {99, 99}, {0, 98}, {50, 50}}) World[x][y] = 1;
+}
+
+TEST_F(PatternTransferTest, CtrlCCopiesTheWorldAsRleThatPastesBackCellForCell) {
+    SetWrappingWorld();
+    const WorldGrid drawn = World;
+    CtrlKey('C');
+    ASSERT_TRUE(Platform().Clipboard.has_value());
+    const std::string& text = *Platform().Clipboard;
+    EXPECT_EQ(text.rfind("#N " + Application->Title + "\n", 0), 0u) << text;
+    EXPECT_NE(text.find("#P "), std::string::npos) << text;
+
+    Form1->ButtonResetDead->Click();
+    CtrlKey('V');
+    EXPECT_EQ(World, drawn);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(PatternTransferTest, OnlyCtrlWithTheFourLettersActs) {
+    Platform().Clipboard = Blinker;
+    const WorldGrid before = World;
+    Form1->KeyDown('V', 0);
+    Form1->KeyDown('V', ssCtrl | ssShift);
+    Form1->KeyDown('X', ssCtrl);
+    EXPECT_EQ(World, before);
+    EXPECT_EQ(*Platform().Clipboard, Blinker);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(PatternTransferTest, AClipboardWithoutTextIsAnErrorThatChangesNothing) {
+    const WorldGrid before = World;
+    CtrlKey('V');
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("no text"), std::string::npos) << errors[0];
+    EXPECT_EQ(World, before);
+}
+
+TEST_F(PatternTransferTest, CtrlOLoadsTheChosenFileAndACancelledDialogDoesNothing) {
+    Platform().OpenAnswers = {WriteFile("glider.cells", GliderCells), std::nullopt};
+    CtrlKey('O');
+    EXPECT_EQ(World, WorldOf(GliderCells));
+    ToggleCell(0, 0);
+    const WorldGrid toggled = World;
+    CtrlKey('O');
+    EXPECT_EQ(World, toggled);
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(PatternTransferTest, ADroppedFileLoadsOnceTheDropIsOver) {
+    Form1->FilesDropped({WriteFile("blinker.rle", Blinker)});
+    EXPECT_NE(World, WorldOf(Blinker)) << "loaded inside the drop";
+    HandleMessages();
+    EXPECT_EQ(World, WorldOf(Blinker));
+    EXPECT_EQ(SavedWorld, World);
+}
+
+TEST_F(PatternTransferTest, AFileThatCannotBeReadIsNamedInTheError) {
+    Platform().OpenAnswers = {PathIn("missing.rle")};
+    const WorldGrid before = World;
+    CtrlKey('O');
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("missing.rle cannot be loaded.\nThe file cannot be read", 0), 0u) << errors[0];
+    EXPECT_EQ(World, before);
+}
+
+// Saving: the format follows the name, the file is complete and nothing else is left beside it.
+struct SaveCase {
+    const char* name;
+    std::string file;
+    std::string nameComment;  // the comment that starts the file, before the program's name
+};
+
+class SaveTest : public ProgramTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(SaveTest, CtrlSWritesTheWorldInTheFormatOfTheName) {
+    SetWrappingWorld();
+    const WorldGrid drawn = World;
+    const std::string path =
+        WriteFile(GetParam().file, "an older file, longer than the pattern will be " + std::string(4000, '.'));
+    Platform().SaveAnswers = {path};
+    CtrlKey('S');
+
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(Platform().SaveSuggestions, std::vector<std::string>{"pattern.rle"});
+    EXPECT_EQ(Platform().SavedFiles, std::vector<std::string>{path});
+    EXPECT_EQ(Files(), std::vector<std::string>{GetParam().file});
+    const std::string text = ReadFile(path);
+    EXPECT_EQ(text.substr(0, text.find('\n')), GetParam().nameComment + Application->Title);
+    const Pattern pattern = ReadPattern(text);
+    EXPECT_EQ(pattern.cells.size(), 5u);
+    if (pattern.corner) EXPECT_EQ(PatternWorld(pattern), drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SaveTest,
+                         ::testing::Values(SaveCase{"Rle", "world.rle", "#N "},
+                                           SaveCase{"AnyOtherName", "world.txt", "#N "},
+                                           SaveCase{"PlainText", "world.CELLS", "!Name: "}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PatternTransferTest, AFailedSaveReportsItAndLeavesNothingHalfWritten) {
+    const std::string folder = PathIn("taken.rle");
+    std::filesystem::create_directory(folder);
+    Platform().SaveAnswers = {PathIn("no-such-folder/world.rle"), folder, std::nullopt};
+    CtrlKey('S');
+    CtrlKey('S');
+    CtrlKey('S');  // cancelled
+
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].rfind("The world cannot be saved as world.rle.\n", 0), 0u) << errors[0];
+    EXPECT_EQ(errors[1].rfind("The world cannot be saved as taken.rle.\n", 0), 0u) << errors[1];
+    EXPECT_EQ(Files(), std::vector<std::string>{"taken.rle"});
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    EXPECT_EQ(Platform().SavedFiles, std::vector<std::string>{});
+}
+
+}  // namespace
