@@ -1,10 +1,13 @@
 #include "platform/qt/QtBackend.h"
 
 #include <QAbstractEventDispatcher>
+#include <QClipboard>
+#include <QFileDialog>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyle>
 #include <chrono>
@@ -127,4 +130,35 @@ void QtBackend::ShowError(const std::string& title, const std::string& message) 
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(message),
                     QMessageBox::Ok);
     box.exec();
+}
+
+std::optional<std::string> QtBackend::ClipboardText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasText()) return std::nullopt;
+    return data->text().toStdString();
+}
+
+void QtBackend::SetClipboardText(const std::string& text) {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+namespace {
+
+const QString PatternFilter = QStringLiteral("Patterns (*.rle *.cells);;All files (*)");
+
+std::optional<std::string> ChosenPath(const QString& path) {
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> QtBackend::OpenFileName() {
+    return ChosenPath(
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Open"), QString(), PatternFilter));
+}
+
+std::optional<std::string> QtBackend::SaveFileName(const std::string& suggestedName) {
+    return ChosenPath(QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save"),
+                                                   QString::fromStdString(suggestedName), PatternFilter));
 }

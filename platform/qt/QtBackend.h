@@ -34,6 +34,11 @@ public:
     void Sleep(unsigned milliseconds) override;
     void ShowError(const std::string& title, const std::string& message) override;
 
+    std::optional<std::string> ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
+    std::optional<std::string> OpenFileName() override;
+    std::optional<std::string> SaveFileName(const std::string& suggestedName) override;
+
 private:
     // Made here unless the program (a test) made its own. At exit it is let go with the backend.
     std::unique_ptr<QApplication> application_;

@@ -1,7 +1,10 @@
 #include "platform/qt/QtFormPeer.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -22,12 +25,16 @@ TMouseButton ToMouseButton(Qt::MouseButton button) {
     return mbLeft;
 }
 
-TShiftState ToShiftState(const QMouseEvent& event, bool doubleClick) {
+TShiftState ToShiftState(Qt::KeyboardModifiers keys) {
     TShiftState shift = 0;
-    const Qt::KeyboardModifiers keys = event.modifiers();
     if (keys & Qt::ShiftModifier) shift |= ssShift;
     if (keys & Qt::AltModifier) shift |= ssAlt;
     if (keys & Qt::ControlModifier) shift |= ssCtrl;
+    return shift;
+}
+
+TShiftState ToShiftState(const QMouseEvent& event, bool doubleClick) {
+    TShiftState shift = ToShiftState(event.modifiers());
     const Qt::MouseButtons buttons = event.buttons() | event.button();
     if (buttons & Qt::LeftButton) shift |= ssLeft;
     if (buttons & Qt::RightButton) shift |= ssRight;
@@ -36,11 +43,21 @@ TShiftState ToShiftState(const QMouseEvent& event, bool doubleClick) {
     return shift;
 }
 
+// The local files among the dropped data's URLs, as UTF-8 paths.
+std::vector<std::string> LocalFiles(const QMimeData* data) {
+    std::vector<std::string> files;
+    if (data == nullptr) return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile()) files.push_back(url.toLocalFile().toStdString());
+    return files;
+}
+
 }  // namespace
 
 QtFormPeer::QtFormPeer(TForm& form) : form_(form) {
     // The picture covers the whole client area, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
 }
 
 void QtFormPeer::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
@@ -121,4 +138,26 @@ void QtFormPeer::MouseDown(QMouseEvent* event, bool doubleClick) {
     // The position stays fractional: on a scaled screen the form finds the pixel it lies in.
     const QPointF point = event->position();
     form_.MouseDown(ToMouseButton(event->button()), ToShiftState(*event, doubleClick), point.x(), point.y());
+}
+
+void QtFormPeer::keyPressEvent(QKeyEvent* event) {
+    // Qt's codes for letters and digits are their upper-case characters, as Windows' virtual keys are.
+    const int key = event->key();
+    const bool letterOrDigit = (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+    if (!(event->modifiers() & Qt::ControlModifier) || !letterOrDigit) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    form_.KeyDown(key, ToShiftState(event->modifiers()));
+}
+
+void QtFormPeer::dragEnterEvent(QDragEnterEvent* event) {
+    if (!LocalFiles(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void QtFormPeer::dropEvent(QDropEvent* event) {
+    const std::vector<std::string> files = LocalFiles(event->mimeData());
+    if (files.empty()) return;
+    event->acceptProposedAction();
+    form_.FilesDropped(files);
 }

@@ -8,7 +8,8 @@
 class TForm;
 
 // The form's client area on screen. It shows the form's picture as it stands; the windowed
-// controls are its children, above the picture. Mouse presses go to the form.
+// controls are its children, above the picture. Mouse presses go to the form, and so do the keys
+// with Ctrl that no child kept for itself, and local files dropped on the window.
 class QtFormPeer : public QWidget, public FormPeer, public QtPeerBase {
     Q_OBJECT
 
@@ -35,6 +36,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void MouseDown(QMouseEvent* event, bool doubleClick);
