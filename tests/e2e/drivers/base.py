@@ -70,6 +70,18 @@ class Driver(abc.ABC):
         raise NotImplementedError("this target has no windows to resize")
 
     @abc.abstractmethod
+    def set_clipboard(self, text):
+        """Puts text on the clipboard the program pastes from, as another program would."""
+
+    @abc.abstractmethod
+    def clipboard(self):
+        """The clipboard's text, as another program would paste it ("" when it holds none)."""
+
+    @abc.abstractmethod
+    def drop_file(self, path):
+        """Drags the file onto the window and drops it there; only drivers with "drop" in capabilities."""
+
+    @abc.abstractmethod
     def error_text(self):
         """The message of the error box shown, or None."""
 

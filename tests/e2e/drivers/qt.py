@@ -2,8 +2,11 @@
 
 Implements: start (arguments, QT_SCALE_FACTOR), presses and keys as real X input (xdotool),
 typing, edit boxes and the speed bar read through AT-SPI, screenshots of the window (ImageMagick's
-import), resizing, the error box read through AT-SPI, closing as the close button does.
+import), resizing, the error box read through AT-SPI, closing as the close button does, the X
+clipboard through xclip.
 Gaps: no window manager runs, so the window has no frame and the client area is the whole window.
+No drag and drop: an X drag needs a drag source speaking the XDND protocol, which no tool here
+offers; the Qt backend's own tests (tests/qt) drop files on the window instead.
 """
 import io
 import math
@@ -24,7 +27,7 @@ def first_line(process):
 
 
 class QtDriver(Driver):
-    capabilities = frozenset({"resize", "scale", "accessible-tree"})
+    capabilities = frozenset({"resize", "scale", "accessible-tree", "patterns"})
 
     def __init__(self, config, design):
         super().__init__(config, design)
@@ -101,6 +104,20 @@ class QtDriver(Driver):
     def resize(self, width, height):
         w, h = self.device(width, height)
         self.run("xdotool", "windowsize", "--sync", self.window, w, h)
+
+    def set_clipboard(self, text):
+        # xclip stays in the background to hand the text over until another owner takes the clipboard,
+        # so it gets no pipe to hold open; it ends with the X server at the latest.
+        subprocess.run(["xclip", "-selection", "clipboard", "-in"], input=text.encode(), env=self.environment(),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=20, check=True)
+
+    def clipboard(self):
+        result = subprocess.run(["xclip", "-selection", "clipboard", "-out"], env=self.environment(),
+                                capture_output=True, timeout=20)
+        return result.stdout.decode() if result.returncode == 0 else ""
+
+    def drop_file(self, path):
+        raise NotImplementedError("no XDND drag source to drive here; tests/qt drops files on the window")
 
     def error_text(self):
         return self.atspi.alert_text(self.design.title)
