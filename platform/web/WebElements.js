@@ -72,14 +72,25 @@ var LibraryLifeElements = {
                 node.style.backgroundImage = 'none';
                 return;
             }
-            var travel = bar.width - bar.thumb;
+            var travel = bar.width - bar.thumbWidth;
             var images = [], places = [];
             for (var v = min; v <= max; v += bar.frequency) {
                 images.push('linear-gradient(#000, #000)');
-                places.push(Math.round(bar.thumb / 2 + travel * (v - min) / (max - min)) + 'px 100%');
+                places.push(Math.round(bar.thumbWidth / 2 + travel * (v - min) / (max - min)) + 'px 100%');
             }
             node.style.backgroundImage = images.join(', ');
             node.style.backgroundPosition = places.join(', ');
+        },
+        // The keys move the bar as they move a horizontal track bar on the desktop: Left and Up one
+        // step towards the minimum, Right and Down one towards the maximum, the page keys two, Home
+        // and End to the ends. True when the key is one of these.
+        moveByKey: function(node, key) {
+            var min = Number(node.min), max = Number(node.max), value = Number(node.value);
+            var moves = {ArrowLeft: value - 1, ArrowUp: value - 1, ArrowRight: value + 1, ArrowDown: value + 1,
+                         PageUp: value - 2, PageDown: value + 2, Home: min, End: max};
+            if (!(key in moves)) return false;
+            node.value = Math.min(Math.max(moves[key], min), max);
+            return true;
         },
         // The page holds the error box's markup; each box is a copy of it.
         makeErrorBox: function() {
@@ -115,7 +126,6 @@ var LibraryLifeElements = {
             } else if (kind === LifeElements.Edit) {
                 node = document.createElement('input');
                 node.type = 'text';
-                node.readOnly = true;
             } else {
                 node = document.createElement('input');
                 node.type = 'range';
@@ -123,14 +133,22 @@ var LibraryLifeElements = {
             }
             node.className = 'control';
             LifeElements.container(parent).appendChild(node);
-            object = {kind: kind, node: node, frequency: 0, thumb: 10, width: 0, height: 0};
+            object = {kind: kind, node: node, frequency: 0, thumbWidth: 5, width: 0, height: 0};
         }
         var handle = LifeEvents.add(object);
         if (kind === LifeElements.Button) {
             object.node.addEventListener('click', function() { LifeEvents.push({target: handle, kind: LifeEvents.Click}); });
+        } else if (kind === LifeElements.Edit) {
+            object.node.addEventListener('input', function() { LifeEvents.push({target: handle, kind: LifeEvents.Edited}); });
         } else if (kind === LifeElements.TrackBar) {
-            object.node.addEventListener('input', function() {
-                LifeEvents.push({target: handle, kind: LifeEvents.Move, value: Number(object.node.value)});
+            // The program reads the bar's position when it takes the event, as a desktop program asks its track bar.
+            var moved = function() { LifeEvents.push({target: handle, kind: LifeEvents.Move}); };
+            object.node.addEventListener('input', moved);
+            object.node.addEventListener('keydown', function(event) {
+                if (LifeElements.moveByKey(object.node, event.key)) {
+                    event.preventDefault();
+                    moved();
+                }
             });
         }
         return handle;
@@ -204,6 +222,14 @@ var LibraryLifeElements = {
         LifeEvents.objects[handle].node.value = UTF8ToString(text);
     },
 
+    // Copies the box's text as UTF-8 to out, at most capacity bytes with the terminating zero, and
+    // returns the text's whole length in bytes.
+    life_edit_value: function(handle, out, capacity) {
+        var text = LifeEvents.objects[handle].node.value;
+        stringToUTF8(text, out, capacity);
+        return lengthBytesUTF8(text);
+    },
+
     life_element_tab: function(handle, index) {
         var object = LifeEvents.objects[handle];
         if (object.kind === LifeElements.RadioGroup) {
@@ -262,11 +288,18 @@ var LibraryLifeElements = {
         LifeEvents.objects[handle].node.value = position;
     },
 
-    life_range_ticks: function(handle, frequency, thumb) {
+    life_range_value: function(handle) {
+        return Number(LifeEvents.objects[handle].node.value);
+    },
+
+    // The thumb length is the thumb's extent across the track, as on the desktop; along the track
+    // the thumb is half as wide, an odd number of pixels so that it has a middle.
+    life_range_ticks: function(handle, frequency, thumbLength) {
         var bar = LifeEvents.objects[handle];
         bar.frequency = frequency;
-        bar.thumb = thumb;
-        bar.node.style.setProperty('--thumb', thumb + 'px');
+        bar.thumbWidth = Math.floor(thumbLength / 2) | 1;
+        bar.node.style.setProperty('--thumb-length', thumbLength + 'px');
+        bar.node.style.setProperty('--thumb-width', bar.thumbWidth + 'px');
         LifeElements.arrangeTicks(bar);
     },
 

@@ -76,12 +76,12 @@ class PageLooksTest(PageTest):
         self.assertEqual(items, [["Population vs. Iterations", "radio"], ["New Pop vs. Old Pop", "radio"],
                                  ["New dPop vs. Old dPop", "radio"]])
 
-    def test_the_boxes_are_read_only_and_carry_the_desktops_accessible_names(self):
+    def test_the_boxes_take_typing_and_carry_the_desktops_accessible_names(self):
         boxes = self.driver.execute_script("""
             return Array.from(document.querySelectorAll('input[type=text]'))
                 .map(box => [box.getAttribute('aria-label'), box.readOnly]);""")
         names = ["Iterations", "Population", "Delta Population"] + COUNTS
-        self.assertEqual(sorted(boxes), sorted([name, True] for name in names))
+        self.assertEqual(sorted(boxes), sorted([name, False] for name in names))
 
     def described(self):
         """The elements that tell screen readers about the canvas's labels, pictures and paint boxes:
@@ -114,6 +114,25 @@ class PageLooksTest(PageTest):
                 if (node.type === 'radio') return node.parentNode.textContent;
                 return node.getAttribute('aria-label') || node.textContent;"""))
         self.assertEqual(seen, TAB_ORDER)
+
+    def test_the_speed_bar_thumb_is_as_long_across_the_track_as_designed(self):
+        left, top, width, height = PLACES["input:Speed"]
+        bar = self.element('input[aria-label="Speed"]')
+        bar.click()
+        self.press_keys(Keys.END)
+        wait_for(lambda: bar.get_attribute("value") == "200", message="Fast")
+        at_fast = self.screenshot()
+        self.press_keys(Keys.HOME)
+        wait_for(lambda: bar.get_attribute("value") == "0", message="Slow")
+        at_slow = self.screenshot()
+        # What differs in the bar's right half between the two is the thumb at Fast.
+        rows = [y for y in range(top, top + height)
+                if any(at_fast.getpixel((x, y)) != at_slow.getpixel((x, y))
+                       for x in range(left + width // 2, left + width))]
+        self.assertEqual(rows[-1] - rows[0] + 1, 10, "the thumb's rows across the track: %s" % rows)
+
+    def screenshot(self):
+        return Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).convert("RGB")
 
 
 class DenseScreenTest(PageTest):

@@ -3,6 +3,7 @@ pixels and the boxes' texts."""
 
 import unittest
 
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
 from page import BLACK, GREY, WHITE, PageTest, World, generation_colour, wait_for
@@ -18,6 +19,8 @@ COUNT_CREATURES = (312 + 225 + 69, 8 + 30 + 10)
 # The speed bar's thumb at Fast (its right end) and at Slow (its left end).
 SPEED_THUMB_AT_FAST = (24 + 58 + 145 - 5, 16 + 60 + 10)
 SPEED_THUMB_AT_SLOW = (24 + 58 + 5, 16 + 60 + 10)
+# A quarter of the way along the speed bar.
+SPEED_QUARTER = (24 + 58 + 36, 16 + 60 + 10)
 # The plot's paint box.
 PLOT_LEFT, PLOT_TOP, PLOT_SIZE = 449, 257, 400
 R_PENTOMINO = [(50, 50), (51, 50), (49, 51), (50, 51), (50, 52)]
@@ -168,6 +171,45 @@ class ProgramTest(PageTest):
         wait_for(lambda: self.element('input[aria-label="Speed"]').get_attribute("value") == "200", message="Fast")
         self.click(*RUN)
         wait_for(lambda: (self.number("Iterations") or 0) > 200, 15.0, "a run at Fast without waits")
+        self.click(*STOP)
+
+    def speed(self):
+        return int(self.element('input[aria-label="Speed"]').get_attribute("value"))
+
+    def test_typing_into_a_box_shows_the_text_until_the_program_next_writes_the_box(self):
+        self.start_with_first_world()
+        self.dead_world_with([])
+        box = self.element('input[aria-label="Iterations"]')
+        box.click()
+        box.send_keys(Keys.END, "7")
+        self.wait_for_box("Iterations", "07")
+        # The program writes the same 0 it wrote before; the box shows it, as the typing was reported.
+        self.click(*DEAD)
+        self.wait_for_box("Iterations", "0")
+
+    def test_the_speed_bar_keys_move_it_as_the_windows_track_bar_does(self):
+        self.start_with_first_world()
+        self.click(*SPEED_THUMB_AT_FAST)
+        for key, position in [(Keys.HOME, 0), (Keys.RIGHT, 1), (Keys.DOWN, 2), (Keys.PAGE_DOWN, 4), (Keys.LEFT, 3),
+                              (Keys.UP, 2), (Keys.PAGE_UP, 0), (Keys.END, 200), (Keys.PAGE_UP, 198)]:
+            self.press_keys(key)
+            wait_for(lambda: self.speed() == position, message="%r to move the bar to %d" % (key, position))
+
+    def test_a_move_queued_during_a_wait_does_not_set_the_speed_back_after_a_reset(self):
+        self.start_with_first_world()
+        self.click(*SPEED_THUMB_AT_FAST)
+        self.press_keys(Keys.HOME)
+        wait_for(lambda: self.speed() == 0, message="Slow")
+        # Five steps at Slow wait a second in all; the reset and the move on the bar queue behind them.
+        actions = ActionBuilder(self.driver, duration=0)
+        for place in [STEP] * 5 + [DEAD, SPEED_QUARTER]:
+            actions.pointer_action.move_to_location(*place)
+            actions.pointer_action.click()
+        actions.perform()
+        self.wait_for_box("Iterations", "0")
+        wait_for(lambda: self.speed() == 200, message="the reset to put the bar at Fast")
+        self.click(*RUN)
+        wait_for(lambda: (self.number("Iterations") or 0) > 100, 10.0, "a run at Fast")
         self.click(*STOP)
 
     def test_re_paint_shows_every_live_cell_white_and_changes_nothing_else(self):
