@@ -20,7 +20,14 @@ var LibraryLifeElements = {
             node.hidden = true;
             var canvas = document.createElement('canvas');
             canvas.className = 'picture';
+            // Screen readers hear of the picture through the descriptions of what it shows.
+            canvas.setAttribute('aria-hidden', 'true');
             node.appendChild(canvas);
+            node.addEventListener('keydown', function(event) {
+                if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+                event.preventDefault();
+                LifeElements.tabFrom(node, event.shiftKey ? -1 : 1);
+            });
             document.body.appendChild(node);
             var form = {kind: LifeElements.Form, node: node, canvas: canvas, context: canvas.getContext('2d'), rgba: 0,
                         width: 0, height: 0, boxes: []};
@@ -91,6 +98,25 @@ var LibraryLifeElements = {
             if (!(key in moves)) return false;
             node.value = Math.min(Math.max(moves[key], min), max);
             return true;
+        },
+        // Moves the focus to the next control of the form in the tab order (step 1) or the one before
+        // (step -1), round and round as in a desktop window: from the last control Tab goes back to
+        // the first, never out of the form. A radio group is visited at its chosen item.
+        tabFrom: function(form, step) {
+            var stops = Array.prototype.filter.call(form.querySelectorAll('button, input'), function(node) {
+                if (node.tabIndex <= 0 || node.disabled || node.closest('[hidden]')) return false;
+                if (node.type !== 'radio' || node.checked) return true;
+                var chosen = form.querySelector('input[type=radio][name="' + node.name + '"]:checked');
+                return chosen === null && form.querySelector('input[type=radio][name="' + node.name + '"]') === node;
+            });
+            if (stops.length === 0) return;
+            // Sorting keeps the document's order among equal indexes.
+            stops = stops.map(function(node, order) { return {node: node, order: order}; }).sort(function(a, b) {
+                return a.node.tabIndex - b.node.tabIndex || a.order - b.order;
+            }).map(function(stop) { return stop.node; });
+            var at = stops.indexOf(document.activeElement);
+            var next = at < 0 ? (step > 0 ? 0 : stops.length - 1) : (at + step + stops.length) % stops.length;
+            stops[next].focus();
         },
         // The page holds the error box's markup; each box is a copy of it.
         makeErrorBox: function() {
