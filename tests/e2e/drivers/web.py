@@ -13,6 +13,7 @@ import io
 import math
 import shutil
 import tempfile
+import time
 
 from PIL import Image
 from selenium.webdriver.common.action_chains import ActionChains
@@ -69,6 +70,7 @@ class WebDriver(Driver):
         self.browser.get(self.site.url)
         # The window is shown once its picture is on the canvas: until then the canvas is transparent.
         wait_for(lambda: self.browser.execute_script(SHOWN), bool, 20, "the window to be shown", interval=0.02)
+        self.take_first_shot(time.monotonic())
 
     def script(self, source, *args):
         """Runs a script in the page; what it returns."""
@@ -140,11 +142,11 @@ class WebDriver(Driver):
         return self.script(FOCUSED)
 
     def accessible_tree(self):
-        """(role, name) of every node that Chromium offers screen readers, but text runs and
-        plain containers."""
+        """(role, name) of every node that Chromium offers screen readers, but plain containers and
+        the parts a text is laid out in."""
         nodes = self.browser.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
-        plain = {"generic", "none", "StaticText", "InlineTextBox", "RootWebArea", "LineBreak", "paragraph",
-                 "LabelText"}
+        plain = {"generic", "none", "InlineTextBox", "RootWebArea", "LineBreak", "paragraph",
+                 "LabelText", "Legend"}
         tree = []
         for node in nodes:
             role = node.get("role", {}).get("value", "")
