@@ -45,9 +45,10 @@ def test_every_windowed_control_is_a_real_element_at_its_designed_place(app):
             place = app.design.place(control["name"])
             assert found.get(shown) == [place.left, place.top, place.width, place.height], control["name"]
     bar = app.design.control("TrackBar1")
-    assert app.script("""
+    element = app.script("""
         const bar = document.querySelector('input[aria-label="' + arguments[0] + '"]');
-        return [bar.type, Number(bar.min), Number(bar.max)];""", bar["accessible_name"]) == ["range", bar["min"], bar["max"]]
+        return [bar.type, Number(bar.min), Number(bar.max)];""", bar["accessible_name"])
+    assert element == ["range", bar["min"], bar["max"]]
     items = app.script("return Array.from(document.querySelectorAll('label.item'))"
                        ".map(label => [label.textContent, label.querySelector('input').type]);")
     assert items == [[item, "radio"] for item in app.design.control("RadioGroupShow")["items"]]
@@ -58,7 +59,8 @@ def test_labels_pictures_and_paint_boxes_are_described_while_they_show(app):
     graphics = [c for c in app.design.data["controls"] if c["kind"] in ("label", "image", "paintbox")]
     assert len(described) == len(graphics)
     for control in graphics:
-        assert described[control["accessible_name"]] == (control["kind"] != "label", control["visible"]), control["name"]
+        image = control["kind"] != "label"
+        assert described[control["accessible_name"]] == (image, control["visible"]), control["name"]
     # The repeat legend shows with the population plot's first point, and so does its description.
     legend = [[c["accessible_name"], False, True] for c in graphics if not c["visible"]]
     assert legend, "the design hides no part of the legend"
