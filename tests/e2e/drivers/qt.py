@@ -63,6 +63,12 @@ class QtDriver(Driver):
         self.window = wait_for(lambda: self.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % self.design.title),
                                bool, 20, "the window to appear", interval=0.02).split()[0]
         self.atspi = AtSpi(self.bus_address)
+        # Qt's bridge starts passing keys through the accessibility bus when the first reader comes;
+        # a key pressed at that moment is lost, so the reader comes first.
+        for name in self.design.edits():
+            self.read(name)
+        # No window manager gives the window the keyboard focus, and keys must not follow the pointer.
+        self.run("xdotool", "windowfocus", "--sync", self.window)
 
     def device(self, x, y):
         return str(math.floor(x * self.scale)), str(math.floor(y * self.scale))
