@@ -105,7 +105,7 @@ class QtDriver(Driver):
         self.run("xdotool", "windowsize", "--sync", self.window, w, h)
 
     def error_text(self):
-        return self.atspi.alert_text(self.design.title)
+        return self.atspi.alert_text()
 
     def dismiss_error(self):
         self.keys("Return")
