@@ -1,6 +1,4 @@
 """The world view: start-up, clicks, steps, runs and resets, held to the Life rule."""
-import time
-
 import pytest
 
 from scenario import dead_world_with, only_black_and_white, run_for_a_while_and_stop, step_follows_the_rule
@@ -8,12 +6,11 @@ from world import BLACK, WHITE, ShownWorld, birth_colour
 
 
 def test_starts_grey_then_shows_the_timers_random_world_whose_population_the_box_shows(driver):
-    started = time.monotonic()
     driver.start()
-    first = ShownWorld(driver.screenshot(), driver.design, driver.scale)
-    # The start-up timer's second counts from before the window showed; only a screenshot finished
-    # within it is sure to come before the timer's reset.
-    in_time = time.monotonic() - started < 0.9
+    first = ShownWorld(driver.first_shot, driver.design, driver.scale)
+    # The start-up timer's second counts from just before the window shows; a screenshot finished
+    # well within it comes before the timer's reset.
+    in_time = driver.first_shot_after < 0.6
     if in_time:
         assert first.all_grey(), "the world view shows something before the start-up timer's reset"
     driver.world(lambda w: w.population() > 0, timeout=20, message="the start-up timer's random world")
@@ -30,6 +27,14 @@ def test_the_first_world_is_random_black_and_white_and_the_boxes_show_it(driver)
     assert driver.read("EditDeltaPop") == ""
     assert driver.read("EditBlockCount") == ""
     assert driver.read("TrackBar1") == str(driver.design.control("TrackBar1")["max"])
+
+
+@pytest.mark.needs("scale")
+def test_at_twice_the_pixel_density_every_cell_is_a_sharp_square(driver):
+    world = driver.start_with_first_world(scale=2.0)
+    assert driver.screenshot().size == (2 * driver.design.client_width, 2 * driver.design.client_height)
+    # The world reader found every device pixel of each cell in the cell's colour.
+    assert world.complete and world.population() > 0
 
 
 def test_dead_then_a_blinker_drawn_by_clicks_steps_with_the_birth_colour(app):
@@ -101,6 +106,7 @@ def test_repeat_brings_back_the_world_of_the_last_reset_and_not_the_clicks(app):
     app.world(lambda w: w.population() == 0, message="the dead world of the last reset")
 
 
+@pytest.mark.needs("close")
 def test_closing_the_window_during_a_run_ends_the_program_with_exit_code_zero(app):
     app.click("ButtonRun")
     app.wait_for_text("EditIterations", lambda t: int(t or 0) > 20)

@@ -13,6 +13,7 @@ import math
 import os
 import subprocess
 import tempfile
+import time
 
 from PIL import Image
 
@@ -27,7 +28,7 @@ def first_line(process):
 
 
 class QtDriver(Driver):
-    capabilities = frozenset({"resize", "scale", "accessible-tree", "patterns"})
+    capabilities = frozenset({"resize", "scale", "accessible-tree", "close", "patterns"})
 
     def __init__(self, config, design):
         super().__init__(config, design)
@@ -65,6 +66,7 @@ class QtDriver(Driver):
         # Polled here rather than with xdotool's --sync, which looks only every half second.
         self.window = wait_for(lambda: self.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % self.design.title),
                                bool, 20, "the window to appear", interval=0.02).split()[0]
+        self.take_first_shot(time.monotonic())
         self.atspi = AtSpi(self.bus_address)
         # Qt's bridge starts passing keys through the accessibility bus when the first reader comes;
         # a key pressed at that moment is lost, so the reader comes first.
@@ -120,7 +122,7 @@ class QtDriver(Driver):
         raise NotImplementedError("no XDND drag source to drive here; tests/qt drops files on the window")
 
     def error_text(self):
-        return self.atspi.alert_text(self.design.title)
+        return self.atspi.alert_text()
 
     def dismiss_error(self):
         self.keys("Return")
