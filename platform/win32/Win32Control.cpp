@@ -1,6 +1,7 @@
 #include "platform/win32/Win32Control.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
 
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Backend.h"
@@ -31,6 +32,11 @@ Win32ControlHost& Win32Control::FormOf(ControlPeer& parent) { return dynamic_cas
 
 void Win32Control::Subclass() {
     subclassed_ = SetWindowSubclass(handle_, SubclassProc, 0, reinterpret_cast<DWORD_PTR>(this)) != FALSE;
+}
+
+void Win32Control::DrawClassic(HWND window) {
+    // Windows takes empty names for "no style"; Wine only a name that matches none.
+    SetWindowTheme(window, L" ", L" ");
 }
 
 LRESULT CALLBACK Win32Control::SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,

@@ -38,6 +38,9 @@ protected:
     static Win32ControlHost& FormOf(ControlPeer& parent);
     // Lets HandleMessage see this standard control's own messages before its window class does.
     void Subclass();
+    // Draws a standard control the classic way, which takes the colours of WM_CTLCOLOR*: visual
+    // styles draw the captions of frames and radio buttons in the style's colour instead.
+    static void DrawClassic(HWND window);
 
     // A frame that shows the picture through paints the part of the form's picture under it,
     // then its own drawing over that, and erases nothing.

@@ -37,6 +37,8 @@ public:
     HDC PictureDc(const Picture::Pixel* memory) const;
 
 private:
+    // A window larger than the design shows the form's colour beyond the picture.
+    void PaintBeyondPicture(HDC dc);
     void MouseDown(TMouseButton button, WPARAM keys, LPARAM position, bool doubleClick);
 
     TForm& form_;

@@ -3,6 +3,7 @@
 Win32GroupBoxPeer::Win32GroupBoxPeer(Win32Backend& backend, ControlPeer& parent)
     : Win32ControlPeer(backend, parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT) {
     Subclass();
+    DrawClassic(Handle());
 }
 
 bool Win32GroupBoxPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
