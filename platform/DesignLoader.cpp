@@ -22,14 +22,14 @@ const Handler& FindHandler(const std::map<std::string, Handler>& handlers, const
     return found->second;
 }
 
+}  // namespace
+
 std::string AccessibleNameOf(const ControlDesign& design) {
     if (!design.AccessibleName.empty()) return design.AccessibleName;
     const auto first = design.Caption.find_first_not_of(' ');
     if (first == std::string::npos) return {};
     return design.Caption.substr(first, design.Caption.find_last_not_of(' ') - first + 1);
 }
-
-}  // namespace
 
 DesignLoader::DesignLoader(TForm& form, std::vector<std::unique_ptr<TComponent>>& components,
                            const PublishedNames& published)

@@ -46,6 +46,10 @@ struct ControlDesign {
     std::string AccessibleName;  // empty: the caption without its surrounding spaces
 };
 
+// The name screen readers and tests know a control by: its own, else its caption without the
+// surrounding spaces.
+std::string AccessibleNameOf(const ControlDesign& design);
+
 struct FormDesign {
     std::string Caption;
     int ClientWidth = 0;

@@ -1,0 +1,126 @@
+"""The Linux (Qt) program on a private Xvfb with its own session and accessibility bus.
+
+Implements: start (arguments, QT_SCALE_FACTOR), presses and keys as real X input (xdotool),
+typing, edit boxes and the speed bar read through AT-SPI, screenshots of the window (ImageMagick's
+import), resizing, the error box read through AT-SPI, closing as the close button does.
+Gaps: no window manager runs, so the window has no frame and the client area is the whole window.
+"""
+import io
+import math
+import os
+import subprocess
+import tempfile
+
+from PIL import Image
+
+from drivers.atspi import AtSpi
+from drivers.base import Driver
+from drivers.xclose import close_window
+from waiting import wait_for
+
+
+def first_line(process):
+    return process.stdout.readline().decode().strip()
+
+
+class QtDriver(Driver):
+    capabilities = frozenset({"resize", "scale", "accessible-tree"})
+
+    def __init__(self, config, design):
+        super().__init__(config, design)
+        self.runtime = tempfile.TemporaryDirectory(prefix="life-e2e-")
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1440x24", "-nolisten", "tcp"],
+                                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.display = ":" + first_line(self.server)
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.environment(),
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.bus_address = first_line(self.bus)
+        self.program = None
+        self.window = None
+        self.atspi = None
+
+    def environment(self, scale=1.0):
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS", "QT_SCALE_FACTOR")}
+        env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime.name,
+                   # Qt offers its widgets on the accessibility bus only when asked, as no screen reader runs here.
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        if getattr(self, "bus_address", None):
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
+        if scale != 1.0:
+            env["QT_SCALE_FACTOR"] = str(scale)
+        return env
+
+    def run(self, *command, timeout=20):
+        return subprocess.run(command, env=self.environment(), capture_output=True, text=True, timeout=timeout).stdout
+
+    def start(self, args=(), scale=1.0, program="game-of-life"):
+        self.scale = scale
+        self.use_design_of(program)
+        path = self.config.getoption("program") if program == "game-of-life" else self.config.getoption("fault_program")
+        self.program = subprocess.Popen([path, *args], env=self.environment(scale))
+        # Polled here rather than with xdotool's --sync, which looks only every half second.
+        self.window = wait_for(lambda: self.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % self.design.title),
+                               bool, 20, "the window to appear", interval=0.02).split()[0]
+        self.atspi = AtSpi(self.bus_address)
+        # Qt's bridge starts passing keys through the accessibility bus when the first reader comes;
+        # a key pressed at that moment is lost, so the reader comes first.
+        for name in self.design.edits():
+            self.read(name)
+        # No window manager gives the window the keyboard focus, and keys must not follow the pointer.
+        self.run("xdotool", "windowfocus", "--sync", self.window)
+
+    def device(self, x, y):
+        return str(math.floor(x * self.scale)), str(math.floor(y * self.scale))
+
+    def press(self, x, y, button=1):
+        self.run("xdotool", "mousemove", "--window", self.window, *self.device(x, y), "click", str(button))
+        # Moves the pointer off the window, so the next click is never a double click.
+        self.run("xdotool", "mousemove", "1900", "1400")
+
+    def type_into(self, name, text):
+        self.click(name)
+        self.run("xdotool", "key", "ctrl+a")
+        self.run("xdotool", "type", "--delay", "20", text)
+
+    def keys(self, *keys):
+        self.run("xdotool", "key", "--delay", "20", *keys)
+
+    def read(self, name):
+        return wait_for(lambda: self.atspi.value(self.design.title, self.design.accessible_name(name)),
+                        lambda v: v is not None, 15, "%s on the accessibility bus" % name)
+
+    def accessible_tree(self):
+        return self.atspi.tree(self.design.title)
+
+    def screenshot(self):
+        png = subprocess.run(["import", "-window", self.window, "png:-"], env=self.environment(), capture_output=True,
+                             timeout=20, check=True).stdout
+        return Image.open(io.BytesIO(png)).convert("RGB")
+
+    def resize(self, width, height):
+        w, h = self.device(width, height)
+        self.run("xdotool", "windowsize", "--sync", self.window, w, h)
+
+    def error_text(self):
+        return self.atspi.alert_text(self.design.title)
+
+    def dismiss_error(self):
+        self.keys("Return")
+
+    def close(self):
+        close_window(self.display, self.window)
+        return self.program.wait(15)
+
+    def running(self):
+        return self.program is not None and self.program.poll() is None
+
+    def stop(self):
+        for process in (self.program, self.bus, self.server):
+            if process is not None and process.poll() is None:
+                process.kill()
+                process.wait(10)
+        self.runtime.cleanup()
+
+
+DRIVER = QtDriver

@@ -1,0 +1,89 @@
+"""What the world view shows, read back from a screenshot, and the Life rule the scenarios hold
+it to. One reader, one rule and one colour ramp for every target."""
+import math
+
+SIZE = 100
+BLACK, WHITE, GREY = 0x000000, 0xFFFFFF, 0x808080
+
+
+def rgb(image, x, y):
+    r, g, b = image.getpixel((x, y))[:3]
+    return r << 16 | g << 8 | b
+
+
+class ShownWorld:
+    """One colour per cell of the 100 x 100 torus. Cell (x, y) is the 4 x 4 design-pixel square at
+    (4x, 4y) of the world view; at a scale it covers the device pixels inside that square. A cell
+    is alive when its colour is anything but black."""
+
+    def __init__(self, image, design, scale=1.0):
+        world = design.world
+        cell = design.CELL
+        self.colours = [[GREY] * SIZE for _ in range(SIZE)]
+        self.complete = image.width >= math.floor(world.right * scale) and image.height >= math.floor(world.bottom * scale)
+        if not self.complete:
+            return
+        for x in range(SIZE):
+            left, right = (world.left + cell * x) * scale, (world.left + cell * x + cell) * scale
+            columns = range(math.ceil(left), math.ceil(right))
+            for y in range(SIZE):
+                top, bottom = (world.top + cell * y) * scale, (world.top + cell * y + cell) * scale
+                rows = range(math.ceil(top), math.ceil(bottom))
+                colour = rgb(image, columns[0], rows[0])
+                self.colours[x][y] = colour
+                if colour == GREY or any(rgb(image, c, r) != colour for c in columns for r in rows):
+                    self.complete = False
+
+    def colour(self, x, y):
+        return self.colours[x % SIZE][y % SIZE]
+
+    def alive(self, x, y):
+        return self.colour(x, y) != BLACK
+
+    def cells(self):
+        """The live cells as a set of (x, y)."""
+        return {(x, y) for x in range(SIZE) for y in range(SIZE) if self.colours[x][y] != BLACK}
+
+    def population(self):
+        return len(self.cells())
+
+    def all_grey(self):
+        return all(c == GREY for column in self.colours for c in column)
+
+
+def next_generation(cells):
+    """The Life rule on the torus: born with 3 live neighbours, surviving with 2 or 3."""
+    counts = {}
+    for (x, y) in cells:
+        for dx in (-1, 0, 1):
+            for dy in (-1, 0, 1):
+                if dx or dy:
+                    key = ((x + dx) % SIZE, (y + dy) % SIZE)
+                    counts[key] = counts.get(key, 0) + 1
+    return {cell for cell, n in counts.items() if n == 3 or (n == 2 and cell in cells)}
+
+
+def generation_colour(value, colour_range):
+    """The ramp black, blue, cyan, green, yellow, red, magenta, white, as 0xRRGGBB."""
+    v = value * 1792 // colour_range
+    red = green = blue = 255
+    if v < 256:
+        red, green, blue = 0, 0, v
+    elif v < 512:
+        red, green = 0, v - 256
+    elif v < 768:
+        red, blue = 0, 255 - (v - 512)
+    elif v < 1024:
+        red, blue = v - 768, 0
+    elif v < 1280:
+        green, blue = 255 - (v - 1024), 0
+    elif v < 1536:
+        green, blue = 0, v - 1280
+    else:
+        green = v - 1536
+    return (red & 0xFF) << 16 | (green & 0xFF) << 8 | (blue & 0xFF)
+
+
+def birth_colour(iterations, design):
+    """The colour of the cells born in the iteration after the given count since the last reset."""
+    return generation_colour(iterations + design.birth_colour_offset, design.birth_colour_range)
