@@ -83,6 +83,8 @@ void Win32FormPeer::MouseDown(TMouseButton button, WPARAM keys, LPARAM position,
                     Platform().ToDesign(GET_Y_LPARAM(position)));
 }
 
+const TWinControl* Win32FormPeer::GraphicsOwner() const { return &form_; }
+
 void Win32FormPeer::SetVisible(bool visible) { ShowWindow(Handle(), visible ? SW_SHOW : SW_HIDE); }
 
 void Win32FormPeer::SetClientSize(int width, int height) {

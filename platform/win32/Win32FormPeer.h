@@ -18,6 +18,7 @@ public:
     ~Win32FormPeer() override;
 
     Win32ControlHost& Form() override { return *this; }
+    const TWinControl* GraphicsOwner() const override;
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
