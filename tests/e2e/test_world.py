@@ -1,6 +1,4 @@
 """The world view: start-up, clicks, steps, runs and resets, held to the Life rule."""
-import time
-
 import pytest
 
 from scenario import dead_world_with, only_black_and_white, run_for_a_while_and_stop, step_follows_the_rule
@@ -8,12 +6,11 @@ from world import BLACK, WHITE, ShownWorld, birth_colour
 
 
 def test_starts_grey_then_shows_the_timers_random_world_whose_population_the_box_shows(driver):
-    started = time.monotonic()
     driver.start()
-    first = ShownWorld(driver.screenshot(), driver.design, driver.scale)
-    # The start-up timer's second counts from before the window showed; only a screenshot finished
-    # within it is sure to come before the timer's reset.
-    in_time = time.monotonic() - started < 0.9
+    first = ShownWorld(driver.first_shot, driver.design, driver.scale)
+    # The start-up timer's second counts from just before the window shows; a screenshot finished
+    # well within it comes before the timer's reset.
+    in_time = driver.first_shot_after < 0.6
     if in_time:
         assert first.all_grey(), "the world view shows something before the start-up timer's reset"
     driver.world(lambda w: w.population() > 0, timeout=20, message="the start-up timer's random world")

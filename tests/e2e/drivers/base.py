@@ -5,6 +5,7 @@ logical (design) pixels of the client area; at a scale the driver sends the devi
 point lies in, and screenshots are device pixels.
 """
 import abc
+import time
 
 from design import Design
 from waiting import wait_for
@@ -20,6 +21,10 @@ class Driver(abc.ABC):
         self.main_design = design
         self.design = design
         self.scale = 1.0
+        # The screenshot start() takes as soon as it sees the window, and the seconds from then
+        # until the shot was done.
+        self.first_shot = None
+        self.first_shot_after = None
 
     def use_design_of(self, program):
         """Places and names from now on come from the started program's design."""
@@ -37,7 +42,8 @@ class Driver(abc.ABC):
 
     @abc.abstractmethod
     def start(self, args=(), scale=1.0, program="game-of-life"):
-        """Starts the program ("fault": the test program whose handler throws) and waits for its window."""
+        """Starts the program ("fault": the test program whose handler throws), waits for its window
+        and calls take_first_shot as soon as it sees it."""
 
     @abc.abstractmethod
     def press(self, x, y, button=1):
@@ -90,6 +96,10 @@ class Driver(abc.ABC):
         """Ends whatever is left of the program and its session; safe to call twice."""
 
     # Helpers for the scenarios, the same on every target.
+
+    def take_first_shot(self, seen_at):
+        self.first_shot = self.screenshot()
+        self.first_shot_after = time.monotonic() - seen_at
 
     def click_cell(self, x, y):
         self.press(*self.design.cell_centre(x, y))

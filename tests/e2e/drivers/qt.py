@@ -10,6 +10,7 @@ import math
 import os
 import subprocess
 import tempfile
+import time
 
 from PIL import Image
 
@@ -62,6 +63,7 @@ class QtDriver(Driver):
         # Polled here rather than with xdotool's --sync, which looks only every half second.
         self.window = wait_for(lambda: self.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % self.design.title),
                                bool, 20, "the window to appear", interval=0.02).split()[0]
+        self.take_first_shot(time.monotonic())
         self.atspi = AtSpi(self.bus_address)
         # Qt's bridge starts passing keys through the accessibility bus when the first reader comes;
         # a key pressed at that moment is lost, so the reader comes first.
