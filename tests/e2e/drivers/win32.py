@@ -12,6 +12,7 @@ import io
 import math
 import os
 import subprocess
+import time
 
 from PIL import Image
 
@@ -46,7 +47,8 @@ class Win32Driver(Driver):
         self.program = subprocess.Popen([self.wine_run, self.wine_dir, path, *args], env=self.env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.window = wait_for(lambda: self.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % self.design.title),
-                               bool, 30, "the window to appear", interval=0.05).split()[0]
+                               bool, 30, "the window to appear", interval=0.02).split()[0]
+        self.take_first_shot(time.monotonic())
         # No window manager gives the window the keyboard focus, and keys must not follow the pointer.
         self.run("xdotool", "windowfocus", "--sync", self.window)
 
