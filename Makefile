@@ -48,7 +48,7 @@ endef
 # the build system only when configuring succeeds, so a configuration that failed is run again.
 configure = @[ -f $(2)/Makefile ] || [ -f $(2)/build.ninja ] || cmake --preset $(1)
 
-COMMANDS := run build bench package test test-sanitize win32 test-win32 bench-win32 web test-web bench-web
+COMMANDS := run build bench package test test-sanitize win32 test-win32 bench-win32 web test-web bench-web soak
 .PHONY: all deps $(COMMANDS) serve clean $(addprefix packages-for-,$(COMMANDS))
 
 all: build
@@ -138,6 +138,18 @@ test-web: web
 bench-web: web
 	$(call install_packages,$(BENCH_WEB_LISTS))
 	$(WEB_PYTHON) bench/web/run-loop-bench.py $(WEB_DIR)/site
+
+# The end-to-end soak with a long budget (5000 random events a target; `make test` sends 150) on the
+# desktop program, and on the Windows program and the page when their builds are there. Each run
+# prints its seed first; a failure names the last actions.
+SOAK_LISTS := $(TEST_LISTS)
+soak: build
+	$(call install_packages,$(SOAK_LISTS))
+	ctest --preset soak
+	@if [ -f $(WIN32_DIR)/CMakeCache.txt ]; then \
+	  cmake --build --preset win32 -j $(JOBS) && ctest --preset soak-win32; fi
+	@if [ -f $(WEB_DIR)/CMakeCache.txt ]; then \
+	  cmake --build --preset web -j $(JOBS) && ctest --preset soak-web; fi
 
 # The core and window benchmarks, and the run loop in the browser and under Wine when their builds
 # are there (BENCH_ALL=1 makes them first); the figures go to docs/benchmarks.md.

@@ -23,9 +23,10 @@ import sys
 import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "web"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e"))
 
-from page import StaticSite, start_chromium, wait_for  # noqa: E402
+from drivers.chromium import StaticSite, start_chromium  # noqa: E402
+from waiting import wait_for  # noqa: E402
 
 RUN = (78, 54)
 STOP = (221, 54)
@@ -69,14 +70,15 @@ def main(folder, json_path=None):
     results = []
     site = StaticSite(folder)
     profile = tempfile.mkdtemp(prefix="life-chromium-")
-    driver = start_chromium(profile)
+    driver = start_chromium(profile, 869, 682)
     try:
         driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": INSTRUMENT})
         driver.get(site.url)
         box = lambda name: driver.execute_script(
             "const b = document.querySelector('input[aria-label=\"%s\"]'); return b ? b.value : '';" % name)
-        wait_for(lambda: box("Population") not in ("", "0"), 15.0, "the program to start")
-        wait_for(lambda: driver.execute_script("return clicks.length === 0 && turns.length > 0"), 5.0, "the page")
+        wait_for(lambda: box("Population") not in ("", "0"), timeout=15.0, message="the program to start")
+        wait_for(lambda: driver.execute_script("return clicks.length === 0 && turns.length > 0"), timeout=5.0,
+                 message="the page")
 
         def click(at):
             for kind in ("mousePressed", "mouseReleased"):
@@ -89,7 +91,7 @@ def main(folder, json_path=None):
             for _ in range(REPETITIONS):
                 click(PLOT_ITEMS[plot])
                 click(RANDOM)
-                wait_for(lambda: box("Iterations") == "0", 10.0, "the random reset")
+                wait_for(lambda: box("Iterations") == "0", timeout=10.0, message="the random reset")
                 driver.execute_script("clicks.length = 0; turns.length = 0; shown.length = 0;")
                 click(RUN)
                 time.sleep(run_ms / 1000)
@@ -100,14 +102,14 @@ def main(folder, json_path=None):
                     last = driver.execute_script("return turns.length ? turns[turns.length - 1][1] : 0;")
                     now = driver.execute_script("return performance.now();")
                     return now - last > 10 * FRAME_MS and len(driver.execute_script("return clicks")) >= 2
-                wait_for(ended, 15.0, "the run to end")
+                wait_for(ended, timeout=15.0, message="the run to end")
                 clicks = driver.execute_script("return clicks")
                 turns = driver.execute_script("return turns")
                 shown = driver.execute_script("return shown")
                 started = next(c[2] for c in clicks if c[0] == "Run")
                 stop_input, stop_taken = next((c[1], c[2]) for c in clicks if c[0] == "Stop")
                 end = next(t[1] for t in turns if t[0] >= stop_taken)
-                iterations = int(wait_for(lambda: box("Iterations"), 5.0, "the count"))
+                iterations = int(wait_for(lambda: box("Iterations"), timeout=5.0, message="the count"))
                 ran = [t for t in turns if started <= t[0] <= end]
                 waits = [(a[1], b[0]) for a, b in zip(ran, ran[1:]) if b[0] - a[1] >= SLOWDOWN_MS]
                 if waits:

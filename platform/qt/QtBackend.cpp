@@ -43,9 +43,14 @@ QtBackend::QtBackend() {
     // Whatever was drawn shows on the screen before the event loop waits for more.
     idle_ = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp,
                              [this] { GoingIdle(); });
+    presses_ = XcbPresses::ForApplication();
+    if (presses_) qApp->installNativeEventFilter(presses_.get());
 }
 
-QtBackend::~QtBackend() { QObject::disconnect(idle_); }
+QtBackend::~QtBackend() {
+    if (presses_) qApp->removeNativeEventFilter(presses_.get());
+    QObject::disconnect(idle_);
+}
 
 namespace {
 
@@ -59,7 +64,9 @@ QImage PaintableImage(Picture& picture) {
 
 }  // namespace
 
-std::unique_ptr<FormPeer> QtBackend::CreateFormPeer(TForm& form) { return std::make_unique<QtFormPeer>(form); }
+std::unique_ptr<FormPeer> QtBackend::CreateFormPeer(TForm& form) {
+    return std::make_unique<QtFormPeer>(form, presses_.get());
+}
 
 std::unique_ptr<CaptionedPeer> QtBackend::CreateButtonPeer(TButton& button, ControlPeer& parent) {
     return std::make_unique<QtButtonPeer>(button, ParentWidget(parent));

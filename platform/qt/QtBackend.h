@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/Backend.h"
+#include "platform/qt/XcbPresses.h"
 
 // The Linux desktop backend on Qt 6 Widgets.
 class QtBackend : public Backend {
@@ -38,4 +39,5 @@ private:
     // Made here unless the program (a test) made its own. At exit it is let go with the backend.
     std::unique_ptr<QApplication> application_;
     QMetaObject::Connection idle_;
+    std::unique_ptr<XcbPresses> presses_;
 };

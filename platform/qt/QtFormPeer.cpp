@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include "platform/TForm.h"
+#include "platform/qt/XcbPresses.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ TShiftState ToShiftState(const QMouseEvent& event, bool doubleClick) {
 
 }  // namespace
 
-QtFormPeer::QtFormPeer(TForm& form) : form_(form) {
+QtFormPeer::QtFormPeer(TForm& form, const XcbPresses* presses) : form_(form), presses_(presses) {
     // The picture covers the whole client area, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -118,7 +119,15 @@ void QtFormPeer::mousePressEvent(QMouseEvent* event) { MouseDown(event, false); 
 void QtFormPeer::mouseDoubleClickEvent(QMouseEvent* event) { MouseDown(event, true); }
 
 void QtFormPeer::MouseDown(QMouseEvent* event, bool doubleClick) {
-    // The position stays fractional: on a scaled screen the form finds the pixel it lies in.
-    const QPointF point = event->position();
+    const QPointF point = PressPosition(*event);
     form_.MouseDown(ToMouseButton(event->button()), ToShiftState(*event, doubleClick), point.x(), point.y());
+}
+
+QPointF QtFormPeer::PressPosition(const QMouseEvent& event) {
+    // The position stays fractional: on a scaled screen the form finds the pixel it lies in. The
+    // X server's device pixel is exact where Qt's position is rounded to a whole logical pixel.
+    if (presses_ != nullptr && isWindow())
+        if (const auto device = presses_->DevicePosition(winId(), event.timestamp()))
+            return *device / devicePixelRatioF();
+    return event.position();
 }

@@ -6,6 +6,7 @@
 #include "platform/qt/QtPeer.h"
 
 class TForm;
+class XcbPresses;
 
 // The form's client area on screen. It shows the form's picture as it stands; the windowed
 // controls are its children, above the picture. Mouse presses go to the form.
@@ -13,7 +14,8 @@ class QtFormPeer : public QWidget, public FormPeer, public QtPeerBase {
     Q_OBJECT
 
 public:
-    explicit QtFormPeer(TForm& form);
+    // presses: where the X server saw the presses, when the application runs on one.
+    QtFormPeer(TForm& form, const XcbPresses* presses);
     TForm& Form() const { return form_; }
     QWidget* Widget() const override { return const_cast<QtFormPeer*>(this); }
 
@@ -38,8 +40,10 @@ protected:
 
 private:
     void MouseDown(QMouseEvent* event, bool doubleClick);
+    QPointF PressPosition(const QMouseEvent& event);
 
     TForm& form_;
+    const XcbPresses* presses_;
     // Qt asks to repaint the window after each change of any widget on it; between display frames
     // the request waits, and the next frame lets one through.
     bool frameOpen_ = true;

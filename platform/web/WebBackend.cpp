@@ -19,8 +19,8 @@ std::unique_ptr<CaptionedPeer> WebBackend::CreateButtonPeer(TButton& button, Con
     return std::make_unique<WebButtonPeer>(*this, button, parent);
 }
 
-std::unique_ptr<EditPeer> WebBackend::CreateEditPeer(TEdit&, ControlPeer& parent) {
-    return std::make_unique<WebEditPeer>(*this, parent);
+std::unique_ptr<EditPeer> WebBackend::CreateEditPeer(TEdit& edit, ControlPeer& parent) {
+    return std::make_unique<WebEditPeer>(*this, edit, parent);
 }
 
 std::unique_ptr<CaptionedPeer> WebBackend::CreateGroupBoxPeer(TGroupBox&, ControlPeer& parent) {

@@ -2,9 +2,18 @@
 
 #include "platform/web/WebPeer.h"
 
-// A read-only <input>: the program writes its boxes and the user reads them.
-class WebEditPeer : public WebChildPeer<EditPeer> {
+class TEdit;
+
+// An <input type=text>: the program writes its text, and what the user types goes to the edit box.
+class WebEditPeer : public WebChildPeer<EditPeer>, public WebEventTarget {
 public:
-    WebEditPeer(WebBackend& backend, const ControlPeer& parent);
+    WebEditPeer(WebBackend& backend, TEdit& edit, const ControlPeer& parent);
     void SetText(const std::string& text) override;
+    void HandleEvent(const WebEvent& event) override;
+
+private:
+    // The text the box shows now.
+    std::string Shown() const;
+
+    TEdit& edit_;
 };

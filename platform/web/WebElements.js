@@ -20,7 +20,14 @@ var LibraryLifeElements = {
             node.hidden = true;
             var canvas = document.createElement('canvas');
             canvas.className = 'picture';
+            // Screen readers hear of the picture through the descriptions of what it shows.
+            canvas.setAttribute('aria-hidden', 'true');
             node.appendChild(canvas);
+            node.addEventListener('keydown', function(event) {
+                if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+                event.preventDefault();
+                LifeElements.tabFrom(node, event.shiftKey ? -1 : 1);
+            });
             document.body.appendChild(node);
             var form = {kind: LifeElements.Form, node: node, canvas: canvas, context: canvas.getContext('2d'), rgba: 0,
                         width: 0, height: 0, boxes: []};
@@ -72,14 +79,44 @@ var LibraryLifeElements = {
                 node.style.backgroundImage = 'none';
                 return;
             }
-            var travel = bar.width - bar.thumb;
+            var travel = bar.width - bar.thumbWidth;
             var images = [], places = [];
             for (var v = min; v <= max; v += bar.frequency) {
                 images.push('linear-gradient(#000, #000)');
-                places.push(Math.round(bar.thumb / 2 + travel * (v - min) / (max - min)) + 'px 100%');
+                places.push(Math.round(bar.thumbWidth / 2 + travel * (v - min) / (max - min)) + 'px 100%');
             }
             node.style.backgroundImage = images.join(', ');
             node.style.backgroundPosition = places.join(', ');
+        },
+        // The keys move the bar as they move a horizontal track bar on the desktop: Left and Up one
+        // step towards the minimum, Right and Down one towards the maximum, the page keys two, Home
+        // and End to the ends. True when the key is one of these.
+        moveByKey: function(node, key) {
+            var min = Number(node.min), max = Number(node.max), value = Number(node.value);
+            var moves = {ArrowLeft: value - 1, ArrowUp: value - 1, ArrowRight: value + 1, ArrowDown: value + 1,
+                         PageUp: value - 2, PageDown: value + 2, Home: min, End: max};
+            if (!(key in moves)) return false;
+            node.value = Math.min(Math.max(moves[key], min), max);
+            return true;
+        },
+        // Moves the focus to the next control of the form in the tab order (step 1) or the one before
+        // (step -1), round and round as in a desktop window: from the last control Tab goes back to
+        // the first, never out of the form. A radio group is visited at its chosen item.
+        tabFrom: function(form, step) {
+            var stops = Array.prototype.filter.call(form.querySelectorAll('button, input'), function(node) {
+                if (node.tabIndex <= 0 || node.disabled || node.closest('[hidden]')) return false;
+                if (node.type !== 'radio' || node.checked) return true;
+                var chosen = form.querySelector('input[type=radio][name="' + node.name + '"]:checked');
+                return chosen === null && form.querySelector('input[type=radio][name="' + node.name + '"]') === node;
+            });
+            if (stops.length === 0) return;
+            // Sorting keeps the document's order among equal indexes.
+            stops = stops.map(function(node, order) { return {node: node, order: order}; }).sort(function(a, b) {
+                return a.node.tabIndex - b.node.tabIndex || a.order - b.order;
+            }).map(function(stop) { return stop.node; });
+            var at = stops.indexOf(document.activeElement);
+            var next = at < 0 ? (step > 0 ? 0 : stops.length - 1) : (at + step + stops.length) % stops.length;
+            stops[next].focus();
         },
         // The page holds the error box's markup; each box is a copy of it.
         makeErrorBox: function() {
@@ -115,7 +152,6 @@ var LibraryLifeElements = {
             } else if (kind === LifeElements.Edit) {
                 node = document.createElement('input');
                 node.type = 'text';
-                node.readOnly = true;
             } else {
                 node = document.createElement('input');
                 node.type = 'range';
@@ -123,14 +159,22 @@ var LibraryLifeElements = {
             }
             node.className = 'control';
             LifeElements.container(parent).appendChild(node);
-            object = {kind: kind, node: node, frequency: 0, thumb: 10, width: 0, height: 0};
+            object = {kind: kind, node: node, frequency: 0, thumbWidth: 5, width: 0, height: 0};
         }
         var handle = LifeEvents.add(object);
         if (kind === LifeElements.Button) {
             object.node.addEventListener('click', function() { LifeEvents.push({target: handle, kind: LifeEvents.Click}); });
+        } else if (kind === LifeElements.Edit) {
+            object.node.addEventListener('input', function() { LifeEvents.push({target: handle, kind: LifeEvents.Edited}); });
         } else if (kind === LifeElements.TrackBar) {
-            object.node.addEventListener('input', function() {
-                LifeEvents.push({target: handle, kind: LifeEvents.Move, value: Number(object.node.value)});
+            // The program reads the bar's position when it takes the event, as a desktop program asks its track bar.
+            var moved = function() { LifeEvents.push({target: handle, kind: LifeEvents.Move}); };
+            object.node.addEventListener('input', moved);
+            object.node.addEventListener('keydown', function(event) {
+                if (LifeElements.moveByKey(object.node, event.key)) {
+                    event.preventDefault();
+                    moved();
+                }
             });
         }
         return handle;
@@ -204,6 +248,14 @@ var LibraryLifeElements = {
         LifeEvents.objects[handle].node.value = UTF8ToString(text);
     },
 
+    // Copies the box's text as UTF-8 to out, at most capacity bytes with the terminating zero, and
+    // returns the text's whole length in bytes.
+    life_edit_value: function(handle, out, capacity) {
+        var text = LifeEvents.objects[handle].node.value;
+        stringToUTF8(text, out, capacity);
+        return lengthBytesUTF8(text);
+    },
+
     life_element_tab: function(handle, index) {
         var object = LifeEvents.objects[handle];
         if (object.kind === LifeElements.RadioGroup) {
@@ -262,11 +314,18 @@ var LibraryLifeElements = {
         LifeEvents.objects[handle].node.value = position;
     },
 
-    life_range_ticks: function(handle, frequency, thumb) {
+    life_range_value: function(handle) {
+        return Number(LifeEvents.objects[handle].node.value);
+    },
+
+    // The thumb length is the thumb's extent across the track, as on the desktop; along the track
+    // the thumb is half as wide, an odd number of pixels so that it has a middle.
+    life_range_ticks: function(handle, frequency, thumbLength) {
         var bar = LifeEvents.objects[handle];
         bar.frequency = frequency;
-        bar.thumb = thumb;
-        bar.node.style.setProperty('--thumb', thumb + 'px');
+        bar.thumbWidth = Math.floor(thumbLength / 2) | 1;
+        bar.node.style.setProperty('--thumb-length', thumbLength + 'px');
+        bar.node.style.setProperty('--thumb-width', bar.thumbWidth + 'px');
         LifeElements.arrangeTicks(bar);
     },
 

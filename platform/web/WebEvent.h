@@ -6,12 +6,12 @@
 // the peers translate.
 enum class WebObjectKind { Form, Button, Edit, GroupBox, RadioGroup, TrackBar, Timer, ErrorBox, Graphic };
 
-enum class WebEventKind { Click = 1, Choose = 2, Move = 3, MouseDown = 4, Tick = 5, Closed = 6 };
+enum class WebEventKind { Click = 1, Choose = 2, Move = 3, MouseDown = 4, Tick = 5, Closed = 6, Edited = 7 };
 
 struct WebEvent {
     int Target = 0;  // the handle of the page object
     WebEventKind Kind = WebEventKind::Click;
-    int Value = 0;  // Choose: the item; Move: the position; MouseDown: the DOM button
+    int Value = 0;  // Choose: the item; MouseDown: the DOM button
     int Flags = 0;  // MouseDown: the DOM buttons held, 0x100 Shift, 0x200 Alt, 0x400 Ctrl
     int Count = 0;  // MouseDown: 2 for the second press of a double click
     double X = 0;   // MouseDown: the place in the picture

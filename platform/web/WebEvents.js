@@ -18,7 +18,7 @@ var LibraryLifeEvents = {
         channel: null,
 
         // Event kinds, as WebEvent.h numbers them.
-        Click: 1, Choose: 2, Move: 3, MouseDown: 4, Tick: 5, Closed: 6,
+        Click: 1, Choose: 2, Move: 3, MouseDown: 4, Tick: 5, Closed: 6, Edited: 7,
 
         start: function() {
             LifeEvents.channel = new MessageChannel();

@@ -21,11 +21,14 @@ void life_element_tab(int element, int index);
 void life_graphic_describe(int element, bool text, const char* name);
 
 void life_edit_text(int element, const char* text);
+// The box's text as UTF-8 in out (at most capacity bytes with the zero); returns its whole length in bytes.
+int life_edit_value(int element, char* out, int capacity);
 void life_radio_clear(int element);
 void life_radio_add(int element, const char* text);
 void life_radio_index(int element, int index);
 void life_range_limits(int element, int min, int max);
 void life_range_position(int element, int position);
+int life_range_value(int element);
 void life_range_ticks(int element, int frequency, int thumbLength);
 
 // The form's canvas shows width x height pixels in the canvas's byte order at rgba.

@@ -20,5 +20,7 @@ void WebTrackBarPeer::SetThumbLength(int length) {
 }
 
 void WebTrackBarPeer::HandleEvent(const WebEvent& event) {
-    if (event.Kind == WebEventKind::Move) bar_.PositionMoved(event.Value);
+    // The bar's position when the program takes the move, not when the user made it: a reset
+    // handled in between has put the bar where the program wants it.
+    if (event.Kind == WebEventKind::Move) bar_.PositionMoved(life_range_value(Element()));
 }

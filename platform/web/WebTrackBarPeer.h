@@ -4,7 +4,8 @@
 
 class TTrackBar;
 
-// An <input type=range> with tick marks; the user's moves go to the track bar.
+// An <input type=range> with tick marks and the desktop track bar's keys; the user's moves go to
+// the track bar.
 class WebTrackBarPeer : public WebChildPeer<TrackBarPeer>, public ThumbLengthPeer, public WebEventTarget {
 public:
     WebTrackBarPeer(WebBackend& backend, TTrackBar& bar, const ControlPeer& parent);

@@ -1,11 +1,13 @@
-// Writes the main window's design as JSON to standard output, for the end-to-end suite: places are
-// absolute in the client area, so no test adds up parents or types a coordinate.
+// Writes a window's design as JSON to standard output, for the end-to-end suite: the main window's,
+// or with the argument "fault" the fault window's. Places are absolute in the client area, so no
+// test adds up parents or types a coordinate.
 #include <cstdio>
 #include <iostream>
 #include <sstream>
 #include <string>
 
 #include "core/GenerationColour.h"
+#include "tests/e2e/fault/FaultWindowDesign.h"
 #include "ui/MainWindowDesign.h"
 
 namespace {
@@ -57,7 +59,8 @@ void WriteControl(std::ostream& out, const FormDesign& design, const ControlDesi
     out << "{\"name\": " << Quoted(control.Name) << ", \"kind\": \"" << KindName(control.Kind)
         << "\", \"parent\": " << Quoted(control.Parent) << ", \"left\": " << left << ", \"top\": " << top
         << ", \"width\": " << control.Width << ", \"height\": " << control.Height
-        << ", \"caption\": " << Quoted(control.Caption) << ", \"accessible_name\": " << Quoted(AccessibleNameOf(control))
+        << ", \"caption\": " << Quoted(control.Caption)
+        << ", \"accessible_name\": " << Quoted(AccessibleNameOf(control))
         << ", \"visible\": " << (control.Visible ? "true" : "false") << ", \"tab_order\": " << control.TabOrder
         << ", \"items\": [";
     for (size_t i = 0; i < control.Items.size(); ++i) out << (i ? ", " : "") << Quoted(control.Items[i]);
@@ -67,8 +70,9 @@ void WriteControl(std::ostream& out, const FormDesign& design, const ControlDesi
 
 }  // namespace
 
-int main() {
-    const FormDesign& design = MainWindowDesign();
+int main(int argc, char** argv) {
+    const bool fault = argc > 1 && std::string(argv[1]) == "fault";
+    const FormDesign& design = fault ? FaultWindowDesign() : MainWindowDesign();
     std::ostringstream out;
     out << "{\"caption\": " << Quoted(design.Caption) << ", \"client_width\": " << design.ClientWidth
         << ", \"client_height\": " << design.ClientHeight << ", \"colour\": " << design.Color

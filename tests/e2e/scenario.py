@@ -29,7 +29,16 @@ def step_follows_the_rule(app, before, iterations):
     app.wait_for_text("EditIterations", lambda t: t == str(iterations + 1))
     after = app.still_world()
     assert after.complete
-    born = birth_colour(iterations, app.design)
+    wrong = cells_against_the_rule(before, after, iterations, app.design)
+    assert wrong[:5] == [], "%d cells differ from the rule" % len(wrong)
+    return after
+
+
+def cells_against_the_rule(before, after, iterations, design):
+    """The cells of `after` that are not one generation on from `before`, the iteration after
+    `iterations`: (x, y, shown colour, expected colour), where survivors keep their colour and the
+    newborn take the birth colour."""
+    born = birth_colour(iterations, design)
     expected_cells = next_generation(before.cells())
     wrong = []
     for x in range(100):
@@ -38,8 +47,7 @@ def step_follows_the_rule(app, before, iterations):
             expected = BLACK if not alive else (before.colour(x, y) if before.alive(x, y) else born)
             if after.colour(x, y) != expected:
                 wrong.append((x, y, "%06x" % after.colour(x, y), "%06x" % expected))
-    assert wrong[:5] == [], "%d cells differ from the rule" % len(wrong)
-    return after
+    return wrong
 
 
 def only_black_and_white(world):

@@ -29,6 +29,14 @@ def test_the_first_world_is_random_black_and_white_and_the_boxes_show_it(driver)
     assert driver.read("TrackBar1") == str(driver.design.control("TrackBar1")["max"])
 
 
+@pytest.mark.needs("scale")
+def test_at_twice_the_pixel_density_every_cell_is_a_sharp_square(driver):
+    world = driver.start_with_first_world(scale=2.0)
+    assert driver.screenshot().size == (2 * driver.design.client_width, 2 * driver.design.client_height)
+    # The world reader found every device pixel of each cell in the cell's colour.
+    assert world.complete and world.population() > 0
+
+
 def test_dead_then_a_blinker_drawn_by_clicks_steps_with_the_birth_colour(app):
     assert app.screenshot().size == (app.design.client_width, app.design.client_height)
     blinker, block = [(10, 20), (11, 20), (12, 20)], [(40, 40), (41, 40), (40, 41), (41, 41)]
@@ -98,6 +106,7 @@ def test_repeat_brings_back_the_world_of_the_last_reset_and_not_the_clicks(app):
     app.world(lambda w: w.population() == 0, message="the dead world of the last reset")
 
 
+@pytest.mark.needs("close")
 def test_closing_the_window_during_a_run_ends_the_program_with_exit_code_zero(app):
     app.click("ButtonRun")
     app.wait_for_text("EditIterations", lambda t: int(t or 0) > 20)

@@ -25,7 +25,7 @@ def first_line(process):
 
 
 class QtDriver(Driver):
-    capabilities = frozenset({"resize", "scale", "accessible-tree"})
+    capabilities = frozenset({"resize", "scale", "accessible-tree", "close"})
 
     def __init__(self, config, design):
         super().__init__(config, design)

@@ -5,8 +5,8 @@
 #include "platform/TForm.h"
 #include "platform/TTimer.h"
 
-// A small window whose Fail button throws from its handler, for the browser tests of the error
-// box: Count counts its clicks and a timer counts its ticks, so the tests see the program go on.
+// A small window whose Fail button throws from its handler, for the end-to-end scenarios of the
+// error box: Count counts its clicks and a timer counts its ticks, so they see the program go on.
 class FaultForm : public TForm {
 public:
     explicit FaultForm(TComponent* owner);

@@ -1,0 +1,178 @@
+"""The page in headless Chromium, served from its site folder by a plain static server.
+
+Implements: start (the main page or the fault window's, at a device pixel ratio), presses as real
+pointer input through the DevTools protocol (at fractional CSS pixels, always a single click),
+keys and typing through WebDriver, edit boxes and the speed bar read from their elements by their
+accessible names, screenshots of the client area, the error box read from its dialog, the focused
+control and the accessibility tree as Chromium gives them to screen readers, and scripts in the
+page for the scenarios that check the page itself. Each start checks at the end that the page
+reported no errors.
+Gaps: the page has no window to resize or close, so resize and close are not offered.
+"""
+import io
+import math
+import shutil
+import tempfile
+import time
+
+from PIL import Image
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+from drivers.base import Driver
+from drivers.chromium import StaticSite, start_chromium
+from waiting import wait_for
+
+# xdotool's key names as WebDriver's.
+KEYS = {
+    "left": Keys.ARROW_LEFT, "right": Keys.ARROW_RIGHT, "up": Keys.ARROW_UP, "down": Keys.ARROW_DOWN,
+    "prior": Keys.PAGE_UP, "page_up": Keys.PAGE_UP, "next": Keys.PAGE_DOWN, "page_down": Keys.PAGE_DOWN,
+    "home": Keys.HOME, "end": Keys.END, "return": Keys.ENTER, "escape": Keys.ESCAPE, "tab": Keys.TAB,
+    "backspace": Keys.BACKSPACE, "delete": Keys.DELETE, "space": Keys.SPACE,
+    "ctrl": Keys.CONTROL, "control": Keys.CONTROL, "shift": Keys.SHIFT, "alt": Keys.ALT,
+}
+# The DevTools protocol's buttons by xdotool's numbers, with their bits in MouseEvent.buttons.
+BUTTONS = {1: ("left", 1), 2: ("middle", 4), 3: ("right", 2)}
+# The smallest page: room for the error box, which the page centres, around a small window.
+MIN_WIDTH, MIN_HEIGHT = 640, 480
+
+SHOWN = """
+    const canvas = document.querySelector('canvas');
+    return canvas !== null && !canvas.closest('[hidden]') && canvas.width > 0 &&
+        canvas.getContext('2d').getImageData(0, 0, 1, 1).data[3] === 255;"""
+FOCUSED = """
+    const node = document.activeElement;
+    if (node === null || node === document.body) return null;
+    if (node.type === 'radio') return node.parentNode.textContent;
+    return node.getAttribute('aria-label') || node.textContent;"""
+
+
+class WebDriver(Driver):
+    capabilities = frozenset({"scale", "page", "focus", "accessible-tree", "thumb-length"})
+
+    def __init__(self, config, design):
+        super().__init__(config, design)
+        self.site = None
+        self.browser = None
+        self.profile = None
+        self.checked = False
+
+    def start(self, args=(), scale=1.0, program="game-of-life"):
+        if args:
+            raise ValueError("the page takes no command line")
+        self.scale = scale
+        self.use_design_of(program)
+        folder = self.config.getoption("program" if program == "game-of-life" else "fault_program")
+        self.site = StaticSite(folder)
+        self.profile = tempfile.mkdtemp(prefix="life-chromium-")
+        self.browser = start_chromium(self.profile, max(self.design.client_width, MIN_WIDTH),
+                                      max(self.design.client_height, MIN_HEIGHT), scale, log_console=True)
+        self.browser.get(self.site.url)
+        # The window is shown once its picture is on the canvas: until then the canvas is transparent.
+        wait_for(lambda: self.browser.execute_script(SHOWN), bool, 20, "the window to be shown", interval=0.02)
+        self.take_first_shot(time.monotonic())
+
+    def script(self, source, *args):
+        """Runs a script in the page; what it returns."""
+        return self.browser.execute_script(source, *args)
+
+    def mouse(self, kind, x, y, button=1, buttons=0):
+        name, _ = BUTTONS[button]
+        self.browser.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": kind, "x": x, "y": y, "button": name, "buttons": buttons, "clickCount": 1})
+
+    def press(self, x, y, button=1):
+        # The page sits at the top left of the viewport; a CSS pixel is scale device pixels.
+        x, y = math.floor(x * self.scale) / self.scale, math.floor(y * self.scale) / self.scale
+        self.mouse("mouseMoved", x, y)
+        self.mouse("mousePressed", x, y, button, BUTTONS[button][1])
+        self.mouse("mouseReleased", x, y, button)
+
+    def type_into(self, name, text):
+        self.click(name)
+        self.keys("ctrl+a")
+        ActionChains(self.browser, duration=0).send_keys(text).perform()
+
+    def keys(self, *keys):
+        actions = ActionChains(self.browser, duration=0)
+        for combination in keys:
+            parts = [KEYS.get(part.lower(), part) for part in combination.split("+")]
+            for part in parts:
+                actions.key_down(part)
+            for part in reversed(parts):
+                actions.key_up(part)
+        actions.perform()
+
+    def read(self, name):
+        value = self.script("""
+            const node = document.querySelector('input[aria-label="' + arguments[0] + '"]');
+            return node === null ? null : node.value;""", self.design.accessible_name(name))
+        if value is None:
+            raise KeyError("the page has no box or bar named %r" % self.design.accessible_name(name))
+        return value
+
+    def screenshot(self):
+        shot = Image.open(io.BytesIO(self.browser.get_screenshot_as_png())).convert("RGB")
+        return shot.crop((0, 0, math.floor(self.design.client_width * self.scale),
+                          math.floor(self.design.client_height * self.scale)))
+
+    def error_text(self):
+        return self.script("""
+            const box = document.querySelector('dialog[open]');
+            return box === null ? null : box.querySelector('.message').textContent;""")
+
+    def dismiss_error(self):
+        x, y = self.script("""
+            const r = document.querySelector('dialog[open] button').getBoundingClientRect();
+            return [r.x + r.width / 2, r.y + r.height / 2];""")
+        self.mouse("mouseMoved", x, y)
+        self.mouse("mousePressed", x, y, 1, 1)
+        self.mouse("mouseReleased", x, y)
+
+    def close(self):
+        raise NotImplementedError("a page has no window to close")
+
+    def running(self):
+        # A program that ended or aborted leaves the page with its note instead of the window.
+        return self.browser is not None and not self.script("return document.querySelector('.failure') !== null")
+
+    def focused(self):
+        """The accessible name of the control that has the keyboard focus (a radio button's
+        caption), or None."""
+        return self.script(FOCUSED)
+
+    def accessible_tree(self):
+        """(role, name) of every node that Chromium offers screen readers, but plain containers and
+        the parts a text is laid out in."""
+        nodes = self.browser.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        plain = {"generic", "none", "InlineTextBox", "RootWebArea", "LineBreak", "paragraph",
+                 "LabelText", "Legend"}
+        tree = []
+        for node in nodes:
+            role = node.get("role", {}).get("value", "")
+            if node.get("ignored") or role in plain:
+                continue
+            tree.append((role, node.get("name", {}).get("value", "")))
+        return tree
+
+    def page_errors(self):
+        return [entry["message"] for entry in self.browser.get_log("browser") if entry["level"] == "SEVERE"]
+
+    def stop(self):
+        errors = []
+        if self.browser is not None:
+            if not self.checked:
+                self.checked = True
+                errors = self.page_errors()
+            self.browser.quit()
+            self.browser = None
+        if self.site is not None:
+            self.site.close()
+            self.site = None
+        if self.profile is not None:
+            shutil.rmtree(self.profile, ignore_errors=True)
+            self.profile = None
+        assert errors == [], "the page reported errors: %s" % errors
+
+
+DRIVER = WebDriver

@@ -1,0 +1,4 @@
+#pragma once
+
+// Runs the fault window until it closes; the exit code.
+int RunFaultProgram();

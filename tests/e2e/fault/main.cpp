@@ -1,0 +1,3 @@
+#include "tests/e2e/fault/FaultProgram.h"
+
+int main() { return RunFaultProgram(); }

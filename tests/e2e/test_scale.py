@@ -1,0 +1,90 @@
+"""Presses on a scaled screen land in the cell drawn under the pointer, to the device pixel."""
+import math
+from fractions import Fraction
+
+import pytest
+
+from world import SIZE
+
+# A press on this cell follows each case's press; once it shows, the case's press has been handled.
+MARKER = (50, 50)
+
+
+class DeviceGrid:
+    """The world view's cells in device pixels, as ShownWorld reads them: cell c covers the device
+    pixels from ceil(its left edge x scale) up to ceil(its right edge x scale)."""
+
+    def __init__(self, design, scale):
+        self.world, self.cell, self.scale = design.world, design.CELL, Fraction(scale)
+
+    def edge(self, origin, c):
+        return math.ceil((origin + self.cell * c) * self.scale)
+
+    def first_x(self, c):
+        return self.edge(self.world.left, c)
+
+    def first_y(self, c):
+        return self.edge(self.world.top, c)
+
+    def cell_of(self, device, origin):
+        for c in range(SIZE):
+            if self.edge(origin, c) <= device < self.edge(origin, c + 1):
+                return c
+        return None
+
+    def logical(self, device):
+        """A point inside the device pixel, in logical pixels, as the drivers take it."""
+        return float((device + Fraction(1, 2)) / self.scale)
+
+
+# Each case: where to press, as device pixels (x, y) on the grid of the scale; or, for the design
+# pixels the cases give as halves, logical pixels the driver turns into device pixels itself.
+CASES = {
+    "the first device pixel of a cell": lambda g: ("device", g.first_x(10), g.first_y(20)),
+    "the last device pixel of a cell": lambda g: ("device", g.first_x(11) - 1, g.first_y(21) - 1),
+    "the view's first device pixel": lambda g: ("device", g.first_x(0), g.first_y(0)),
+    "the view's last device column": lambda g: ("device", g.first_x(SIZE) - 1, g.first_y(30) + 1),
+    "the view's last device row": lambda g: ("device", g.first_x(30) + 1, g.first_y(SIZE) - 1),
+    "the view's last device pixel": lambda g: ("device", g.first_x(SIZE) - 1, g.first_y(SIZE) - 1),
+    "one device pixel right of the view": lambda g: ("device", g.first_x(SIZE), g.first_y(40)),
+    "one device pixel below the view": lambda g: ("device", g.first_x(40), g.first_y(SIZE)),
+    "half a design pixel left of the view": lambda g: ("logical", g.world.left - 0.5, g.world.top + 42.5),
+    "half a design pixel above the view": lambda g: ("logical", g.world.left + 42.5, g.world.top - 0.5),
+}
+
+
+def press_and_expected_cell(grid, case):
+    kind, x, y = case
+    if kind == "device":
+        device = (x, y)
+        point = (grid.logical(x), grid.logical(y))
+    else:
+        device = (math.floor(x * grid.scale), math.floor(y * grid.scale))
+        point = (x, y)
+    column, row = grid.cell_of(device[0], grid.world.left), grid.cell_of(device[1], grid.world.top)
+    return point, (column, row) if column is not None and row is not None else None
+
+
+def changed_cells(before, after):
+    return {(x, y) for x in range(SIZE) for y in range(SIZE) if before.colour(x, y) != after.colour(x, y)}
+
+
+@pytest.mark.needs("scale")
+@pytest.mark.parametrize("scale", [1.5, 2.0])
+def test_presses_on_a_scaled_screen_toggle_the_cell_drawn_under_the_pointer(driver, scale):
+    driver.start_with_first_world(scale=scale)
+    grid = DeviceGrid(driver.design, scale)
+    wrong = []
+    before = driver.still_world()
+    for name, place in CASES.items():
+        point, cell = press_and_expected_cell(grid, place(grid))
+        assert cell != MARKER
+        driver.press(*point)
+        driver.click_cell(*MARKER)
+        after = driver.world(lambda w: w.colour(*MARKER) != before.colour(*MARKER), message="the marker cell")
+        expected = {MARKER} | ({cell} if cell else set())
+        toggled = changed_cells(before, after)
+        if toggled != expected:
+            wrong.append("%s: toggled %s, expected %s" % (name, sorted(toggled - {MARKER}), cell))
+        before = after
+    assert wrong == []
