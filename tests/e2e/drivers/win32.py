@@ -20,8 +20,13 @@ from drivers.base import Driver
 from waiting import wait_for
 
 
+def rgb_of(colour):
+    """A design colour (0x00BBGGRR) as the RGB tuple of a screenshot pixel."""
+    return (colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF)
+
+
 class Win32Driver(Driver):
-    capabilities = frozenset({"resize", "accessible-tree"})
+    capabilities = frozenset({"resize", "accessible-tree", "close", "thumb-length"})
 
     def __init__(self, config, design):
         super().__init__(config, design)
@@ -48,7 +53,13 @@ class Win32Driver(Driver):
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.window = wait_for(lambda: self.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % self.design.title),
                                bool, 30, "the window to appear", interval=0.02).split()[0]
-        self.take_first_shot(time.monotonic())
+        # X maps Wine's window before Wine has painted it; the first shot is the first painted one,
+        # known by the form's colour in the client area's last pixel, which no control covers.
+        seen_at = time.monotonic()
+        corner = (self.design.client_width - 1, self.design.client_height - 1)
+        self.first_shot = wait_for(self.screenshot, lambda shot: shot.getpixel(corner) == rgb_of(self.design.data["colour"]),
+                                   15, "the window's first paint", interval=0.01)
+        self.first_shot_after = time.monotonic() - seen_at
         # No window manager gives the window the keyboard focus, and keys must not follow the pointer.
         self.run("xdotool", "windowfocus", "--sync", self.window)
 

@@ -89,11 +89,12 @@ int PrintNames() {
     return 0;
 }
 
-// The program's error box: a dialog of the program's process with the program's title.
-HWND ErrorBox(const wchar_t* title) {
+// The program's error box: a dialog of the program's process.
+HWND ErrorBox() {
     DWORD program = 0;
     GetWindowThreadProcessId(topWindow, &program);
-    for (HWND box = FindWindowW(L"#32770", title); box != nullptr; box = FindWindowExW(nullptr, box, L"#32770", title)) {
+    for (HWND box = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); box != nullptr;
+         box = FindWindowExW(nullptr, box, L"#32770", nullptr)) {
         DWORD owner = 0;
         GetWindowThreadProcessId(box, &owner);
         if (owner == program && IsWindowVisible(box)) return box;
@@ -137,10 +138,12 @@ int wmain(int argc, wchar_t** argv) {
     if (command == L"names") return PrintNames();
     if (command == L"resize" && argc == 5) return Resize(_wtoi(argv[3]), _wtoi(argv[4]));
     if (command == L"error" || command == L"dismiss") {
-        const HWND box = ErrorBox(argv[1]);
+        const HWND box = ErrorBox();
         if (box == nullptr) return 1;
-        if (command == L"dismiss") PostMessageW(box, WM_COMMAND, IDOK, 0);
-        else EnumChildWindows(box, PrintMessage, 0);
+        if (command == L"dismiss")
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        else
+            EnumChildWindows(box, PrintMessage, 0);
         return 0;
     }
     EnumChildWindows(topWindow, PrintControl, 0);
