@@ -14,20 +14,31 @@ def capabilities(folder, target):
     return set()
 
 
-def needs(function):
+def needs(marks):
+    """The capabilities named by needs(...) marks among the given expressions."""
     needed = set()
-    for decorator in function.decorator_list:
-        if isinstance(decorator, ast.Call) and getattr(decorator.func, "attr", None) == "needs":
-            needed |= {a.value for a in decorator.args if isinstance(a, ast.Constant)}
+    for mark in marks:
+        for call in ast.walk(mark):
+            if isinstance(call, ast.Call) and getattr(call.func, "attr", None) == "needs":
+                needed |= {a.value for a in call.args if isinstance(a, ast.Constant)}
     return needed
+
+
+def module_needs(tree):
+    """What a module's pytestmark asks of every test in it."""
+    return needs(node.value for node in tree.body if isinstance(node, ast.Assign)
+                 and any(getattr(t, "id", None) == "pytestmark" for t in node.targets))
 
 
 def main(target):
     folder = pathlib.Path(__file__).parent
     offered = capabilities(folder, target)
     for module in sorted(folder.glob("test_*.py")):
-        for node in ast.parse(module.read_text()).body:
-            if isinstance(node, ast.FunctionDef) and node.name.startswith("test_") and needs(node) <= offered:
+        tree = ast.parse(module.read_text())
+        common = module_needs(tree)
+        for node in tree.body:
+            if isinstance(node, ast.FunctionDef) and node.name.startswith("test_") and \
+                    common | needs(node.decorator_list) <= offered:
                 print("%s::%s" % (module.stem, node.name))
 
 

@@ -65,11 +65,12 @@ class AtSpi:
             return text
         return "%d" % round(self.prop(node["ref"], "org.a11y.atspi.Value", "CurrentValue"))
 
-    def alert_text(self, title):
-        """The message of a shown alert (the error box), or None."""
-        for window in self.windows(title):
-            nodes = list(self.walk(window))
-            if nodes[0]["role"] in ("alert", "dialog"):
-                texts = [n["name"] for n in nodes[1:] if n["role"] == "label" and n["name"]]
-                return "\n".join(texts)
+    def alert_text(self):
+        """The message of a shown alert (the error box), or None. The box carries the program's
+        title, which need not be its window's."""
+        for app in self.children(("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root")):
+            for window in self.children(app):
+                nodes = list(self.walk(window))
+                if nodes[0]["role"] in ("alert", "alert message", "dialog"):
+                    return "\n".join(n["name"] for n in nodes[1:] if n["role"] == "label" and n["name"])
         return None
