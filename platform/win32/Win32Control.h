@@ -2,6 +2,7 @@
 
 #include "platform/win32/WindowsApi.h"
 
+#include <memory>
 #include <string>
 
 #include "platform/Graphics.h"
@@ -9,7 +10,13 @@
 #include "platform/win32/Win32ControlHost.h"
 
 class ControlPeer;
+class TWinControl;
+class Win32Accessible;
 class Win32Backend;
+
+struct AccessibleRelease {
+    void operator()(Win32Accessible* accessible) const;
+};
 
 // What every native window of this backend has: its handle, the control's font and colour, and
 // its part in the messages a parent receives about its children (notifications and colours),
@@ -31,6 +38,11 @@ public:
     // A message for this window; true when handled, with its result.
     virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+    // What screen readers call this window; empty: its caption, as Windows has it.
+    const std::string& AccessibleName() const { return accessibleName_; }
+    // The control whose graphic controls this window paints, for screen readers, or null.
+    virtual const TWinControl* GraphicsOwner() const { return nullptr; }
+
 protected:
     // A child window of the parent's peer, created visible.
     static HWND CreateChild(Win32Backend& backend, ControlPeer& parent, const wchar_t* windowClass, DWORD style,
@@ -38,6 +50,9 @@ protected:
     static Win32ControlHost& FormOf(ControlPeer& parent);
     // Lets HandleMessage see this standard control's own messages before its window class does.
     void Subclass();
+    // Draws a standard control the classic way, which takes the colours of WM_CTLCOLOR*: visual
+    // styles draw the captions of frames and radio buttons in the style's colour instead.
+    static void DrawClassic(HWND window);
 
     // A frame that shows the picture through paints the part of the form's picture under it,
     // then its own drawing over that, and erases nothing.
@@ -47,6 +62,8 @@ protected:
     void SetText(const std::string& text);
     void ApplyFont(const TFont& font);
     void ApplyColour(TColor colour);
+    // A name that screen readers take in place of the caption; the window answers them itself.
+    void ApplyAccessibleName(const std::string& name);
     const TFont& FontOf() const { return font_; }
     TColor Colour() const { return colour_; }
     HBRUSH Brush() const { return brush_.get(); }
@@ -59,6 +76,8 @@ protected:
 private:
     static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                          DWORD_PTR data);
+    // The window's object for screen readers (WM_GETOBJECT), when it has more to say than Windows.
+    bool AnswerScreenReader(WPARAM wParam, LPARAM lParam, LRESULT& result);
 
     Win32Backend& backend_;
     HWND handle_;
@@ -66,4 +85,6 @@ private:
     TFont font_;
     TColor colour_ = clGray;
     GdiObject<HBRUSH> brush_;
+    std::string accessibleName_;
+    std::unique_ptr<Win32Accessible, AccessibleRelease> accessible_;
 };

@@ -16,8 +16,8 @@
 namespace {
 
 HWND CreateFormWindow(Win32Backend& backend) {
-    // A fixed-size window: the design places every control in pixels.
-    constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+    // The platform's usual window, sizeable; the controls keep their design places whatever its size.
+    constexpr DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     return CreateWindowExW(WS_EX_CONTROLPARENT, backend.FormClassName(), L"", style, CW_USEDEFAULT, CW_USEDEFAULT,
                            CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, backend.Instance(), nullptr);
 }
@@ -45,11 +45,12 @@ bool Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
             PAINTSTRUCT paint;
             const HDC dc = BeginPaint(Handle(), &paint);
             PaintPicture(dc, Handle());
+            PaintBeyondPicture(dc);
             EndPaint(Handle(), &paint);
             return true;
         }
         case WM_ERASEBKGND:
-            // The picture covers the whole client area.
+            // Painting covers the whole client area.
             result = 1;
             return true;
         case WM_SHOWWINDOW:
@@ -81,6 +82,8 @@ void Win32FormPeer::MouseDown(TMouseButton button, WPARAM keys, LPARAM position,
     form_.MouseDown(button, shift, Platform().ToDesign(GET_X_LPARAM(position)),
                     Platform().ToDesign(GET_Y_LPARAM(position)));
 }
+
+const TWinControl* Win32FormPeer::GraphicsOwner() const { return &form_; }
 
 void Win32FormPeer::SetVisible(bool visible) { ShowWindow(Handle(), visible ? SW_SHOW : SW_HIDE); }
 
@@ -129,7 +132,8 @@ void Win32FormPeer::ShowFrame(const std::vector<TRect>& boxes) {
     }
     // A run handles every message but painting between frames, so everything that waits to be
     // painted (the picture, the edit boxes' new texts, controls the user moved) is painted now.
-    if ((HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT) == 0) return;
+    // The low word: paints waiting now, not only those that came since the queue was last looked at.
+    if ((LOWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT) == 0) return;
     RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
@@ -154,6 +158,18 @@ void Win32FormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {
             after = child;
         }
     }
+}
+
+void Win32FormPeer::PaintBeyondPicture(HDC dc) {
+    RECT client;
+    GetClientRect(Handle(), &client);
+    const int right = Platform().ToScreen(width_);
+    const int bottom = Platform().ToScreen(height_);
+    const GdiObject<HBRUSH> brush(CreateSolidBrush(form_.Color()));
+    const RECT beside{right, 0, client.right, client.bottom};
+    const RECT below{0, bottom, std::min<LONG>(right, client.right), client.bottom};
+    for (const RECT& area : {beside, below})
+        if (area.left < area.right && area.top < area.bottom) FillRect(dc, &area, brush.get());
 }
 
 void Win32FormPeer::PaintPicture(HDC dc, HWND window) {

@@ -18,6 +18,7 @@ public:
     ~Win32FormPeer() override;
 
     Win32ControlHost& Form() override { return *this; }
+    const TWinControl* GraphicsOwner() const override;
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
@@ -37,6 +38,8 @@ public:
     HDC PictureDc(const Picture::Pixel* memory) const;
 
 private:
+    // A window larger than the design shows the form's colour beyond the picture.
+    void PaintBeyondPicture(HDC dc);
     void MouseDown(TMouseButton button, WPARAM keys, LPARAM position, bool doubleClick);
 
     TForm& form_;

@@ -9,6 +9,7 @@
 Win32RadioGroupPeer::Win32RadioGroupPeer(Win32Backend& backend, TRadioGroup& group, ControlPeer& parent)
     : Win32ControlPeer(backend, parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT), group_(group) {
     Subclass();
+    DrawClassic(Handle());
 }
 
 void Win32RadioGroupPeer::SetBounds(const TRect& bounds) {
@@ -32,6 +33,7 @@ void Win32RadioGroupPeer::SetItems(const std::vector<std::string>& items) {
         const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
         const HWND button = CreateWindowExW(0, L"BUTTON", Utf16(items[i]).c_str(), style, 0, 0, 0, 0, Handle(), nullptr,
                                             Platform().Instance(), nullptr);
+        DrawClassic(button);
         SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(Platform().Font(FontOf(), true)), FALSE);
         buttons_.push_back(button);
     }

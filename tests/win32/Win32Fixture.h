@@ -45,6 +45,9 @@ protected:
         return true;
     }
 
+    // Paints whatever waits to be painted, as the program's message loop does before it waits.
+    static void PaintWaiting(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
+
     std::vector<std::string> errors_;
 
 private:

@@ -135,10 +135,16 @@ class QtDriver(Driver):
         return self.program is not None and self.program.poll() is None
 
     def stop(self):
+        # Asked to end rather than killed, so that the X server removes its lock and socket and the
+        # next server may take its display at once.
         for process in (self.program, self.bus, self.server):
             if process is not None and process.poll() is None:
-                process.kill()
-                process.wait(10)
+                process.terminate()
+                try:
+                    process.wait(10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait(10)
         self.runtime.cleanup()
 
 

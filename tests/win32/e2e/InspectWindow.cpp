@@ -1,14 +1,21 @@
-// Reads the program's window as a Windows tool would, from another process under the same Wine
-// server:
-//   inspect-window TITLE controls   one line per edit box and track bar: its left and top in the
-//                                   window's client area and what it holds (WM_GETTEXT, TBM_GETPOS)
-//   inspect-window TITLE close      asks the window to close, as its close button does
-// Exits with 1 when there is no such window.
+// Reads and works the program's window as a Windows tool would, from another process under the
+// same Wine server:
+//   inspect-window TITLE controls     one line per edit box and track bar: its left and top in the
+//                                     window's client area and what it holds (WM_GETTEXT, TBM_GETPOS)
+//   inspect-window TITLE names        one line per object a screen reader finds under the window
+//                                     (Active Accessibility): its role number, a tab, its name
+//   inspect-window TITLE error        the message of the error box the program shows, if any
+//   inspect-window TITLE dismiss      presses the error box's OK button
+//   inspect-window TITLE resize W H   gives the window a client area of W x H pixels
+//   inspect-window TITLE close        asks the window to close, as its close button does
+// Exits with 1 when there is no such window (or box).
 #include <windows.h>
-// The common controls header needs the Windows types first.
+// The common controls and accessibility headers need the Windows types first.
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -33,18 +40,110 @@ BOOL CALLBACK PrintControl(HWND control, LPARAM) {
     return TRUE;
 }
 
+VARIANT Child(long id) {
+    VARIANT child;
+    child.vt = VT_I4;
+    child.lVal = id;
+    return child;
+}
+
+void PrintObject(IAccessible& object, long id) {
+    BSTR name = nullptr;
+    VARIANT role;
+    VariantInit(&role);
+    object.get_accName(Child(id), &name);
+    object.get_accRole(Child(id), &role);
+    std::printf("%ld\t%ls\n", role.vt == VT_I4 ? role.lVal : 0L, name != nullptr ? name : L"");
+    SysFreeString(name);
+}
+
+// A window's object and, depth first, those of its child windows. The simple elements a window's
+// object answers for (its graphic controls) come with it. Under Wine the system's object gives its
+// child windows as window objects that know neither name nor role, so each window's own object is
+// asked, as a screen reader does when it moves into a window.
+void PrintWindowTree(HWND window) {
+    if (!IsWindowVisible(window)) return;
+    IAccessible* object = nullptr;
+    if (SUCCEEDED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(&object)))) {
+        PrintObject(*object, CHILDID_SELF);
+        long count = 0;
+        object->get_accChildCount(&count);
+        for (long id = 1; id <= count; ++id) {
+            // S_FALSE: a simple element; child windows come below, from their own objects.
+            IDispatch* child = nullptr;
+            const HRESULT found = object->get_accChild(Child(id), &child);
+            if (child != nullptr) child->Release();
+            if (found == S_FALSE) PrintObject(*object, id);
+        }
+        object->Release();
+    }
+    for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        PrintWindowTree(child);
+}
+
+int PrintNames() {
+    CoInitialize(nullptr);
+    PrintWindowTree(topWindow);
+    CoUninitialize();
+    return 0;
+}
+
+// The program's error box: a dialog of the program's process.
+HWND ErrorBox() {
+    DWORD program = 0;
+    GetWindowThreadProcessId(topWindow, &program);
+    for (HWND box = FindWindowExW(nullptr, nullptr, L"#32770", nullptr); box != nullptr;
+         box = FindWindowExW(nullptr, box, L"#32770", nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(box, &owner);
+        if (owner == program && IsWindowVisible(box)) return box;
+    }
+    return nullptr;
+}
+
+BOOL CALLBACK PrintMessage(HWND control, LPARAM) {
+    wchar_t kind[32] = {};
+    GetClassNameW(control, kind, 32);
+    wchar_t text[1024] = {};
+    GetWindowTextW(control, text, 1024);
+    // The message is the box's one static control with text; the icon's has none.
+    if (lstrcmpiW(kind, L"Static") == 0 && text[0] != L'\0') std::printf("%ls\n", text);
+    return TRUE;
+}
+
+int Resize(int width, int height) {
+    RECT frame{0, 0, width, height};
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(topWindow, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongPtrW(topWindow, GWL_EXSTYLE)));
+    SetWindowPos(topWindow, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: inspect-window TITLE controls|close\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: inspect-window TITLE controls|names|error|dismiss|resize W H|close\n");
         return 2;
     }
-    topWindow = FindWindowW(nullptr, argv[1]);
+    topWindow = FindWindowW(L"GameOfLifeForm", argv[1]);
     if (topWindow == nullptr) return 1;
     const std::wstring command = argv[2];
     if (command == L"close") {
         PostMessageW(topWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return 0;
+    }
+    if (command == L"names") return PrintNames();
+    if (command == L"resize" && argc == 5) return Resize(_wtoi(argv[3]), _wtoi(argv[4]));
+    if (command == L"error" || command == L"dismiss") {
+        const HWND box = ErrorBox();
+        if (box == nullptr) return 1;
+        if (command == L"dismiss")
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        else
+            EnumChildWindows(box, PrintMessage, 0);
         return 0;
     }
     EnumChildWindows(topWindow, PrintControl, 0);
