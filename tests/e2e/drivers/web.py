@@ -7,7 +7,8 @@ accessible names, screenshots of the client area, the error box read from its di
 control and the accessibility tree as Chromium gives them to screen readers, and scripts in the
 page for the scenarios that check the page itself. Each start checks at the end that the page
 reported no errors.
-Gaps: the page has no window to resize or close, so resize and close are not offered.
+Gaps: the page has no window to resize or close, so resize and close are not offered; no
+clipboard or file drops yet (no "patterns").
 """
 import io
 import math
@@ -115,6 +116,15 @@ class WebDriver(Driver):
         shot = Image.open(io.BytesIO(self.browser.get_screenshot_as_png())).convert("RGB")
         return shot.crop((0, 0, math.floor(self.design.client_width * self.scale),
                           math.floor(self.design.client_height * self.scale)))
+
+    def set_clipboard(self, text):
+        raise NotImplementedError("patterns are not driven on this target yet")
+
+    def clipboard(self):
+        raise NotImplementedError("patterns are not driven on this target yet")
+
+    def drop_file(self, path):
+        raise NotImplementedError("patterns are not driven on this target yet")
 
     def error_text(self):
         return self.script("""

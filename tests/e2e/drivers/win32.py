@@ -6,7 +6,8 @@ the window (ImageMagick's import), resizing and closing through the window's own
 error box read and dismissed with inspect-window.exe, the names screen readers see (Active
 Accessibility, read from another process as a screen reader does).
 Gaps: no scale (Wine takes the screen's density from its prefix, which the session shares); no
-window manager runs, so the window has no frame and the client area is the whole X window.
+window manager runs, so the window has no frame and the client area is the whole X window; no
+clipboard or file drops yet (no "patterns").
 """
 import io
 import math
@@ -103,6 +104,15 @@ class Win32Driver(Driver):
     def resize(self, width, height):
         self.inspect("resize", str(width), str(height))
         wait_for(self.screenshot, lambda shot: shot.size == (width, height), 15, "the window at its new size")
+
+    def set_clipboard(self, text):
+        raise NotImplementedError("patterns are not driven on this target yet")
+
+    def clipboard(self):
+        raise NotImplementedError("patterns are not driven on this target yet")
+
+    def drop_file(self, path):
+        raise NotImplementedError("patterns are not driven on this target yet")
 
     def error_text(self):
         return self.inspect("error").strip() or None
