@@ -65,12 +65,28 @@ class AtSpi:
             return text
         return "%d" % round(self.prop(node["ref"], "org.a11y.atspi.Value", "CurrentValue"))
 
+    def alerts(self):
+        for app in self.children(("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root")):
+            for window in self.children(app):
+                try:
+                    nodes = list(self.walk(window))
+                except GLib.Error:
+                    continue  # a window that went while it was read: not the box being looked for
+                if nodes[0]["role"] in ("alert", "alert message", "dialog"):
+                    yield nodes
+
+    def press_alert_button(self):
+        """Presses the shown alert's button, as a click on it would; False when none is shown."""
+        for nodes in self.alerts():
+            for node in nodes:
+                if node["role"] == "push button":
+                    self.call(node["ref"], "org.a11y.atspi.Action", "DoAction", GLib.Variant("(i)", (0,)))
+                    return True
+        return False
+
     def alert_text(self):
         """The message of a shown alert (the error box), or None. The box carries the program's
         title, which need not be its window's."""
-        for app in self.children(("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root")):
-            for window in self.children(app):
-                nodes = list(self.walk(window))
-                if nodes[0]["role"] in ("alert", "alert message", "dialog"):
-                    return "\n".join(n["name"] for n in nodes[1:] if n["role"] == "label" and n["name"])
+        for nodes in self.alerts():
+            return "\n".join(n["name"] for n in nodes[1:] if n["role"] == "label" and n["name"])
         return None

@@ -33,15 +33,24 @@ class QtDriver(Driver):
     def __init__(self, config, design):
         super().__init__(config, design)
         self.runtime = tempfile.TemporaryDirectory(prefix="life-e2e-")
+        self.server_log = open(os.path.join(self.runtime.name, "xvfb.log"), "w+")
         self.server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1440x24", "-nolisten", "tcp"],
-                                       stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+                                       stdout=subprocess.PIPE, stderr=self.server_log)
         self.display = ":" + first_line(self.server)
+        wait_for(self.server_answers, bool, 15, "the X server on %s to take connections" % self.display)
         self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.environment(),
                                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.bus_address = first_line(self.bus)
         self.program = None
         self.window = None
         self.atspi = None
+
+    def server_answers(self):
+        if self.server.poll() is not None:
+            self.server_log.seek(0)
+            raise RuntimeError("the X server ended: " + self.server_log.read())
+        return subprocess.run(["xdotool", "getmouselocation"], env=dict(os.environ, DISPLAY=self.display),
+                              capture_output=True).returncode == 0
 
     def environment(self, scale=1.0):
         env = {k: v for k, v in os.environ.items()
@@ -64,8 +73,7 @@ class QtDriver(Driver):
         path = self.config.getoption("program") if program == "game-of-life" else self.config.getoption("fault_program")
         self.program = subprocess.Popen([path, *args], env=self.environment(scale))
         # Polled here rather than with xdotool's --sync, which looks only every half second.
-        self.window = wait_for(lambda: self.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % self.design.title),
-                               bool, 20, "the window to appear", interval=0.02).split()[0]
+        self.window = wait_for(self.find_window, bool, 20, "the window to appear", interval=0.02).split()[0]
         self.take_first_shot(time.monotonic())
         self.atspi = AtSpi(self.bus_address)
         # Qt's bridge starts passing keys through the accessibility bus when the first reader comes;
@@ -74,6 +82,11 @@ class QtDriver(Driver):
             self.read(name)
         # No window manager gives the window the keyboard focus, and keys must not follow the pointer.
         self.run("xdotool", "windowfocus", "--sync", self.window)
+
+    def find_window(self):
+        if self.program.poll() is not None:
+            raise RuntimeError("the program ended with status %d before its window showed" % self.program.returncode)
+        return self.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % self.design.title)
 
     def device(self, x, y):
         return str(math.floor(x * self.scale)), str(math.floor(y * self.scale))
@@ -125,7 +138,8 @@ class QtDriver(Driver):
         return self.atspi.alert_text()
 
     def dismiss_error(self):
-        self.keys("Return")
+        # The box is a window of its own, which no window manager gives the keyboard focus here.
+        assert self.atspi.press_alert_button(), "no error box to dismiss"
 
     def close(self):
         close_window(self.display, self.window)
@@ -145,6 +159,7 @@ class QtDriver(Driver):
                 except subprocess.TimeoutExpired:
                     process.kill()
                     process.wait(10)
+        self.server_log.close()
         self.runtime.cleanup()
 
 
