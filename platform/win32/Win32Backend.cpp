@@ -2,12 +2,13 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "platform/win32/FileDialogs.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32ButtonPeer.h"
+#include "platform/win32/Win32Clipboard.h"
 #include "platform/win32/Win32EditPeer.h"
 #include "platform/win32/Win32FormPeer.h"
 #include "platform/win32/Win32GroupBoxPeer.h"
@@ -43,9 +44,11 @@ Win32Backend::Win32Backend(double scale)
       scale_(scale > 0 ? scale : ScreenScale()),
       pump_(
           instance_,
-          [this](HWND root) {
-              return std::any_of(forms_.begin(), forms_.end(),
-                                 [root](const Win32FormPeer* form) { return form->Handle() == root; });
+          [this](MSG& message) {
+              const HWND root = GetAncestor(message.hwnd, GA_ROOT);
+              for (Win32FormPeer* form : forms_)
+                  if (form->Handle() == root) return form->TakeKey(message);
+              return false;
           },
           [this] { GoingIdle(); }) {
     INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
@@ -116,6 +119,21 @@ void Win32Backend::DrawText(Picture& picture, const TRect& clip, int x, int y, c
 
 void Win32Backend::ShowError(const std::string& title, const std::string& message) {
     MessageBoxW(GetActiveWindow(), Utf16(message).c_str(), Utf16(title).c_str(), MB_OK | MB_ICONERROR);
+}
+
+HWND Win32Backend::DialogOwner() const {
+    if (const HWND active = GetActiveWindow()) return active;
+    return forms_.empty() ? nullptr : forms_.front()->Handle();
+}
+
+std::optional<std::string> Win32Backend::ClipboardText() { return Win32Clipboard(MessageWindow()).Text(); }
+
+void Win32Backend::SetClipboardText(const std::string& text) { Win32Clipboard(MessageWindow()).SetText(text); }
+
+std::optional<std::string> Win32Backend::OpenFileName() { return OpenPatternDialog(DialogOwner()); }
+
+std::optional<std::string> Win32Backend::SaveFileName(const std::string& suggestedName) {
+    return SavePatternDialog(DialogOwner(), suggestedName);
 }
 
 void Win32Backend::RemoveForm(Win32FormPeer& form) { std::erase(forms_, &form); }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +17,9 @@ class Win32FormPeer;
 class Win32TimerPeer;
 
 // The native Windows backend on the plain Windows API: standard controls from USER32 and
-// COMCTL32, the picture in a GDI DIB section, timers from SetTimer and a PeekMessage message pump.
+// COMCTL32, the picture in a GDI DIB section, timers from SetTimer and a PeekMessage message pump;
+// patterns in and out through the clipboard, the common file dialogs (COMDLG32) and dropped files
+// (SHELL32).
 // The design is in pixels at 96 dots per inch; on a denser screen every place, size and font is
 // scaled by the screen's factor and the picture is stretched without smoothing.
 class Win32Backend : public Backend {
@@ -48,6 +51,12 @@ public:
     void Sleep(unsigned milliseconds) override { pump_.Sleep(milliseconds); }
     void ShowError(const std::string& title, const std::string& message) override;
 
+    // The clipboard is opened for the message window, which owns what the program puts there.
+    std::optional<std::string> ClipboardText() override;
+    void SetClipboardText(const std::string& text) override;
+    std::optional<std::string> OpenFileName() override;
+    std::optional<std::string> SaveFileName(const std::string& suggestedName) override;
+
     // Design pixels to screen pixels and back.
     double Scale() const { return scale_; }
     int ToScreen(int designPixels) const;
@@ -69,6 +78,8 @@ public:
 
 private:
     HDC PictureDc(const Picture& picture) const;
+    // The window that the modal dialogs belong to: the active one, else the first form.
+    HWND DialogOwner() const;
 
     HINSTANCE instance_;
     double scale_;

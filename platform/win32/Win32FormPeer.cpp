@@ -2,15 +2,18 @@
 
 #include "platform/win32/WindowsApi.h"
 
+#include <shellapi.h>
 #include <windowsx.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "platform/TForm.h"
 #include "platform/win32/PictureSection.h"
+#include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Backend.h"
 
 namespace {
@@ -27,6 +30,7 @@ HWND CreateFormWindow(Win32Backend& backend) {
 Win32FormPeer::Win32FormPeer(Win32Backend& backend, TForm& form)
     : Win32Control(backend, CreateFormWindow(backend)), form_(form) {
     backend.AddForm(*this);
+    DragAcceptFiles(Handle(), TRUE);
 }
 
 Win32FormPeer::~Win32FormPeer() { Platform().RemoveForm(*this); }
@@ -65,6 +69,7 @@ bool Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         case WM_RBUTTONDBLCLK: MouseDown(mbRight, wParam, lParam, message == WM_RBUTTONDBLCLK); return true;
         case WM_MBUTTONDOWN:
         case WM_MBUTTONDBLCLK: MouseDown(mbMiddle, wParam, lParam, message == WM_MBUTTONDBLCLK); return true;
+        case WM_DROPFILES: FilesDropped(reinterpret_cast<HDROP>(wParam)); return true;
         default: return Win32Control::HandleMessage(message, wParam, lParam, result);
     }
 }
@@ -81,6 +86,33 @@ void Win32FormPeer::MouseDown(TMouseButton button, WPARAM keys, LPARAM position,
     // On a scaled screen the position in design pixels is fractional; the form finds the pixel it lies in.
     form_.MouseDown(button, shift, Platform().ToDesign(GET_X_LPARAM(position)),
                     Platform().ToDesign(GET_Y_LPARAM(position)));
+}
+
+bool Win32FormPeer::TakeKey(MSG& message) {
+    const auto key = static_cast<int>(message.wParam);
+    const bool letterOrDigit = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+    // Ctrl with Alt is AltGr on many keyboards, which types characters rather than giving commands.
+    const bool withCtrl = GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0;
+    if (message.message == WM_KEYDOWN && withCtrl && letterOrDigit) {
+        const Win32Control* focused = Of(message.hwnd);
+        if (focused == nullptr || !focused->KeepsKeyWithCtrl(key)) {
+            form_.KeyDown(key, GetKeyState(VK_SHIFT) < 0 ? ssCtrl | ssShift : ssCtrl);
+            return true;
+        }
+    }
+    return IsDialogMessageW(Handle(), &message) != FALSE;
+}
+
+void Win32FormPeer::FilesDropped(HDROP drop) {
+    std::vector<std::string> files;
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+        std::wstring file(DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+        file.resize(DragQueryFileW(drop, i, file.data(), static_cast<UINT>(file.size())));
+        files.push_back(Utf8(file));
+    }
+    DragFinish(drop);
+    form_.FilesDropped(files);
 }
 
 const TWinControl* Win32FormPeer::GraphicsOwner() const { return &form_; }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/win32/WindowsApi.h"
+
+#include <shellapi.h>
+
 #include <vector>
 
 #include "platform/Backend.h"
@@ -11,7 +15,8 @@ class TForm;
 
 // The form as a top-level window of our own class. Its picture lives in a DIB section that the
 // shared pixel rules write into and GDI draws text into; WM_PAINT copies it to the screen. The
-// windowed controls are its children, above the picture. Mouse presses go to the form.
+// windowed controls are its children, above the picture. Mouse presses go to the form, and so do
+// the keys with Ctrl that the focused control does not keep, and files dropped on the window.
 class Win32FormPeer : public FormPeer, public Win32Control, public Win32ControlHost {
 public:
     Win32FormPeer(Win32Backend& backend, TForm& form);
@@ -21,6 +26,9 @@ public:
     const TWinControl* GraphicsOwner() const override;
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    // A key message for a window on this form, before it is dispatched; true when the form took it:
+    // a letter or digit with Ctrl, or a key that moves the focus between the controls.
+    bool TakeKey(MSG& message);
 
     void SetVisible(bool visible) override;
     void SetCaption(const std::string& caption) override { SetText(caption); }
@@ -41,6 +49,7 @@ private:
     // A window larger than the design shows the form's colour beyond the picture.
     void PaintBeyondPicture(HDC dc);
     void MouseDown(TMouseButton button, WPARAM keys, LPARAM position, bool doubleClick);
+    void FilesDropped(HDROP drop);
 
     TForm& form_;
     GdiObject<HBITMAP> bitmap_;

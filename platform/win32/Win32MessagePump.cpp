@@ -14,8 +14,8 @@ constexpr auto QueueLookInterval = std::chrono::milliseconds(1);
 
 }  // namespace
 
-Win32MessagePump::Win32MessagePump(HINSTANCE instance, std::function<bool(HWND)> isForm, std::function<void()> idle)
-    : isForm_(std::move(isForm)), idle_(std::move(idle)) {
+Win32MessagePump::Win32MessagePump(HINSTANCE instance, std::function<bool(MSG&)> formKey, std::function<void()> idle)
+    : formKey_(std::move(formKey)), idle_(std::move(idle)) {
     WNDCLASSEXW messages{};
     messages.cbSize = sizeof(messages);
     messages.lpfnWndProc = MessageWindowProc;
@@ -41,10 +41,8 @@ void Win32MessagePump::Deliver(MSG& message) {
 }
 
 void Win32MessagePump::Dispatch(MSG& message) {
-    if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST && message.hwnd != nullptr) {
-        const HWND root = GetAncestor(message.hwnd, GA_ROOT);
-        if (isForm_(root) && IsDialogMessageW(root, &message)) return;
-    }
+    if (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST && message.hwnd != nullptr && formKey_(message))
+        return;
     TranslateMessage(&message);
     DispatchMessageW(&message);
 }

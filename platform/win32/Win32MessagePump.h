@@ -15,9 +15,10 @@ class Win32TimerPeer;
 // on a message-only window of its own.
 class Win32MessagePump {
 public:
-    // isForm tells whether a top-level window is one of the backend's forms, which move the focus
-    // with Tab and the arrow keys; Run calls idle whenever the queue is empty, before it waits.
-    Win32MessagePump(HINSTANCE instance, std::function<bool(HWND)> isForm, std::function<void()> idle);
+    // formKey is shown every key message before it is dispatched, and returns true when one of the
+    // backend's forms took it (the forms move the focus with Tab and the arrow keys, and take keys
+    // with Ctrl); Run calls idle whenever the queue is empty, before it waits.
+    Win32MessagePump(HINSTANCE instance, std::function<bool(MSG&)> formKey, std::function<void()> idle);
     ~Win32MessagePump();
     Win32MessagePump(const Win32MessagePump&) = delete;
     Win32MessagePump& operator=(const Win32MessagePump&) = delete;
@@ -44,10 +45,10 @@ private:
     void WakeForTasks();
     // Dispatches one message, then runs what it left for after its dispatch.
     void Deliver(MSG& message);
-    // Dispatches one message, letting the form that holds its window handle Tab and arrow keys.
+    // Dispatches one message, letting the form that holds its window take it if it is a key.
     void Dispatch(MSG& message);
 
-    std::function<bool(HWND)> isForm_;
+    std::function<bool(MSG&)> formKey_;
     std::function<void()> idle_;
     HWND messageWindow_ = nullptr;
     TaskQueue tasks_;

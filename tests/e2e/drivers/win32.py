@@ -4,10 +4,12 @@ Implements: start (arguments), presses and keys as real X input (xdotool), typin
 the speed bar read with inspect-window.exe (WM_GETTEXT, TBM_GETPOS) by their places, screenshots of
 the window (ImageMagick's import), resizing and closing through the window's own messages, the
 error box read and dismissed with inspect-window.exe, the names screen readers see (Active
-Accessibility, read from another process as a screen reader does).
+Accessibility, read from another process as a screen reader does), the clipboard through xclip on
+the session's display, which Wine shares (it hands LF line ends over as CR LF).
 Gaps: no scale (Wine takes the screen's density from its prefix, which the session shares); no
-window manager runs, so the window has no frame and the client area is the whole X window; no
-clipboard or file drops yet (no "patterns").
+window manager runs, so the window has no frame and the client area is the whole X window; no drag
+and drop: an X drag needs a drag source speaking XDND, which no tool here offers; the backend's own
+tests (tests/win32) drop files on the window instead.
 """
 import io
 import math
@@ -27,7 +29,7 @@ def rgb_of(colour):
 
 
 class Win32Driver(Driver):
-    capabilities = frozenset({"resize", "accessible-tree", "close", "thumb-length"})
+    capabilities = frozenset({"resize", "accessible-tree", "close", "thumb-length", "patterns"})
 
     def __init__(self, config, design):
         super().__init__(config, design)
@@ -106,13 +108,18 @@ class Win32Driver(Driver):
         wait_for(self.screenshot, lambda shot: shot.size == (width, height), 15, "the window at its new size")
 
     def set_clipboard(self, text):
-        raise NotImplementedError("patterns are not driven on this target yet")
+        # xclip stays in the background to hand the text over until another owner takes the clipboard,
+        # so it gets no pipe to hold open; it ends with the session's X server at the latest.
+        subprocess.run(["xclip", "-selection", "clipboard", "-in"], input=text.encode(), env=self.env,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=20, check=True)
 
     def clipboard(self):
-        raise NotImplementedError("patterns are not driven on this target yet")
+        result = subprocess.run(["xclip", "-selection", "clipboard", "-out"], env=self.env, capture_output=True,
+                                timeout=20)
+        return result.stdout.decode() if result.returncode == 0 else ""
 
     def drop_file(self, path):
-        raise NotImplementedError("patterns are not driven on this target yet")
+        raise NotImplementedError("no XDND drag source to drive here; tests/win32 drops files on the window")
 
     def error_text(self):
         return self.inspect("error").strip() or None
