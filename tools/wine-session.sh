@@ -23,10 +23,12 @@ stop() {
 case $action in
   start)
     stop
-    # Xvfb writes the number of the display it found free to the pipe; it runs on by itself.
+    # Xvfb writes the number of the display it found free to the pipe; it runs on by itself. An X
+    # server resets when its last client leaves, and refuses the clients that come meanwhile, so it
+    # is told not to: a program starting as the previous one ends would fail to open its display.
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" >/dev/null 2>&1 &
     echo $! >"$dir/xvfb.pid"
     read -r -t 20 number <"$fifo"
     rm -f "$fifo"

@@ -77,7 +77,7 @@ fi
 
 # Xvfb picks a free display itself and reports its number once it accepts clients.
 mkfifo "$scratch/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$scratch/display" > "$scratch/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3> "$scratch/display" > "$scratch/xvfb.log" 2>&1 &
 server_pid=$!
 if ! read -r -t 20 display_number < "$scratch/display" || [[ -z $display_number ]]; then
   echo "FAIL: Xvfb did not start" >&2

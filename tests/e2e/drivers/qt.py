@@ -33,8 +33,10 @@ class QtDriver(Driver):
     def __init__(self, config, design):
         super().__init__(config, design)
         self.runtime = tempfile.TemporaryDirectory(prefix="life-e2e-")
+        # Without -noreset the server resets when its last client leaves and refuses clients meanwhile,
+        # so a program started just after a check of the display would fail to open it.
         self.server_log = open(os.path.join(self.runtime.name, "xvfb.log"), "w+")
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1440x24", "-nolisten", "tcp"],
+        self.server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1440x24", "-nolisten", "tcp", "-noreset"],
                                        stdout=subprocess.PIPE, stderr=self.server_log)
         self.display = ":" + first_line(self.server)
         wait_for(self.server_answers, bool, 15, "the X server on %s to take connections" % self.display)
