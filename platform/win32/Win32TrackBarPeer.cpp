@@ -12,6 +12,9 @@ Win32TrackBarPeer::Win32TrackBarPeer(Win32Backend& backend, TTrackBar& bar, Cont
     // The keys move the thumb as on the other backends: one step, two for a page.
     SendMessageW(Handle(), TBM_SETLINESIZE, 0, 1);
     SendMessageW(Handle(), TBM_SETPAGESIZE, 0, 2);
+    // The visual style draws the thumb as an image of its own size (under Wine one row shorter than
+    // the length); the classic thumb fills exactly the length it is given.
+    DrawClassic(Handle());
 }
 
 void Win32TrackBarPeer::SetRange(int min, int max) {
@@ -25,6 +28,13 @@ void Win32TrackBarPeer::SetFrequency(int frequency) { SendMessageW(Handle(), TBM
 
 void Win32TrackBarPeer::SetThumbLength(int length) {
     SendMessageW(Handle(), TBM_SETTHUMBLENGTH, static_cast<WPARAM>(Platform().ToScreen(length)), 0);
+    // Wine lays the track out for a new length only while drawing, after placing the thumb on the
+    // old track, and the thumb's next move then leaves a sliver of it behind. Telling the bar its
+    // size again lays out both for the new length.
+    RECT client;
+    GetClientRect(Handle(), &client);
+    SendMessageW(Handle(), WM_SIZE, SIZE_RESTORED, MAKELPARAM(client.right, client.bottom));
+    InvalidateRect(Handle(), nullptr, FALSE);
 }
 
 void Win32TrackBarPeer::Notified(UINT message, WPARAM) {

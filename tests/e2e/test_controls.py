@@ -48,9 +48,10 @@ def test_at_slow_each_step_waits_and_at_fast_a_run_goes_on_without_waits(app):
 def test_a_move_of_the_speed_bar_queued_behind_a_reset_does_not_set_the_speed_back(app):
     speed_bar_at_slow(app)
     # Five steps at Slow wait a second in all; the reset and a press on the bar's slow end wait behind them.
+    # A random world, since a population that stays the same puts the bar at 100 a few iterations on.
     for _ in range(5):
         app.click("ButtonStep")
-    app.click("ButtonResetDead")
+    app.click("ButtonResetRandom")
     bar = app.design.place(SPEED)
     app.press(bar.left + bar.width / 4, bar.top + bar.height / 2)
     app.wait_for_text("EditIterations", lambda t: t == "0")

@@ -61,6 +61,25 @@ INSTANTIATE_TEST_SUITE_P(Keys, TrackBarKeyTest,
                                            KeyCase{"Home", VK_HOME, 0}, KeyCase{"End", VK_END, 200}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// Under Wine the first move of the thumb after a new length could leave a sliver of it behind, the
+// wider the more the length changed.
+TEST_F(ControlTest, TrackBarThumbOfANewLengthLeavesNothingBehindWhenItMoves) {
+    TTrackBar& speed = *Form().TrackBarSpeed;
+    const HWND bar = WindowOf(speed);
+    PaintWaiting(bar);
+    speed.SetThumbLength(speed.ThumbLength() * 2);
+    PaintWaiting(bar);
+    speed.SetPosition(speed.Min());
+    PaintWaiting(bar);
+    RECT client;
+    GetClientRect(bar, &client);
+    const TRect whole{0, 0, client.right, client.bottom};
+    const auto moved = ShownPixels(bar, whole);
+    InvalidateRect(bar, nullptr, FALSE);
+    PaintWaiting(bar);
+    EXPECT_EQ(ShownPixels(bar, whole), moved) << "the bar shows more than a fresh drawing of it";
+}
+
 // Design: the group (tab order 0) with the radio group, the edit and the track bar, then the button.
 TEST_F(ControlTest, TabKeyFollowsTheDesignsTabOrder) {
     const HWND radio = ChildWithText(WindowOf(*Form().RadioGroupPick), L"One");
