@@ -8,7 +8,6 @@ closing the window, which must end the program with exit code 0.
 
 It prints its seed first; the same seed gives the same sequence of actions.
 """
-import argparse
 import collections
 import os
 import random
@@ -17,9 +16,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from design import Design  # noqa: E402
-from drivers import TARGETS, driver_class  # noqa: E402
 from scenario import cells_against_the_rule  # noqa: E402
+from standalone import driver_for, target_parser  # noqa: E402
 from waiting import wait_for  # noqa: E402
 
 # Keys that move the focus or what the focused control holds, and never open a window or press a
@@ -27,17 +25,6 @@ from waiting import wait_for  # noqa: E402
 KEYS = ["Left", "Right", "Up", "Down", "Prior", "Next", "Home", "End", "Tab", "shift+Tab", "BackSpace", "ctrl+a"]
 SPEED = "TrackBar1"
 RESETS = ("ButtonResetRandom", "ButtonResetDead", "ButtonResetAlive", "ButtonResetRepeat")
-
-
-class Settings:
-    """The command line, offered to a driver as pytest's configuration is."""
-
-    def __init__(self, args):
-        self.args = args
-        self.driver_options = dict(option.split("=", 1) for option in args.driver_option)
-
-    def getoption(self, name):
-        return getattr(self.args, name)
 
 
 class SoakFailure(AssertionError):
@@ -151,21 +138,14 @@ class Soak:
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--target", choices=TARGETS, required=True)
-    parser.add_argument("--program", help="the program (the site folder for web)")
-    parser.add_argument("--design", required=True, help="the main window's design, as design-export writes it")
-    # Taken as the suite takes them, so that a target's driver arguments serve both.
-    parser.add_argument("--fault-program", help="not used here")
-    parser.add_argument("--fault-design", help="not used here")
-    parser.add_argument("--driver-option", action="append", default=[], metavar="KEY=VALUE")
+    parser = target_parser(__doc__.split("\n\n")[0])
     parser.add_argument("--seed", type=int, default=None, help="the random sequence; a fresh one by default")
     parser.add_argument("--events", type=int, default=150, help="input events to send before the last Stop")
     args = parser.parse_args()
     seed = args.seed if args.seed is not None else random.SystemRandom().randrange(2 ** 31)
     print("soak: seed %d (--seed), %d events, target %s" % (seed, args.events, args.target), flush=True)
 
-    app = driver_class(args.target)(Settings(args), Design.load(args.design))
+    app = driver_for(args)
     started = time.monotonic()
     soak = Soak(app, seed)
     try:

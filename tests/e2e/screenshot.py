@@ -1,0 +1,29 @@
+"""Takes the picture of a target's window that the docs show: the program as it starts, after
+its start-up timer's random world, as a PNG of the client area.
+
+    screenshot.py --target=win32 --design=DESIGN --program=PROGRAM [--driver-option ...] --out FILE
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from standalone import driver_for, target_parser  # noqa: E402
+
+
+def main():
+    parser = target_parser(__doc__.split("\n\n")[0])
+    parser.add_argument("--out", required=True, help="the PNG to write")
+    parser.add_argument("--scale", type=float, default=1.0, help="the scale factor, where the target has one")
+    args = parser.parse_args()
+    app = driver_for(args)
+    try:
+        app.start_with_first_world(scale=args.scale)
+        app.still_world()
+        app.screenshot().save(args.out)
+    finally:
+        app.stop()
+
+
+if __name__ == "__main__":
+    main()
