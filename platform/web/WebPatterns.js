@@ -140,6 +140,13 @@ var LibraryLifePatterns = {
     // in the file system, and false when the user cancels. The program waits for the answer.
     life_open_file: function() {
         return Asyncify.handleSleep(function(wakeUp) {
+            // Without the user's key press still active the browser would show no chooser, and
+            // send no answer either.
+            if (!navigator.userActivation.isActive) {
+                LifeEvents.held = null;
+                LifeEvents.post(function() { wakeUp(0); });
+                return;
+            }
             var input = document.createElement('input');
             input.type = 'file';
             input.accept = '.rle,.cells,text/plain';

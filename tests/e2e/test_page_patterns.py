@@ -16,7 +16,7 @@ CELLS = [(20, 30), (21, 30), (22, 31), (20, 32)]
 RECORD_KEYS = """
     window.keysTaken = [];
     window.addEventListener('keydown', event => {
-        if (event.ctrlKey) window.keysTaken.push([event.key.toUpperCase(), event.shiftKey, event.defaultPrevented]);
+        if (event.ctrlKey && event.key.length === 1) window.keysTaken.push([event.key.toUpperCase(), event.shiftKey, event.defaultPrevented]);
     });"""
 
 
@@ -52,6 +52,8 @@ def test_ctrl_o_asks_for_a_file_with_a_file_input_and_loads_it(app, tmp_path):
     pattern = tmp_path / "glider.rle"
     pattern.write_text(GLIDER_RLE)
     app.script(RECORD_KEYS)
+    # The browser hands the file chooser to the test, which answers it through the file input.
+    app.browser.execute_cdp_cmd("Page.setInterceptFileChooserDialog", {"enabled": True})
     keys_to_the_world(app, "ctrl+o")
     chooser = wait_for(lambda: app.browser.find_elements("css selector", "input[type=file]"), bool,
                        message="the file input")[0]
@@ -89,6 +91,26 @@ def test_an_edit_box_keeps_ctrl_c_and_ctrl_v_for_its_own_text(app):
     app.click("EditDeltaPop")
     app.keys("ctrl+a", "ctrl+c")
     assert wait_for(app.clipboard, bool, message="the box's text on the clipboard") == app.read("EditDeltaPop")
+
+
+@pytest.mark.parametrize("way", ["paste", "drop"])
+def test_text_over_1_mib_is_refused_and_changes_nothing(app, tmp_path, way):
+    before = app.still_world()
+    # A valid pattern, padded with comment lines to just over the limit.
+    big = "#C " + "." * 1000 + "\n"
+    text = big * (1024 * 1024 // len(big) + 1) + GLIDER_RLE
+    if way == "paste":
+        app.set_clipboard(text)
+        keys_to_the_world(app, "ctrl+v")
+    else:
+        pattern = tmp_path / "big.rle"
+        pattern.write_text(text)
+        app.drop_file(str(pattern))
+    message = wait_for(app.error_text, bool, message="the error box")
+    assert "1 MiB" in message and ("big.rle" in message if way == "drop" else "clipboard" in message)
+    app.dismiss_error()
+    wait_for(app.error_text, lambda t: not t, message="the box to close")
+    assert app.still_world().cells() == before.cells()
 
 
 def test_a_line_under_the_window_lists_the_pattern_keys_and_the_window_keeps_its_size(app):
