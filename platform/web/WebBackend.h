@@ -49,9 +49,11 @@ public:
     std::optional<std::string> SaveFileName(const std::string& suggestedName) override;
     void FileSaved(const std::string& path) override { life_file_saved(path.c_str()); }
 
-    // The paste the handler makes, with the text that came with the paste event, if any.
+    // Runs paste, the program's handling of a paste event, with the event's text, if any, as the
+    // clipboard's text.
     void Pasting(std::optional<std::string> text, const std::function<void()>& paste);
-    // The copy the handler makes goes to the clipboard as a link to the page with the copied world.
+    // Runs copy, the program's handling of Ctrl+C, putting what it copies on the clipboard as a link
+    // to the page with that text in the link's fragment.
     void CopyingLink(const std::function<void()>& copy);
     // The text that the page holds with the event taken last, or from the page's call that returned last.
     static std::optional<std::string> HeldText();

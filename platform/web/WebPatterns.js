@@ -68,6 +68,8 @@ var LibraryLifePatterns = {
                 var key = event.key.toUpperCase();
                 if (event.shiftKey ? key !== 'C' : key !== 'O' && key !== 'S') return;
                 event.preventDefault();
+                // A key held down acts once.
+                if (event.repeat) return;
                 if (event.shiftKey) push(LifeEvents.CopyLink, {});
                 else push(LifeEvents.Key, {value: key.charCodeAt(0), flags: 0x400});
             });

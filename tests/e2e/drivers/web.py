@@ -14,9 +14,10 @@ the page with the file's text in the link (#rle=, URL-encoded), and the program 
 Gaps: the page has no window to resize or close, so resize and close are not offered. No drag
 from the desktop: WebDriver cannot drive one, so the drop event is dispatched in the page.
 """
+import base64
 import io
-import os
 import math
+import os
 import shutil
 import tempfile
 import time
@@ -144,13 +145,13 @@ class WebDriver(Driver):
                           math.floor(self.design.client_height * self.scale)))
 
     def clipboard_call(self, call, *args):
-        failure = self.browser.execute_async_script("""
+        answer = self.browser.execute_async_script("""
             const done = arguments[arguments.length - 1];
             navigator.clipboard.""" + call + """.then(value => done({value: value}), error => done({error: String(error)}));
             """, *args)
-        if "error" in failure:
-            raise RuntimeError("the browser's clipboard: %s" % failure["error"])
-        return failure["value"]
+        if "error" in answer:
+            raise RuntimeError("the browser's clipboard: %s" % answer["error"])
+        return answer["value"]
 
     def set_clipboard(self, text):
         self.clipboard_call("writeText(arguments[0])", text)
@@ -160,10 +161,11 @@ class WebDriver(Driver):
 
     def drop_file(self, path):
         with open(path, "rb") as dropped:
-            content = list(dropped.read())
+            content = base64.b64encode(dropped.read()).decode("ascii")
         self.script("""
             const transfer = new DataTransfer();
-            transfer.items.add(new File([new Uint8Array(arguments[0])], arguments[1]));
+            const bytes = Uint8Array.from(atob(arguments[0]), c => c.charCodeAt(0));
+            transfer.items.add(new File([bytes], arguments[1]));
             const target = document.querySelector('canvas');
             const r = target.getBoundingClientRect();
             for (const kind of ['dragenter', 'dragover', 'drop'])
@@ -174,9 +176,7 @@ class WebDriver(Driver):
     def alert(self):
         """The page's open prompt or alert, or None."""
         try:
-            alert = self.browser.switch_to.alert
-            alert.text
-            return alert
+            return self.browser.switch_to.alert
         except NoAlertPresentException:
             return None
 
