@@ -13,6 +13,8 @@ var LibraryLifePatterns = {
         folder: '/patterns',
         // The name the link's pattern goes by in messages.
         linkName: 'The link',
+        // Ctrl+C or Ctrl+V, from its key press until the browser's next task; null otherwise.
+        keyed: null,
 
         // An edit box keeps its own copy and paste, and an open dialog takes the page's input.
         keptByElement: function(node) {
@@ -66,6 +68,12 @@ var LibraryLifePatterns = {
                 if (form.node.hidden || !event.ctrlKey || event.altKey || event.metaKey) return;
                 if (event.target instanceof Element && event.target.closest('dialog')) return;
                 var key = event.key.toUpperCase();
+                if (!event.shiftKey && (key === 'C' || key === 'V')) {
+                    // The copy or paste event the browser makes of the key comes before the next task.
+                    LifePatterns.keyed = key;
+                    LifeEvents.post(function() { LifePatterns.keyed = null; });
+                    return;
+                }
                 if (event.shiftKey ? key !== 'C' : key !== 'O' && key !== 'S') return;
                 event.preventDefault();
                 // A key held down acts once.
@@ -73,16 +81,17 @@ var LibraryLifePatterns = {
                 if (event.shiftKey) push(LifeEvents.CopyLink, {});
                 else push(LifeEvents.Key, {value: key.charCodeAt(0), flags: 0x400});
             });
-            // Ctrl+V and Ctrl+C reach the page as paste and copy events, as do the browser's menus.
+            // Ctrl+V and Ctrl+C reach the page as the paste and copy events they make. Other pastes
+            // stay the browser's: a middle click pastes X's selection, not the clipboard.
             document.addEventListener('paste', function(event) {
-                if (form.node.hidden || LifePatterns.keptByElement(event.target)) return;
+                if (form.node.hidden || LifePatterns.keyed !== 'V' || LifePatterns.keptByElement(event.target)) return;
                 event.preventDefault();
                 var data = event.clipboardData;
                 var text = data !== null && data.types.indexOf('text/plain') >= 0 ? data.getData('text/plain') : null;
                 push(LifeEvents.Paste, {text: text === null ? null : LifePatterns.bounded(text)});
             });
             document.addEventListener('copy', function(event) {
-                if (form.node.hidden || LifePatterns.keptByElement(event.target)) return;
+                if (form.node.hidden || LifePatterns.keyed !== 'C' || LifePatterns.keptByElement(event.target)) return;
                 // Text the user selected on the page is copied as usual.
                 if (!document.getSelection().isCollapsed) return;
                 event.preventDefault();

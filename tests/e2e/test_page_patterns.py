@@ -93,6 +93,17 @@ def test_an_edit_box_keeps_ctrl_c_and_ctrl_v_for_its_own_text(app):
     assert wait_for(app.clipboard, bool, message="the box's text on the clipboard") == app.read("EditDeltaPop")
 
 
+def test_a_middle_click_pastes_nothing_into_the_world(app):
+    # Chromium on X makes a paste event of a middle click, from X's selection, not the clipboard.
+    app.set_clipboard(GLIDER_RLE)
+    app.press(*app.design.cell_centre(50, 50), button=2)
+    # Events reach the program in order: once the step after the click shows, a paste would have too.
+    app.click("ButtonStep")
+    app.wait_for_text("EditIterations", lambda t: t == "1")
+    assert app.error_text() is None
+    assert app.still_world().population() > 100
+
+
 @pytest.mark.parametrize("way", ["paste", "drop"])
 def test_text_over_1_mib_is_refused_and_changes_nothing(app, tmp_path, way):
     before = app.still_world()
