@@ -105,3 +105,40 @@ void WebBackend::GiveBrowserTurnIfDue() {
     life_yield();
     BrowserHadTurn();
 }
+
+void WebBackend::Pasting(std::optional<std::string> text, const std::function<void()>& paste) {
+    pasted_ = std::move(text);
+    paste();
+    pasted_.reset();
+}
+
+void WebBackend::CopyingLink(const std::function<void()>& copy) {
+    copyingLink_ = true;
+    copy();
+    copyingLink_ = false;
+}
+
+std::optional<std::string> WebBackend::OpenFileName() {
+    if (!life_open_file()) return std::nullopt;
+    BrowserHadTurn();
+    return HeldText();
+}
+
+std::optional<std::string> WebBackend::SaveFileName(const std::string& suggestedName) {
+    if (!life_save_name(suggestedName.c_str())) return std::nullopt;
+    return HeldText();
+}
+
+std::optional<std::string> WebBackend::HeldText() {
+    const int length = life_held_length();
+    if (length < 0) return std::nullopt;
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    life_held_copy(text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(length));
+    return text;
+}
+
+std::vector<std::string> WebBackend::LinkArguments() {
+    if (!life_link_pattern()) return {};
+    return {*HeldText()};
+}

@@ -6,13 +6,25 @@
 // the peers translate.
 enum class WebObjectKind { Form, Button, Edit, GroupBox, RadioGroup, TrackBar, Timer, ErrorBox, Graphic };
 
-enum class WebEventKind { Click = 1, Choose = 2, Move = 3, MouseDown = 4, Tick = 5, Closed = 6, Edited = 7 };
+enum class WebEventKind {
+    Click = 1,
+    Choose = 2,
+    Move = 3,
+    MouseDown = 4,
+    Tick = 5,
+    Closed = 6,
+    Edited = 7,
+    Key = 8,    // a key with Ctrl that the page takes from the browser, or a copy (as Ctrl+C)
+    Paste = 9,  // the held text is the paste's, or there is none
+    CopyLink = 10,
+    Drop = 11,  // the held text is the path of the dropped file
+};
 
 struct WebEvent {
     int Target = 0;  // the handle of the page object
     WebEventKind Kind = WebEventKind::Click;
-    int Value = 0;  // Choose: the item; MouseDown: the DOM button
-    int Flags = 0;  // MouseDown: the DOM buttons held, 0x100 Shift, 0x200 Alt, 0x400 Ctrl
+    int Value = 0;  // Choose: the item; MouseDown: the DOM button; Key: the key's upper-case letter
+    int Flags = 0;  // MouseDown, Key: the DOM buttons held, 0x100 Shift, 0x200 Alt, 0x400 Ctrl
     int Count = 0;  // MouseDown: 2 for the second press of a double click
     double X = 0;   // MouseDown: the place in the picture
     double Y = 0;

@@ -17,8 +17,13 @@ var LibraryLifeEvents = {
         tasks: [],
         channel: null,
 
+        // The text that came with the event the program took last (a paste's, a dropped file's
+        // path), or that a wait for the user ended with (the chosen file's path); null for none.
+        held: null,
+
         // Event kinds, as WebEvent.h numbers them.
-        Click: 1, Choose: 2, Move: 3, MouseDown: 4, Tick: 5, Closed: 6, Edited: 7,
+        Click: 1, Choose: 2, Move: 3, MouseDown: 4, Tick: 5, Closed: 6, Edited: 7, Key: 8, Paste: 9, CopyLink: 10,
+        Drop: 11,
 
         start: function() {
             LifeEvents.channel = new MessageChannel();
@@ -77,7 +82,18 @@ var LibraryLifeEvents = {
         HEAP32[(out >> 2) + 4] = event.count || 0;
         HEAPF64[(out >> 3) + 3] = event.x || 0;
         HEAPF64[(out >> 3) + 4] = event.y || 0;
+        LifeEvents.held = event.text === undefined ? null : event.text;
         return 1;
+    },
+
+    // The held text's length in UTF-8 bytes, or -1 when there is none.
+    life_held_length: function() {
+        return LifeEvents.held === null ? -1 : lengthBytesUTF8(LifeEvents.held);
+    },
+
+    // Copies the held text as UTF-8 to out, at most capacity bytes with the terminating zero.
+    life_held_copy: function(out, capacity) {
+        stringToUTF8(LifeEvents.held, out, capacity);
     },
 
     // The program waits here, with the browser running, until an event arrives.

@@ -2,6 +2,7 @@
 
 #include "platform/TForm.h"
 #include "platform/web/RgbaCopy.h"
+#include "platform/web/WebBackend.h"
 
 namespace {
 
@@ -27,7 +28,9 @@ TShiftState ToShiftState(const WebEvent& event) {
 }  // namespace
 
 WebFormPeer::WebFormPeer(WebBackend& backend, TForm& form)
-    : WebPeer(backend, WebObjectKind::Form, nullptr, this), backend_(backend), form_(form) {}
+    : WebPeer(backend, WebObjectKind::Form, nullptr, this), backend_(backend), form_(form) {
+    life_form_patterns(Element());
+}
 
 void WebFormPeer::SetVisible(bool visible) {
     if (visible)
@@ -85,6 +88,19 @@ void WebFormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {
 }
 
 void WebFormPeer::HandleEvent(const WebEvent& event) {
-    if (event.Kind == WebEventKind::MouseDown)
-        form_.MouseDown(ToMouseButton(event.Value), ToShiftState(event), event.X, event.Y);
+    switch (event.Kind) {
+        case WebEventKind::MouseDown:
+            form_.MouseDown(ToMouseButton(event.Value), ToShiftState(event), event.X, event.Y);
+            break;
+        case WebEventKind::Key: form_.KeyDown(event.Value, ToShiftState(event)); break;
+        // Ctrl+V reaches the page as its paste event, whose text the paste takes.
+        case WebEventKind::Paste:
+            backend_.Pasting(WebBackend::HeldText(), [this] { form_.KeyDown('V', ssCtrl); });
+            break;
+        case WebEventKind::CopyLink: backend_.CopyingLink([this] { form_.KeyDown('C', ssCtrl); }); break;
+        case WebEventKind::Drop:
+            if (const auto path = WebBackend::HeldText()) form_.FilesDropped({*path});
+            break;
+        default: break;
+    }
 }

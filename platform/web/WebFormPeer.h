@@ -10,7 +10,8 @@ class TForm;
 class TWinControl;
 
 // The form's client area on the page: a canvas that shows the form's picture, under the
-// elements of its windowed controls. Mouse presses on the canvas go to the form. The picture's
+// elements of its windowed controls. Mouse presses on the canvas go to the form, and so do the
+// page's pattern events: keys with Ctrl, pastes, copies and files dropped on the page. The picture's
 // dirty boxes are copied in the canvas's byte order as they are handed over, and the page puts
 // them on the canvas at its next animation frame. The graphic controls get elements of their own
 // for screen readers when the form is first shown.

@@ -47,7 +47,22 @@ void life_error_show(int box, const char* title, const char* message);
 
 int life_events_waiting();
 bool life_next_event(WebEvent* event);
-// These three let the browser run while the program waits: they return on a later turn of its event loop.
+// The text held with the event taken last, or by the call that returned last: its length in
+// UTF-8 bytes (-1 for none), and a copy of it in out (at most capacity bytes with the zero).
+int life_held_length();
+void life_held_copy(char* out, int capacity);
+
+// Patterns in and out: the form takes the page's paste, copy, key and drop events; the page's
+// link's pattern; the clipboard; the file input (a wait for the user), the name to save under and
+// the download of a saved file. Those answering true hold a path.
+void life_form_patterns(int form);
+bool life_link_pattern();
+void life_clipboard_write(const char* text, bool asLink);
+bool life_open_file();
+bool life_save_name(const char* suggested);
+void life_file_saved(const char* path);
+// These three, like life_open_file, let the browser run while the program waits: they return on
+// a later turn of its event loop.
 void life_wait_event();
 void life_yield();
 void life_sleep(unsigned milliseconds);

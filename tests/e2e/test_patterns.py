@@ -94,7 +94,7 @@ def test_a_command_line_file_that_fails_shows_the_error_box_and_the_start_up_goe
     pattern.write_text("x = 1, y = 1, rule = B36/S23\no!\n")
     driver.start([str(pattern)])
     message = wait_for(driver.error_text, bool, timeout=20, message="the error box")
-    assert "bad.rle" in message and "Line 1" in message
+    assert driver.startup_source(str(pattern)) in message and "Line 1" in message
     driver.dismiss_error()
     world = driver.world(lambda w: w.population() > 0, timeout=20, message="the start-up timer's random world")
     assert 4000 < world.population() < 6000

@@ -5,6 +5,7 @@ logical (design) pixels of the client area; at a scale the driver sends the devi
 point lies in, and screenshots are device pixels.
 """
 import abc
+import os
 import time
 
 from design import Design
@@ -106,6 +107,10 @@ class Driver(abc.ABC):
     @abc.abstractmethod
     def stop(self):
         """Ends whatever is left of the program and its session; safe to call twice."""
+
+    def startup_source(self, path):
+        """What the program's messages call the pattern file that start was given."""
+        return os.path.basename(path)
 
     # Helpers for the scenarios, the same on every target.
 

@@ -6,17 +6,25 @@ keys and typing through WebDriver, edit boxes and the speed bar read from their 
 accessible names, screenshots of the client area, the error box read from its dialog, the focused
 control and the accessibility tree as Chromium gives them to screen readers, and scripts in the
 page for the scenarios that check the page itself. Each start checks at the end that the page
-reported no errors.
-Gaps: the page has no window to resize or close, so resize and close are not offered; no
-clipboard or file drops yet (no "patterns").
+reported no errors. The clipboard is the browser's own, through the Clipboard API with the
+permission granted, so Ctrl+C and Ctrl+V are real keys that reach the page as its copy and paste
+events. A drop is the page's real path: a drop event carrying a DataTransfer with the file.
+The page has no command line; the link is its way to start with a pattern, so start([FILE]) opens
+the page with the file's text in the link (#rle=, URL-encoded), and the program names it "The link".
+Gaps: the page has no window to resize or close, so resize and close are not offered. No drag
+from the desktop: WebDriver cannot drive one, so the drop event is dispatched in the page.
 """
+import base64
 import io
 import math
+import os
 import shutil
 import tempfile
 import time
+import urllib.parse
 
 from PIL import Image
+from selenium.common.exceptions import NoAlertPresentException
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
@@ -49,7 +57,7 @@ FOCUSED = """
 
 
 class WebDriver(Driver):
-    capabilities = frozenset({"scale", "page", "focus", "accessible-tree", "thumb-length"})
+    capabilities = frozenset({"scale", "page", "focus", "accessible-tree", "thumb-length", "patterns", "drop"})
 
     def __init__(self, config, design):
         super().__init__(config, design)
@@ -59,8 +67,8 @@ class WebDriver(Driver):
         self.checked = False
 
     def start(self, args=(), scale=1.0, program="game-of-life"):
-        if args:
-            raise ValueError("the page takes no command line")
+        if len(args) > 1:
+            raise ValueError("the page's link carries one pattern")
         self.scale = scale
         self.use_design_of(program)
         folder = self.config.getoption("program" if program == "game-of-life" else "fault_program")
@@ -68,10 +76,29 @@ class WebDriver(Driver):
         self.profile = tempfile.mkdtemp(prefix="life-chromium-")
         self.browser = start_chromium(self.profile, max(self.design.client_width, MIN_WIDTH),
                                       max(self.design.client_height, MIN_HEIGHT), scale, log_console=True)
-        self.browser.get(self.site.url)
+        # The page may use the clipboard, as a user lets a page do.
+        self.browser.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.site.url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.open(self.link(*args))
+        self.take_first_shot(time.monotonic())
+
+    def open(self, address):
+        """Loads the page anew at the address and waits for its window."""
+        # A new fragment alone would not load the page again.
+        self.browser.get("about:blank")
+        self.browser.get(address)
         # The window is shown once its picture is on the canvas: until then the canvas is transparent.
         wait_for(lambda: self.browser.execute_script(SHOWN), bool, 20, "the window to be shown", interval=0.02)
-        self.take_first_shot(time.monotonic())
+
+    def startup_source(self, path):
+        return "The link"
+
+    def link(self, pattern_file=None):
+        """The page's address, with the file's pattern in it if one is given."""
+        if pattern_file is None:
+            return self.site.url
+        with open(pattern_file, encoding="utf-8") as pattern:
+            return self.site.url + "#rle=" + urllib.parse.quote(pattern.read(), safe="")
 
     def script(self, source, *args):
         """Runs a script in the page; what it returns."""
@@ -117,14 +144,41 @@ class WebDriver(Driver):
         return shot.crop((0, 0, math.floor(self.design.client_width * self.scale),
                           math.floor(self.design.client_height * self.scale)))
 
+    def clipboard_call(self, call, *args):
+        answer = self.browser.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.clipboard.""" + call + """.then(value => done({value: value}), error => done({error: String(error)}));
+            """, *args)
+        if "error" in answer:
+            raise RuntimeError("the browser's clipboard: %s" % answer["error"])
+        return answer["value"]
+
     def set_clipboard(self, text):
-        raise NotImplementedError("patterns are not driven on this target yet")
+        self.clipboard_call("writeText(arguments[0])", text)
 
     def clipboard(self):
-        raise NotImplementedError("patterns are not driven on this target yet")
+        return self.clipboard_call("readText()")
 
     def drop_file(self, path):
-        raise NotImplementedError("patterns are not driven on this target yet")
+        with open(path, "rb") as dropped:
+            content = base64.b64encode(dropped.read()).decode("ascii")
+        self.script("""
+            const transfer = new DataTransfer();
+            const bytes = Uint8Array.from(atob(arguments[0]), c => c.charCodeAt(0));
+            transfer.items.add(new File([bytes], arguments[1]));
+            const target = document.querySelector('canvas');
+            const r = target.getBoundingClientRect();
+            for (const kind of ['dragenter', 'dragover', 'drop'])
+                target.dispatchEvent(new DragEvent(kind, {bubbles: true, cancelable: true, dataTransfer: transfer,
+                                                          clientX: r.x + r.width / 2, clientY: r.y + r.height / 2}));
+            """, content, os.path.basename(path))
+
+    def alert(self):
+        """The page's open prompt or alert, or None."""
+        try:
+            return self.browser.switch_to.alert
+        except NoAlertPresentException:
+            return None
 
     def error_text(self):
         return self.script("""

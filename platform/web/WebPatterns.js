@@ -1,0 +1,205 @@
+// The web backend's ways for patterns into the page and out of it, linked into the program as an
+// Emscripten library: the paste and copy events with the Clipboard API, the keys the page takes
+// from the browser, a file input, downloads, files dropped on the page and the pattern in the
+// page's link. Files pass through the program's in-memory file system, where the program reads
+// and writes them with the standard library as it does on the desktop.
+
+var LibraryLifePatterns = {
+    $LifePatterns__deps: ['$LifeEvents', '$FS'],
+    $LifePatterns: {
+        // The program's limit for pattern text, in bytes.
+        maxBytes: 1024 * 1024,
+        // Where files that come into the page are put, and saved files wait for their download.
+        folder: '/patterns',
+        // The name the link's pattern goes by in messages.
+        linkName: 'The link',
+        // Ctrl+C or Ctrl+V, from its key press until the browser's next task; null otherwise.
+        keyed: null,
+
+        // An edit box keeps its own copy and paste, and an open dialog takes the page's input.
+        keptByElement: function(node) {
+            if (!(node instanceof Element)) return false;
+            if (node.closest('dialog')) return true;
+            return node.isContentEditable || node.tagName === 'TEXTAREA' ||
+                   (node.tagName === 'INPUT' && node.type === 'text');
+        },
+        // Text over the limit goes on cut just past it, still over the limit in UTF-8 bytes, which
+        // the program refuses as it receives it; the rest never reaches the program's memory.
+        bounded: function(text) {
+            return text.length > LifePatterns.maxBytes ? text.slice(0, LifePatterns.maxBytes + 1) : text;
+        },
+        pathOf: function(name) {
+            try {
+                FS.mkdir(LifePatterns.folder);
+            } catch (exists) {
+            }
+            return LifePatterns.folder + '/' + name;
+        },
+        // Puts a File into the file system under its name, then calls done with its path. Its size
+        // is checked first: a file over the limit is not read, and an empty stand-in of its name
+        // just over the limit takes its place, which the program refuses for its size before
+        // reading it, as it refuses any such file.
+        storeFile: function(file, done) {
+            var path = LifePatterns.pathOf(file.name);
+            try {
+                FS.unlink(path);
+            } catch (absent) {
+            }
+            if (file.size > LifePatterns.maxBytes) {
+                FS.writeFile(path, '');
+                FS.truncate(path, LifePatterns.maxBytes + 1);
+                done(path);
+                return;
+            }
+            // A file that cannot be read is left out, and the program says it cannot read it.
+            file.arrayBuffer().then(function(bytes) {
+                FS.writeFile(path, new Uint8Array(bytes));
+            }, function() {}).then(function() { done(path); });
+        },
+        listen: function(handle) {
+            var form = LifeEvents.objects[handle];
+            var push = function(kind, fields) {
+                var event = {target: handle, kind: kind};
+                for (var key in fields) event[key] = fields[key];
+                LifeEvents.push(event);
+            };
+            // Ctrl+O, Ctrl+S and Ctrl+Shift+C are the program's, not the browser's, wherever the focus is.
+            document.addEventListener('keydown', function(event) {
+                if (form.node.hidden || !event.ctrlKey || event.altKey || event.metaKey) return;
+                if (event.target instanceof Element && event.target.closest('dialog')) return;
+                var key = event.key.toUpperCase();
+                if (!event.shiftKey && (key === 'C' || key === 'V')) {
+                    // The copy or paste event the browser makes of the key comes before the next task.
+                    LifePatterns.keyed = key;
+                    LifeEvents.post(function() { LifePatterns.keyed = null; });
+                    return;
+                }
+                if (event.shiftKey ? key !== 'C' : key !== 'O' && key !== 'S') return;
+                event.preventDefault();
+                // A key held down acts once.
+                if (event.repeat) return;
+                if (event.shiftKey) push(LifeEvents.CopyLink, {});
+                else push(LifeEvents.Key, {value: key.charCodeAt(0), flags: 0x400});
+            });
+            // Ctrl+V and Ctrl+C reach the page as the paste and copy events they make. Other pastes
+            // stay the browser's: a middle click pastes X's selection, not the clipboard.
+            document.addEventListener('paste', function(event) {
+                if (form.node.hidden || LifePatterns.keyed !== 'V' || LifePatterns.keptByElement(event.target)) return;
+                event.preventDefault();
+                var data = event.clipboardData;
+                var text = data !== null && data.types.indexOf('text/plain') >= 0 ? data.getData('text/plain') : null;
+                push(LifeEvents.Paste, {text: text === null ? null : LifePatterns.bounded(text)});
+            });
+            document.addEventListener('copy', function(event) {
+                if (form.node.hidden || LifePatterns.keyed !== 'C' || LifePatterns.keptByElement(event.target)) return;
+                // Text the user selected on the page is copied as usual.
+                if (!document.getSelection().isCollapsed) return;
+                event.preventDefault();
+                push(LifeEvents.Key, {value: 'C'.charCodeAt(0), flags: 0x400});
+            });
+            var carriesFiles = function(event) {
+                return event.dataTransfer !== null && Array.prototype.indexOf.call(event.dataTransfer.types, 'Files') >= 0;
+            };
+            document.addEventListener('dragover', function(event) {
+                if (form.node.hidden || !carriesFiles(event)) return;
+                event.preventDefault();
+                event.dataTransfer.dropEffect = 'copy';
+            });
+            // The program loads the first file dropped, so only that one is read.
+            document.addEventListener('drop', function(event) {
+                if (form.node.hidden || !carriesFiles(event)) return;
+                event.preventDefault();
+                var file = event.dataTransfer.files[0];
+                if (file === undefined) return;
+                LifePatterns.storeFile(file, function(path) { push(LifeEvents.Drop, {text: path}); });
+            });
+        },
+    },
+
+    life_form_patterns: function(handle) {
+        LifePatterns.listen(handle);
+    },
+
+    // The page's link with the pattern it carries after "#rle=", URL-encoded, put in the file
+    // system; true, with its path held, when there is one.
+    life_link_pattern: function() {
+        var hash = location.hash;
+        if (!hash.startsWith('#rle=')) return 0;
+        var text = hash.slice('#rle='.length);
+        try {
+            text = decodeURIComponent(text);
+        } catch (malformed) {
+            // Left as it is: the program's reader names what is wrong with it.
+        }
+        var path = LifePatterns.pathOf(LifePatterns.linkName);
+        FS.writeFile(path, text);
+        LifeEvents.held = path;
+        return 1;
+    },
+
+    // The text on the clipboard through the Clipboard API; as a link to the page with the text in
+    // its fragment when asLink.
+    life_clipboard_write: function(text, asLink) {
+        var value = UTF8ToString(text);
+        if (asLink) value = location.href.split('#')[0] + '#rle=' + encodeURIComponent(value);
+        navigator.clipboard.writeText(value).catch(function(error) {
+            console.warn('The clipboard was not written: ' + error);
+        });
+    },
+
+    // A file input for the user to choose a file; true, with the file's path held, once its text is
+    // in the file system, and false when the user cancels. The program waits for the answer.
+    life_open_file: function() {
+        return Asyncify.handleSleep(function(wakeUp) {
+            // Without the user's key press still active the browser would show no chooser, and
+            // send no answer either.
+            if (!navigator.userActivation.isActive) {
+                LifeEvents.held = null;
+                LifeEvents.post(function() { wakeUp(0); });
+                return;
+            }
+            var input = document.createElement('input');
+            input.type = 'file';
+            input.accept = '.rle,.cells,text/plain';
+            input.hidden = true;
+            document.body.appendChild(input);
+            var done = function(path) {
+                input.remove();
+                LifeEvents.held = path;
+                wakeUp(path === null ? 0 : 1);
+            };
+            input.addEventListener('cancel', function() { done(null); });
+            input.addEventListener('change', function() {
+                if (input.files.length === 0) done(null);
+                else LifePatterns.storeFile(input.files[0], done);
+            });
+            input.click();
+        });
+    },
+
+    // Asks for the name to save under, proposing suggested; true, with the path to write held,
+    // unless the user cancels.
+    life_save_name: function(suggested) {
+        var name = prompt('Save the world as', UTF8ToString(suggested));
+        if (name === null) return 0;
+        name = name.split(/[\\/]/).pop().trim();
+        if (name === '') return 0;
+        LifeEvents.held = LifePatterns.pathOf(name);
+        return 1;
+    },
+
+    // The file written at path goes to the user as a download under its name, and leaves the file system.
+    life_file_saved: function(path) {
+        var where = UTF8ToString(path);
+        var link = document.createElement('a');
+        link.download = where.split('/').pop();
+        link.href = URL.createObjectURL(new Blob([FS.readFile(where)], {type: 'text/plain'}));
+        FS.unlink(where);
+        link.click();
+        // The download has taken the data by the next turn of the event loop.
+        LifeEvents.post(function() { URL.revokeObjectURL(link.href); });
+    },
+};
+
+autoAddDeps(LibraryLifePatterns, '$LifePatterns');
+mergeInto(LibraryManager.library, LibraryLifePatterns);
