@@ -21,8 +21,9 @@ ALLOWED = {
     "control": ["core", "platform", "control"],
     "ui": ["core", "platform", "control", "ui"],
 }
-# The Windows entry point needs the Windows headers as the backend includes them.
-EXCEPTIONS = {("ui/WinMain.cpp", "platform/win32")}
+# The Windows entry point needs the Windows headers as the backend includes them; the page's entry
+# takes its arguments from the link, which only the browser backend reads.
+EXCEPTIONS = {("ui/WinMain.cpp", "platform/win32"), ("ui/WebMain.cpp", "platform/web")}
 BACKENDS = ["platform/qt", "platform/win32", "platform/web"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 
