@@ -104,10 +104,11 @@ class WebDriver(Driver):
         if width > self.viewport[0] or height > self.viewport[1]:
             self.viewport = (max(width, self.viewport[0]), max(height, self.viewport[1]))
             self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                "width": self.viewport[0], "height": self.viewport[1], "deviceScaleFactor": self.scale, "mobile": False})
+                "width": self.viewport[0], "height": self.viewport[1], "deviceScaleFactor": self.scale,
+                "mobile": False})
         width, height = self.script(PAGE_SIZE)
-        assert width <= self.viewport[0] and height <= self.viewport[1], "the page, %dx%d, does not fit the viewport, %dx%d" % (
-            width, height, *self.viewport)
+        assert width <= self.viewport[0] and height <= self.viewport[1], \
+            "the page, %dx%d, does not fit the viewport, %dx%d" % (width, height, *self.viewport)
 
     def startup_source(self, path):
         return "The link"
