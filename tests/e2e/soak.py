@@ -2,7 +2,7 @@
 every control, presses on the world with any button, keys that open nothing, typing, moves of the
 speed bar, Runs nested in Runs and Stops. After every Stop a Step is held to the Life rule, cell
 for cell against the screenshot, and the Population box to the live cells shown. It ends by
-closing the window, which must end the program with exit code 0.
+closing the window, where the target has one to close, which must end the program with exit code 0.
 
     soak.py --target=qt --design=DESIGN --program=PROGRAM [--seed=N] [--events=N]
 
@@ -151,9 +151,12 @@ def main():
     try:
         app.start_with_first_world()
         soak.go(args.events)
-        code = app.close()
-        if code != 0:
-            raise SoakFailure("the program ended with exit code %s" % code)
+        if "close" in app.capabilities:
+            code = app.close()
+            if code != 0:
+                raise SoakFailure("the program ended with exit code %s" % code)
+        else:
+            print("soak: %s has no window to close, so the program's end is not checked" % args.target, flush=True)
     except Exception:
         print("soak: failed with seed %d after %d events; the last actions:" % (seed, soak.events), flush=True)
         for what in soak.recent:

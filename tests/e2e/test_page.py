@@ -70,6 +70,18 @@ def test_labels_pictures_and_paint_boxes_are_described_while_they_show(app):
     app.click("ButtonStop")
 
 
+def test_keys_that_scroll_a_page_leave_the_window_where_presses_land(app):
+    # A click on a label leaves the keys to the page itself, which scrolls on them when the page
+    # is larger than what the browser shows.
+    app.click("Label3")
+    app.keys("Next", "End", "Down", "Right")
+    corner = app.script("const r = document.querySelector('canvas').getBoundingClientRect(); return [r.x, r.y];")
+    assert corner == [0, 0], "the page scrolled the window away from where presses land"
+    app.dead_world()
+    app.click_cell(3, 5)
+    app.world(lambda w: w.cells() == {(3, 5)}, message="the pressed cell alive alone")
+
+
 def test_the_error_box_is_an_alert_dialog_with_the_programs_title_and_the_error_icon(driver):
     driver.start(program="fault")
     driver.click("ButtonFail")

@@ -1,4 +1,5 @@
-"""The page in headless Chromium, served from its site folder by a plain static server.
+"""The page in headless Chromium, served from its site folder by a plain static server, in a
+viewport that holds the whole page, so that nothing scrolls it.
 
 Implements: start (the main page or the fault window's, at a device pixel ratio), presses as real
 pointer input through the DevTools protocol (at fractional CSS pixels, always a single click),
@@ -49,6 +50,9 @@ SHOWN = """
     const canvas = document.querySelector('canvas');
     return canvas !== null && !canvas.closest('[hidden]') && canvas.width > 0 &&
         canvas.getContext('2d').getImageData(0, 0, 1, 1).data[3] === 255;"""
+PAGE_SIZE = """
+    const page = document.documentElement;
+    return [page.scrollWidth, page.scrollHeight];"""
 FOCUSED = """
     const node = document.activeElement;
     if (node === null || node === document.body) return null;
@@ -65,6 +69,7 @@ class WebDriver(Driver):
         self.browser = None
         self.profile = None
         self.checked = False
+        self.viewport = None
 
     def start(self, args=(), scale=1.0, program="game-of-life"):
         if len(args) > 1:
@@ -74,8 +79,8 @@ class WebDriver(Driver):
         folder = self.config.getoption("program" if program == "game-of-life" else "fault_program")
         self.site = StaticSite(folder)
         self.profile = tempfile.mkdtemp(prefix="life-chromium-")
-        self.browser = start_chromium(self.profile, max(self.design.client_width, MIN_WIDTH),
-                                      max(self.design.client_height, MIN_HEIGHT), scale, log_console=True)
+        self.viewport = (max(self.design.client_width, MIN_WIDTH), max(self.design.client_height, MIN_HEIGHT))
+        self.browser = start_chromium(self.profile, *self.viewport, scale, log_console=True)
         # The page may use the clipboard, as a user lets a page do.
         self.browser.execute_cdp_cmd("Browser.grantPermissions", {
             "origin": self.site.url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
@@ -89,6 +94,21 @@ class WebDriver(Driver):
         self.browser.get(address)
         # The window is shown once its picture is on the canvas: until then the canvas is transparent.
         wait_for(lambda: self.browser.execute_script(SHOWN), bool, 20, "the window to be shown", interval=0.02)
+        self.show_whole_page()
+
+    def show_whole_page(self):
+        """Makes the viewport hold the whole page, the window and the key line under it, as a
+        browser window large enough would: a page with nothing to scroll keeps the window at the
+        top left, where presses and screenshots take it to be, whatever keys it gets."""
+        width, height = self.script(PAGE_SIZE)
+        if width > self.viewport[0] or height > self.viewport[1]:
+            self.viewport = (max(width, self.viewport[0]), max(height, self.viewport[1]))
+            self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": self.viewport[0], "height": self.viewport[1], "deviceScaleFactor": self.scale,
+                "mobile": False})
+        width, height = self.script(PAGE_SIZE)
+        assert width <= self.viewport[0] and height <= self.viewport[1], \
+            "the page, %dx%d, does not fit the viewport, %dx%d" % (width, height, *self.viewport)
 
     def startup_source(self, path):
         return "The link"
