@@ -31,22 +31,23 @@ protected:
 
     // Answers the next modal file dialog: chooses the file in the folder, or cancels when name is empty.
     static void AnswerDialog(const QString& folder, const QString& name) {
-        const auto answer = std::make_shared<std::function<void()>>();
-        *answer = [=] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) {
-                QTimer::singleShot(10, *answer);
-                return;
-            }
-            if (name.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->setDirectory(folder);
-            dialog->selectFile(name);
-            static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides it, but checks the name in it
-        };
-        QTimer::singleShot(0, *answer);
+        QTimer::singleShot(0, [=] { AnswerWhenShown(folder, name); });
+    }
+
+    // Looks again until the dialog shows; each try posts the next, so nothing holds on to itself.
+    static void AnswerWhenShown(const QString& folder, const QString& name) {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) {
+            QTimer::singleShot(10, [=] { AnswerWhenShown(folder, name); });
+            return;
+        }
+        if (name.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        dialog->setDirectory(folder);
+        dialog->selectFile(name);
+        static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides it, but checks the name in it
     }
 
     // Drags data onto the window and drops it there, as the window system reports it; whether the
