@@ -92,14 +92,15 @@ TEST_F(PatternTransferTest, KeysWithCtrlReachTheFormUnlessAnEditBoxKeepsThem) {
 }
 
 TEST_F(PatternTransferTest, LocalFilesDroppedOnTheWindowReachTheFormOnceTheDropIsOver) {
+    const QString first = QDir::temp().filePath(QStringLiteral("a b.rle"));
+    const QString second = QDir::temp().filePath(QStringLiteral("c.cells"));
     QMimeData files;
-    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a b.rle")),
-                   QUrl(QStringLiteral("https://example.org/x.rle")),
-                   QUrl::fromLocalFile(QStringLiteral("/tmp/c.cells"))});
+    files.setUrls({QUrl::fromLocalFile(first), QUrl(QStringLiteral("https://example.org/x.rle")),
+                   QUrl::fromLocalFile(second)});
     ASSERT_TRUE(Drop(files));
     EXPECT_TRUE(drops.empty()) << "handled inside the drop";
     QApplication::processEvents();
-    EXPECT_EQ(drops, (std::vector<std::vector<std::string>>{{"/tmp/a b.rle", "/tmp/c.cells"}}));
+    EXPECT_EQ(drops, (std::vector<std::vector<std::string>>{{first.toStdString(), second.toStdString()}}));
 
     QMimeData text;
     text.setText(QStringLiteral("x = 1, y = 1\no!"));
