@@ -27,6 +27,7 @@ BENCH_WIN32_LISTS := $(TEST_WIN32_LISTS)
 WEB_LISTS := build web
 TEST_WEB_LISTS := $(WEB_LISTS) web-test
 BENCH_WEB_LISTS := $(TEST_WEB_LISTS)
+FUZZ_LISTS := build test
 TEST_LISTS := $(TEST_SANITIZE_LISTS) $(TEST_WIN32_LISTS) $(TEST_WEB_LISTS)
 
 # The package names in the named lists, one a line and each once: comments and blank lines left out.
@@ -48,7 +49,7 @@ endef
 # the build system only when configuring succeeds, so a configuration that failed is run again.
 configure = @[ -f $(2)/Makefile ] || [ -f $(2)/build.ninja ] || cmake --preset $(1)
 
-COMMANDS := run build bench package test test-sanitize win32 test-win32 bench-win32 web test-web bench-web soak
+COMMANDS := run build bench package test test-sanitize win32 test-win32 bench-win32 web test-web bench-web soak fuzz
 .PHONY: all deps $(COMMANDS) serve clean $(addprefix packages-for-,$(COMMANDS))
 
 all: build
@@ -184,7 +185,7 @@ FUZZ_SECONDS ?= 600
 
 .PHONY: fuzz
 fuzz:
-	$(call install_packages,build test)
+	$(call install_packages,$(FUZZ_LISTS))
 	tests/fuzz/run.sh $(FUZZ_DIR) -max_total_time=$(FUZZ_SECONDS)
 
 clean:
