@@ -123,7 +123,9 @@ TEST_P(SaveTest, SaveWritesTheWorldInTheFormatOfTheName) {
     EXPECT_EQ(text.substr(0, text.find('\n')), GetParam().nameComment + Application->Title);
     const Pattern pattern = ReadPattern(text);
     EXPECT_EQ(pattern.cells.size(), 5u);
-    if (pattern.corner) EXPECT_EQ(PatternWorld(pattern), drawn);
+    if (pattern.corner) {
+        EXPECT_EQ(PatternWorld(pattern), drawn);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SaveTest,
