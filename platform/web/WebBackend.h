@@ -39,7 +39,7 @@ public:
     void ProcessMessages() override;
     void Quit() override { quit_ = true; }
     void Post(std::function<void()> task) override { posted_.Push(std::move(task)); }
-    void Sleep(unsigned milliseconds) override;
+    void Wait(unsigned milliseconds) override;
     void ShowError(const std::string& title, const std::string& message) override;
 
     // The clipboard's text is the paste event's, which comes before the program asks for it.
