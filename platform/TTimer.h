@@ -8,7 +8,8 @@
 class TForm;
 
 // Fires OnTimer every Interval milliseconds while enabled, when the application handles its
-// messages, and never before its interval has passed. Its form gives it the backend and runs the handler.
+// messages, and never before its interval has passed. Its form gives it the backend and runs
+// the handler.
 class TTimer : public TComponent {
 public:
     explicit TTimer(TForm& owner);
