@@ -94,7 +94,7 @@ std::string Capitalised(std::string text) {
     return text;
 }
 
-ControlDesign Picture(const CreatureDescriptor& creature) {
+ControlDesign PictureDesign(const CreatureDescriptor& creature) {
     const TBitmap picture = CreaturePicture(creature.Kind);
     return {.Name = creature.Picture,
             .Kind = K::Image,
@@ -107,7 +107,7 @@ ControlDesign Picture(const CreatureDescriptor& creature) {
             .AccessibleName = std::string("Picture of a ") + creature.Description};
 }
 
-ControlDesign CountBox(const CreatureDescriptor& creature, int tab) {
+ControlDesign CountBoxDesign(const CreatureDescriptor& creature, int tab) {
     return Edit(creature.CountBox, creature.PictureLeft + CountBoxOffset, creature.CountBoxTop, 35, tab,
                 Capitalised(creature.Description) + " count");
 }
@@ -120,12 +120,12 @@ void AddPictures(std::vector<ControlDesign>& controls) {
     std::ranges::sort(byName, [](const CreatureDescriptor* a, const CreatureDescriptor* b) {
         return std::strcmp(TemplateOf(a->Kind).Name, TemplateOf(b->Kind).Name) < 0;
     });
-    for (const CreatureDescriptor* creature : byName) controls.push_back(Picture(*creature));
+    for (const CreatureDescriptor* creature : byName) controls.push_back(PictureDesign(*creature));
 }
 
 void AddCountBoxes(std::vector<ControlDesign>& controls, int firstTab) {
     for (const CreatureDescriptor& creature : CreatureDescriptors)
-        controls.push_back(CountBox(creature, firstTab + static_cast<int>(CreatureIndex(creature.Kind))));
+        controls.push_back(CountBoxDesign(creature, firstTab + static_cast<int>(CreatureIndex(creature.Kind))));
 }
 
 FormDesign BuildDesign() {
