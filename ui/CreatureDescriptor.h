@@ -25,10 +25,10 @@ struct CreatureDescriptor {
     int PictureTop;
     const char* CountBox;  // the edit box the census writes the creature's total into
     int CountBoxTop;
-    const char* Description;                           // for screen readers: "Picture of a ...", "... count"
-    TColor Colour;                                     // of its live cells in the picture
-    std::optional<PictureFrame> Frame = std::nullopt;  // unset: the template window at 4 pixels a cell
-    TColor CentreColour = Colour;                      // of the live cell at the template's centre, if it has one
+    const char* Description;                            // for screen readers: "Picture of a ...", "... count"
+    TColor Colour;                                      // of its live cells in the picture
+    std::optional<PictureFrame> Frame = std::nullopt;   // unset: the template window at 4 pixels a cell
+    std::optional<TColor> CentreColour = std::nullopt;  // of the template's centre cell, if any; unset: Colour
 };
 
 // A count box stands right of its picture, this far from the picture's left edge.

@@ -17,7 +17,7 @@ TColor LegendColour(Creature creature, int i, int j) {
     const CreatureTemplate& t = TemplateOf(creature);
     // Only a template of odd width and height has a centre cell.
     const bool centre = t.Width % 2 == 1 && t.Height % 2 == 1 && i == t.Width / 2 && j == t.Height / 2;
-    return centre ? descriptor.CentreColour : descriptor.Colour;
+    return centre ? descriptor.CentreColour.value_or(descriptor.Colour) : descriptor.Colour;
 }
 
 TBitmap CreaturePicture(Creature creature) {

@@ -117,7 +117,7 @@ ControlDesign CountBoxDesign(const CreatureDescriptor& creature, int tab) {
 void AddPictures(std::vector<ControlDesign>& controls) {
     std::vector<const CreatureDescriptor*> byName;
     for (const CreatureDescriptor& creature : CreatureDescriptors) byName.push_back(&creature);
-    std::ranges::sort(byName, [](const CreatureDescriptor* a, const CreatureDescriptor* b) {
+    std::sort(byName.begin(), byName.end(), [](const CreatureDescriptor* a, const CreatureDescriptor* b) {
         return std::strcmp(TemplateOf(a->Kind).Name, TemplateOf(b->Kind).Name) < 0;
     });
     for (const CreatureDescriptor* creature : byName) controls.push_back(PictureDesign(*creature));
