@@ -53,8 +53,8 @@ private:
     std::string accessibleName_;
 };
 
-// A control without a window of its own: it is painted into the window's picture. It has no peer,
-// so the form describes it to its own peer for screen readers, and tells it of every change.
+// A control without a window of its own: it is painted into the window's picture. Having no peer,
+// it is described to the form's peer for screen readers, and again whenever it changes.
 class TGraphicControl : public TControl {
 public:
     TGraphicControl(TComponent* owner, TWinControl* parent);
