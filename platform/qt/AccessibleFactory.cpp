@@ -9,9 +9,9 @@
 namespace {
 
 QAccessibleInterface* CreateAccessible(const QString&, QObject* object) {
-    if (auto* form = qobject_cast<QtFormPeer*>(object))
-        return new ContainerAccessible(form, QAccessible::Window);
-    if (auto* group = qobject_cast<GroupBoxWidget*>(object)) return new ContainerAccessible(group, QAccessible::Grouping);
+    if (auto* form = qobject_cast<QtFormPeer*>(object)) return new ContainerAccessible(form, QAccessible::Window);
+    if (auto* group = qobject_cast<GroupBoxWidget*>(object))
+        return new ContainerAccessible(group, QAccessible::Grouping);
     return nullptr;
 }
 

@@ -67,20 +67,21 @@ TEST_P(GraphicChangeTest, IsHandedOverAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, GraphicChangeTest,
-    ::testing::Values(
-        Change{"HidingALabel", [](TTestForm& f) { f.LabelInGroup->SetVisible(false); },
-               [](auto& d) { d[3].Visible = false; }},
-        Change{"ShowingALabel", [](TTestForm& f) { f.LabelOver->SetVisible(true); },
-               [](auto& d) { d[2].Visible = true; }},
-        Change{"NamingAPaintBox", [](TTestForm& f) { f.PaintBoxFront->SetAccessibleName("World"); },
-               [](auto& d) { d[1].Name = "World"; }},
-        Change{"MovingALabel", [](TTestForm& f) { f.LabelOver->SetBounds(5, 6, 20, 13); },
-               [](auto& d) { d[2].Bounds = {5, 6, 25, 19}; }},
-        Change{"MovingTheGroup", [](TTestForm& f) { f.GroupBoxSide->SetBounds(130, 45, 170, 150); },
-               [](auto& d) {
-                   d[3].Bounds = {140, 65, 190, 78};
-                   d[3].ParentOrigin = {130, 45};
-               }}),
+    ::testing::Values(Change{"HidingALabel", [](TTestForm& f) { f.LabelInGroup->SetVisible(false); },
+                             [](auto& d) { d[3].Visible = false; }},
+                      Change{"ShowingALabel", [](TTestForm& f) { f.LabelOver->SetVisible(true); },
+                             [](auto& d) { d[2].Visible = true; }},
+                      Change{"NamingAPaintBox", [](TTestForm& f) { f.PaintBoxFront->SetAccessibleName("World"); },
+                             [](auto& d) { d[1].Name = "World"; }},
+                      Change{"MovingALabel", [](TTestForm& f) { f.LabelOver->SetBounds(5, 6, 20, 13); },
+                             [](auto& d) {
+                                 d[2].Bounds = {5, 6, 25, 19};
+                             }},
+                      Change{"MovingTheGroup", [](TTestForm& f) { f.GroupBoxSide->SetBounds(130, 45, 170, 150); },
+                             [](auto& d) {
+                                 d[3].Bounds = {140, 65, 190, 78};
+                                 d[3].ParentOrigin = {130, 45};
+                             }}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(GraphicDescriptionTest, ChangesThatDescribeNothingNewHandNothingOver) {

@@ -102,7 +102,9 @@ std::unique_ptr<Backend> CreateBackend() { return std::make_unique<TestBackend>(
 
 TestBackend& TestBackend::Instance() { return static_cast<TestBackend&>(Application->PlatformBackend()); }
 
-std::unique_ptr<FormPeer> TestBackend::CreateFormPeer(TForm& form) { return std::make_unique<Form>(Frames, Described, form); }
+std::unique_ptr<FormPeer> TestBackend::CreateFormPeer(TForm& form) {
+    return std::make_unique<Form>(Frames, Described, form);
+}
 
 std::unique_ptr<CaptionedPeer> TestBackend::CreateButtonPeer(TButton&, ControlPeer&) {
     return std::make_unique<InertCaptioned<CaptionedPeer>>();

@@ -13,8 +13,9 @@
 // A backend without any window system, for testing the shared window classes: its peers ignore
 // what they are told, except that the edit boxes and the forms list what reached the screen and
 // the forms what they were told of their graphic controls; text is drawn as one bar per
-// character, messages are tasks in a queue, and the clock moves only when a test moves it. The clipboard is a string; the file dialogs give the answers a test queued
-// (cancelled when none is left) and list the suggestions they were given.
+// character, messages are tasks in a queue, and the clock moves only when a test moves it. The
+// clipboard is a string; the file dialogs give the answers a test queued (cancelled when none is
+// left) and list the suggestions they were given.
 class TestBackend : public Backend {
 public:
     struct Timer {
