@@ -67,8 +67,9 @@ std::vector<const GraphicDescription*> QtFormPeer::GraphicsOn(const QWidget* con
     const QtFormPeer* form = nullptr;
     for (const QWidget* widget = container; widget != nullptr && form == nullptr; widget = widget->parentWidget())
         form = qobject_cast<const QtFormPeer*>(widget);
-    const auto* group = qobject_cast<const GroupBoxWidget*>(container);
-    const ControlPeer* peer = group != nullptr ? group->Peer() : form == container ? form : nullptr;
+    // The form's own graphic controls lie on its peer, a group's on the group's.
+    const ControlPeer* peer = form == container ? form : nullptr;
+    if (const auto* group = qobject_cast<const GroupBoxWidget*>(container)) peer = group->Peer();
     if (form == nullptr || peer == nullptr) return graphics;
     for (const GraphicDescription& graphic : form->graphics_)
         if (graphic.Parent == peer) graphics.push_back(&graphic);
