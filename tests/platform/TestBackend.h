@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,7 +12,8 @@
 #include "platform/TaskQueue.h"
 
 // A backend without any window system, for testing the shared window classes: its peers ignore
-// what they are told, except that the edit boxes and the forms list what reached the screen; text
+// what they are told, except that the edit boxes and the forms list what reached the screen and the
+// track bars keep what they show; text
 // is drawn as one bar per character, messages are tasks in a queue, and the clock moves only when
 // a test moves it. The clipboard is a string; the file dialogs give the answers a test queued
 // (cancelled when none is left) and list the suggestions they were given.
@@ -28,6 +30,13 @@ public:
     struct ShownText {
         const TEdit* Edit;
         std::string Text;
+    };
+    struct ShownTrackBar {
+        int Min = 0;
+        int Max = 0;
+        int Position = 0;
+        int ThumbLength = 0;
+        int PositionsSent = 0;
     };
 
     static TestBackend& Instance();
@@ -75,6 +84,7 @@ public:
     // What reached the screen: each display frame's picture boxes, and each text an edit box showed.
     std::vector<std::vector<TRect>> Frames;
     std::vector<ShownText> ShownTexts;
+    std::map<const TTrackBar*, ShownTrackBar> TrackBars;
     std::optional<std::string> Clipboard;
     std::deque<std::optional<std::string>> OpenAnswers;
     std::deque<std::optional<std::string>> SaveAnswers;
