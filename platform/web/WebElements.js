@@ -134,13 +134,21 @@ var LibraryLifeElements = {
         return lengthBytesUTF8(text);
     },
 
-    life_element_tab: function(handle, index) {
+    // Puts the element next in its form's tab order. Every stop has tab index 0, so the document's
+    // order is the tab order: the element, and each group it is in, go after what came before.
+    life_element_tab: function(handle) {
         var object = LifeEvents.objects[handle];
         if (object.kind === LifeElements.RadioGroup) {
-            object.items.forEach(function(item) { item.input.tabIndex = index; });
+            object.items.forEach(function(item) { item.input.tabIndex = 0; });
         } else {
-            object.node.tabIndex = index;
+            object.node.tabIndex = 0;
         }
+        var path = [];
+        for (var node = object.node; node.parentNode && !node.classList.contains('form'); node = node.parentNode)
+            path.unshift(node);
+        path.forEach(function(node) {
+            if (node.parentNode.lastElementChild !== node) node.parentNode.appendChild(node);
+        });
     },
 
     life_graphic_describe: function(handle, text, name) {
