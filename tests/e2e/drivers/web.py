@@ -1,17 +1,21 @@
 """The page in headless Chromium, served from its site folder by a plain static server, in a
-viewport that holds the whole page, so that nothing scrolls it.
+viewport the size of the page at scale 1 (at least the error box's room), so that the page shows
+the window at its designed size; or, for the scenarios of other screens, an emulated device's
+viewport (size, pixel ratio, touch) or a browser zoom level, where the page scales the window to
+fit. Places and screenshots follow the window wherever the page puts it and at whatever scale.
 
 Implements: start (the main page or the fault window's, at a device pixel ratio), presses as real
-pointer input through the DevTools protocol (at fractional CSS pixels, always a single click),
-keys and typing through WebDriver, edit boxes and the speed bar read from their elements by their
-accessible names, screenshots of the client area, the error box read from its dialog, the focused
-control and the accessibility tree as Chromium gives them to screen readers, and scripts in the
-page for the scenarios that check the page itself. Each start checks at the end that the page
-reported no errors. The clipboard is the browser's own, through the Clipboard API with the
-permission granted, so Ctrl+C and Ctrl+V are real keys that reach the page as its copy and paste
-events. A drop is the page's real path: a drop event carrying a DataTransfer with the file.
-The page has no command line; the link is its way to start with a pattern, so start([FILE]) opens
-the page with the file's text in the link (#rle=, URL-encoded), and the program names it "The link".
+pointer input through the DevTools protocol (in the middle of the device pixel, always a single
+click), taps and drags as touch input, keys and typing through WebDriver, edit boxes and the speed
+bar read from their elements by their accessible names, screenshots of the client area, the error
+box read from its dialog, the focused control and the accessibility tree as Chromium gives them to
+screen readers, the service worker and the server stopped, and scripts in the page for the
+scenarios that check the page itself. Each start checks at the end that the page reported no
+errors. The clipboard is the browser's own, through the Clipboard API with the permission granted,
+so Ctrl+C and Ctrl+V are real keys that reach the page as its copy and paste events. A drop is the
+page's real path: a drop event carrying a DataTransfer with the file. The page has no command line;
+the link is its way to start with a pattern, so start([FILE]) opens the page with the file's text
+in the link (#rle=, URL-encoded), and the program names it "The link".
 Gaps: the page has no window to resize or close, so resize and close are not offered. No drag
 from the desktop: WebDriver cannot drive one, so the drop event is dispatched in the page.
 """
