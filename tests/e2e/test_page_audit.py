@@ -1,7 +1,8 @@
 """The page audited as the web audits pages: Lighthouse on its default mobile profile and axe-core
 in the page, both pinned in tests/e2e/audit (`npm ci` there; `make test-web` does it). The audits
 that fail are allowed only where the design's own font, colours and control sizes fail them;
-docs/platforms.md names each with its measured figures."""
+docs/platforms.md names each with its measured figures. package.json also pins the two packages that
+one of Lighthouse's own dependencies asks for as "latest", so that `npm ci` keeps to the lock."""
 import json
 import os
 import subprocess
