@@ -1,5 +1,7 @@
 """The page as an app: installable from its manifest, and working with the server gone once its
 service worker has kept the site."""
+import shutil
+
 import pytest
 
 from test_patterns import GLIDER_CELLS, GLIDER_RLE
@@ -7,6 +9,9 @@ from waiting import wait_for
 
 pytestmark = pytest.mark.needs("page")
 
+CACHES = """
+    const done = arguments[arguments.length - 1];
+    caches.keys().then(done);"""
 MANIFEST = """
     const done = arguments[arguments.length - 1];
     fetch(document.querySelector('link[rel=manifest]').href).then(r => r.json()).then(done);"""
@@ -52,3 +57,21 @@ def test_with_the_server_gone_the_page_starts_steps_and_opens_a_link(app, tmp_pa
     app.open(app.link(str(glider)))
     app.world(lambda w: w.cells() == GLIDER_CELLS, message="the link's glider")
     assert app.script("return navigator.serviceWorker.controller !== null"), "the worker did not serve the page"
+
+
+def test_a_new_build_reaches_the_page_on_the_next_load_and_its_cache_replaces_the_old(driver, tmp_path):
+    site = tmp_path / "site"
+    shutil.copytree(driver.config.getoption("program"), site)
+    driver.start(folder=str(site))
+    driver.wait_until_kept_offline()
+    [kept] = driver.browser.execute_async_script(CACHES)
+    # A new build: another page, and so another fingerprint in its worker's cache name.
+    page = (site / "index.html").read_text(encoding="utf-8")
+    (site / "index.html").write_text(page.replace("<title>", "<!-- the next build --><title>"), encoding="utf-8")
+    worker = (site / "service-worker.js").read_text(encoding="utf-8")
+    assert kept in worker
+    (site / "service-worker.js").write_text(worker.replace(kept, "game-of-life-nextbuild"), encoding="utf-8")
+    driver.open(driver.link())
+    assert "the next build" in driver.browser.page_source
+    wait_for(lambda: driver.browser.execute_async_script(CACHES), lambda names: names == ["game-of-life-nextbuild"],
+             message="the new build's cache alone")

@@ -90,15 +90,16 @@ class WebDriver(Driver):
         self.ratio = self.device_ratio = 1.0
         self.origin = (0, 0)
 
-    def start(self, args=(), scale=1.0, program="game-of-life", device=None, zoom=1.0):
+    def start(self, args=(), scale=1.0, program="game-of-life", device=None, zoom=1.0, folder=None):
         """device: (width, height, touch) of a viewport to emulate at the scale, as a phone's or a
-        large screen's, instead of one the size of the page; zoom: the browser's zoom level."""
+        large screen's, instead of one the size of the page; zoom: the browser's zoom level;
+        folder: a site to serve instead of the program's."""
         if len(args) > 1:
             raise ValueError("the page's link carries one pattern")
         self.ratio = scale
         self.device = device
         self.use_design_of(program)
-        folder = self.config.getoption("program" if program == "game-of-life" else "fault_program")
+        folder = folder or self.config.getoption("program" if program == "game-of-life" else "fault_program")
         self.site = StaticSite(folder)
         self.profile = tempfile.mkdtemp(prefix="life-chromium-")
         if device is None:
