@@ -126,6 +126,21 @@ def test_a_tap_toggles_one_cell_once_and_a_button_works_by_tap(driver):
     driver.wait_for_text("EditIterations", lambda t: t == "1")
 
 
+def test_radio_items_and_the_speed_bar_work_by_touch(driver):
+    driver.start(scale=3.0, device=(390, 844, True))
+    driver.world(lambda w: w.population() > 0, timeout=20, message="the start-up timer's random world")
+    chosen = """return Array.from(document.querySelectorAll('label.item input')).findIndex(input => input.checked);"""
+    driver.tap(*driver.design.radio_item_centre("RadioGroupShow", 2))
+    wait_for(lambda: driver.script(chosen), lambda index: index == 2, message="the third plot chosen by a tap")
+    bar = driver.design.place("TrackBar1")
+    low = driver.design.control("TrackBar1")["min"]
+    assert driver.number("TrackBar1") != low
+    # The thumb starts at the fast end; a finger drags it to the slow end.
+    y = bar.top + bar.height / 2
+    driver.drag([(bar.right - 4 - step * (bar.width - 8) / 8, y) for step in range(9)] + [(bar.left + 1, y)])
+    driver.wait_for_text("TrackBar1", lambda t: int(t) == low)
+
+
 def test_a_drag_on_the_world_neither_scrolls_nor_zooms_the_page(driver):
     driver.start(scale=3.0, device=(390, 844, True))
     driver.world(lambda w: w.population() > 0, timeout=20, message="the start-up timer's random world")
