@@ -16,8 +16,8 @@ pytestmark = pytest.mark.needs("page")
 
 AUDIT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "audit")
 MODULES = os.path.join(AUDIT, "node_modules")
-# The design's 11-pixel font (legible font sizes, which Lighthouse 12.8 counts under Best Practices
-# and earlier versions under SEO), its colours (contrast) and its control sizes (touch targets).
+# The design's 11-pixel font (legible font sizes, which Lighthouse 12.8.2 counts under Best
+# Practices, earlier versions under SEO), its colours (contrast) and its control sizes (touch targets).
 KEPT = {"seo": {"font-size"}, "best-practices": {"font-size"}, "accessibility": {"color-contrast", "target-size"}}
 AXE_KEPT = {"color-contrast", "target-size"}
 
