@@ -92,7 +92,8 @@ var LibraryLifeForms = {
             var steps = Math.max(Math.floor(fit * ratio * 64 + 1e-6), 1);
             var left = Math.max(Math.round((page.clientWidth * ratio - natural.width * steps / 64) / 2), 0);
             var top = Math.max(Math.round((page.clientHeight * ratio - natural.height * steps / 64) / 2), 0);
-            stage.style.transform = 'translate(' + left / ratio + 'px, ' + top / ratio + 'px) scale(' + steps / 64 / ratio + ')';
+            stage.style.transform =
+                'translate(' + left / ratio + 'px, ' + top / ratio + 'px) scale(' + steps / 64 / ratio + ')';
             LifeForms.steps = steps;
             LifeForms.forms.forEach(function(form) { LifeFrames.scaleTo(form, steps); });
         },

@@ -50,15 +50,17 @@ var LibraryLifeFrames = {
                 var bytes = new Uint8ClampedArray(HEAPU8.buffer, form.rgba, width * form.height * 4);
                 var image = new ImageData(bytes, width, form.height);
                 form.boxes.forEach(function(box) {
-                    form.context.putImageData(image, 0, 0, box.left, box.top, box.right - box.left, box.bottom - box.top);
+                    form.context.putImageData(image, 0, 0, box.left, box.top, box.right - box.left,
+                                              box.bottom - box.top);
                 });
                 form.boxes = [];
                 return;
             }
             var source = new Uint32Array(HEAPU8.buffer, form.rgba, width * form.height);
             form.boxes.forEach(function(box) {
-                var left = Math.ceil(box.left * steps / 64), right = Math.min(Math.ceil(box.right * steps / 64), form.canvas.width);
-                var top = Math.ceil(box.top * steps / 64), bottom = Math.min(Math.ceil(box.bottom * steps / 64), form.canvas.height);
+                var left = Math.ceil(box.left * steps / 64), top = Math.ceil(box.top * steps / 64);
+                var right = Math.min(Math.ceil(box.right * steps / 64), form.canvas.width);
+                var bottom = Math.min(Math.ceil(box.bottom * steps / 64), form.canvas.height);
                 var columns = right - left, rows = bottom - top;
                 if (columns <= 0 || rows <= 0) return;
                 var image = LifeFrames.imageOf(form, columns, rows);

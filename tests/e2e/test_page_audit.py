@@ -61,7 +61,8 @@ def test_lighthouse_on_its_mobile_profile_passes_all_but_the_designs_own_departu
         print(name, failed)
         wrong += ["%s: %s (%s)" % (name, audit, value) for audit, value in failed.items() if audit not in kept]
     if categories["performance"]["score"] < 0.9:
-        wrong.append("performance %.2f: %s" % (categories["performance"]["score"], failing(categories["performance"], audits)))
+        performance = categories["performance"]
+        wrong.append("performance %.2f: %s" % (performance["score"], failing(performance, audits)))
     assert wrong == []
 
 

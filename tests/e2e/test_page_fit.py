@@ -61,7 +61,8 @@ def the_window_is_whole_and_centred(app):
     # scale's last 64th of a device pixel per design pixel.
     slack = 1 / app.device_ratio + 1e-6
     assert abs(left - (width - right)) <= slack and abs(top - (height - bottom)) <= slack, "not centred"
-    assert max((right - left) / width, (bottom - top) / height) > 1 - 1 / (64 * app.scale) - 0.01, "not as large as fits"
+    filled = max((right - left) / width, (bottom - top) / height)
+    assert filled > 1 - 1 / (64 * app.scale) - 0.01, "not as large as fits"
 
 
 def the_world_shows_only_its_colours(app, world):

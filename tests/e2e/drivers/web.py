@@ -196,17 +196,19 @@ class WebDriver(Driver):
     def tap(self, x, y):
         """A tap of one finger at a point of the client area, as a touch screen sends it."""
         x, y = self.client_point(x, y)
-        self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
-        self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.touch("touchStart", [{"x": x, "y": y}])
+        self.touch("touchEnd", [])
 
     def drag(self, points):
         """One finger put down at the first point of the client area, moved through the others and lifted."""
         first, *rest = [self.client_point(*p) for p in points]
-        self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {
-            "type": "touchStart", "touchPoints": [{"x": first[0], "y": first[1]}]})
+        self.touch("touchStart", [{"x": first[0], "y": first[1]}])
         for x, y in rest:
-            self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": [{"x": x, "y": y}]})
-        self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+            self.touch("touchMove", [{"x": x, "y": y}])
+        self.touch("touchEnd", [])
+
+    def touch(self, kind, points):
+        self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
 
     def type_into(self, name, text):
         self.click(name)
