@@ -1,0 +1,40 @@
+#include "tests/backend/Duty.h"
+
+namespace {
+struct Named {
+    Duty Value;
+    std::string_view Name;
+};
+
+constexpr Named Duties[] = {
+    {Duty::FormWindow, "FormWindow"},
+    {Duty::CloseRequest, "CloseRequest"},
+    {Duty::Presses, "Presses"},
+    {Duty::HandlerErrors, "HandlerErrors"},
+    {Duty::Buttons, "Buttons"},
+    {Duty::EditTexts, "EditTexts"},
+    {Duty::RadioItems, "RadioItems"},
+    {Duty::TrackBars, "TrackBars"},
+    {Duty::ThumbLength, "ThumbLength"},
+    {Duty::TabChain, "TabChain"},
+    {Duty::DisplayFrames, "DisplayFrames"},
+    {Duty::Text, "Text"},
+    {Duty::Timers, "Timers"},
+    {Duty::PostedTasks, "PostedTasks"},
+    {Duty::ErrorBox, "ErrorBox"},
+    {Duty::FileDialogs, "FileDialogs"},
+    {Duty::FilesDropped, "FilesDropped"},
+};
+}  // namespace
+
+std::vector<Duty> AllDuties() {
+    std::vector<Duty> all;
+    for (const Named& duty : Duties) all.push_back(duty.Value);
+    return all;
+}
+
+std::string_view NameOf(Duty duty) {
+    for (const Named& named : Duties)
+        if (named.Value == duty) return named.Name;
+    return "?";
+}
