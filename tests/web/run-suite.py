@@ -20,14 +20,14 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("site")
     parser.add_argument("--timeout", type=float, default=240)
-    parser.add_argument("gtest", nargs="*")
-    options = parser.parse_args()
+    # Every other argument is GoogleTest's.
+    options, gtest = parser.parse_known_args()
     site = StaticSite(options.site)
     profile = tempfile.mkdtemp(prefix="life-suite-chromium-")
     browser = None
     try:
         browser = start_chromium(profile, 800, 600)
-        query = "&".join(urllib.parse.quote(argument, safe="=") for argument in options.gtest)
+        query = "&".join(urllib.parse.quote(argument, safe="=") for argument in gtest)
         browser.get(site.url + ("?" + query if query else ""))
         deadline = time.monotonic() + options.timeout
         result = None
