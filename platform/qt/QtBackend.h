@@ -10,13 +10,17 @@
 //  [x] TrackBars      QSlider, with the Windows page size and keys
 //  [ ] ThumbLength    the style's own thumb
 //  [x] TabChain       QWidget::setTabOrder
+//  [x] AccessibleNames  the widgets' accessible names, and interfaces for the graphic controls
 //  [x] DisplayFrames  repaints held back for the next frame
 //  [x] Text           QPainter on the picture, without smoothing
 //  [x] Timers         precise QTimer
 //  [x] PostedTasks    TaskQueue, run by a queued call or once by ProcessMessages
+//  [x] Wait           the thread sleeps
+//  [x] GoingIdle      QAbstractEventDispatcher::aboutToBlock
 //  [x] ErrorBox       QMessageBox::critical
 //  [x] FileDialogs    QFileDialog
 //  [x] FilesDropped   local file URLs
+//  [ ] FileSaved      the saved file is where the user chose
 // Known gaps: none.
 #pragma once
 

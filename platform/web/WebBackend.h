@@ -11,14 +11,18 @@
 //  [x] TrackBars      <input type=range>, with the desktop's keys
 //  [x] ThumbLength    the range's thumb drawn to the length
 //  [x] TabChain       tabIndex, and Tab kept inside the form
+//  [x] AccessibleNames  aria-label, and elements of their own for the graphic controls
 //  [x] DisplayFrames  the changed boxes put on the canvas at the next animation frame
 //  [x] Text           the canvas's text, thresholded into the picture
 //  [x] Timers         setTimeout, waited out to the interval
 //  [x] PostedTasks    TaskQueue, run by the program's own loop
+//  [x] Wait           a timeout, with the page running and its events waiting
+//  [x] GoingIdle      before the loop hands the browser its wait
 //  [x] ErrorBox       a modal <dialog> from the page's template
 //  [-] FileDialogs    a file input and a prompt: the browser opens the chooser only on the user's
 //                     own key press, and the prompt stops the page; the end-to-end suite drives them
 //  [x] FilesDropped   the page's drop event, the first file put in the in-memory file system
+//  [x] FileSaved      a download of the file, which leaves the in-memory file system
 // Known gaps: no window to close; of several files dropped only the first is taken.
 #pragma once
 

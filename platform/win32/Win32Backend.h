@@ -10,13 +10,17 @@
 //  [x] TrackBars      TRACKBAR_CLASS
 //  [x] ThumbLength    TBS_FIXEDLENGTH, the classic thumb
 //  [x] TabChain       WS_TABSTOP in the design's order, IsDialogMessage in the pump
+//  [x] AccessibleNames  Active Accessibility (WM_GETOBJECT), and the graphic controls as its children
 //  [x] DisplayFrames  the changed boxes invalidated and painted from the DIB section
 //  [x] Text           GDI text into the DIB section, without smoothing
 //  [x] Timers         SetTimer, waited out to the interval
 //  [x] PostedTasks    TaskQueue, run by the PeekMessage pump
+//  [x] Wait           Sleep, the Windows function
+//  [x] GoingIdle      when the pump finds the queue empty, before GetMessage waits
 //  [x] ErrorBox       MessageBox with MB_ICONERROR
 //  [x] FileDialogs    COMDLG32's open and save dialogs
 //  [x] FilesDropped   WM_DROPFILES
+//  [ ] FileSaved      the saved file is where the user chose
 // Known gaps: no OLE drop target, so text dragged onto the window is not taken.
 #pragma once
 

@@ -65,6 +65,11 @@ public:
     virtual int ShownItem(const TRadioGroup& group) = 0;  // -1: none checked
     virtual int ShownPosition(const TTrackBar& bar) = 0;
     virtual TColor ShownPixel(int x, int y) = 0;  // in the client area
+    // The name a screen reader reads for the control.
+    virtual std::string AccessibleName(const TWinControl& control) = 0;
+    // The name of the file the platform offered the user last, for a backend that takes saved
+    // files on (FileSaved), or nothing.
+    virtual std::optional<std::string> LastOffered() { return std::nullopt; }
 
     // Between two looks at a condition the suite waits for.
     virtual void Pause() {}

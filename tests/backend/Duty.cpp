@@ -17,13 +17,17 @@ constexpr Named Duties[] = {
     {Duty::TrackBars, "TrackBars"},
     {Duty::ThumbLength, "ThumbLength"},
     {Duty::TabChain, "TabChain"},
+    {Duty::AccessibleNames, "AccessibleNames"},
     {Duty::DisplayFrames, "DisplayFrames"},
     {Duty::Text, "Text"},
     {Duty::Timers, "Timers"},
     {Duty::PostedTasks, "PostedTasks"},
+    {Duty::Wait, "Wait"},
+    {Duty::GoingIdle, "GoingIdle"},
     {Duty::ErrorBox, "ErrorBox"},
     {Duty::FileDialogs, "FileDialogs"},
     {Duty::FilesDropped, "FilesDropped"},
+    {Duty::FileSaved, "FileSaved"},
 };
 }  // namespace
 

@@ -16,13 +16,17 @@ enum class Duty {
     TrackBars,    // range and position, the user's moves
     ThumbLength,  // ThumbLengthPeer
     TabChain,
+    AccessibleNames,  // AccessiblePeer
     DisplayFrames,  // the picture's changed boxes reach the screen
     Text,           // TextExtent and DrawText
     Timers,
     PostedTasks,
+    Wait,       // the run loop's wait, which handles nothing
+    GoingIdle,  // a loop about to wait first shows what was drawn
     ErrorBox,
     FileDialogs,
     FilesDropped,
+    FileSaved,  // a saved file goes on elsewhere (the browser's download)
 };
 
 // How a backend's driver stands to a duty.

@@ -78,6 +78,14 @@ TEST_F(InputCase, TheTabKeyFollowsTheDesignsTabOrderIntoGroupsAndOut) {
     EXPECT_EQ(visited, expected);
 }
 
+TEST_F(InputCase, AControlsNameIsWhatAScreenReaderReads) {
+    LIFE_UNLESS_DRIVEN(Duty::AccessibleNames);
+    Form().EditInGroup->SetAccessibleName("Generations");
+    Form().TrackBarSpeed->SetAccessibleName("Speed");
+    EXPECT_EQ(Driver().AccessibleName(*Form().EditInGroup), "Generations");
+    EXPECT_EQ(Driver().AccessibleName(*Form().TrackBarSpeed), "Speed");
+}
+
 // The window stays until the handlers have returned; the run ends.
 TEST_F(InputCase, TheUsersCloseOfTheMainFormEndsTheRunAndTheWindowStaysUntilThen) {
     LIFE_UNLESS_DRIVEN(Duty::CloseRequest);

@@ -91,6 +91,19 @@ TEST_F(DialogCase, TheSaveDialogGivesTheChosenPathOrNothing) {
     EXPECT_EQ(Platform().SaveFileName("pattern.rle"), std::nullopt);
 }
 
+TEST_F(DialogCase, ASavedFileGoesOnWhereTheBackendTakesItOrStays) {
+    LIFE_UNLESS_DRIVEN(Duty::FileSaved);
+    const fs::path saved = Folder() / "saved.rle";
+    std::ofstream(saved) << "x = 1, y = 1\no!\n";
+    Platform().FileSaved(Utf8Of(saved));
+    if (Status(Duty::FileSaved) == DutyStatus::AtDefault) {
+        EXPECT_TRUE(fs::exists(saved)) << "the default does nothing";
+        return;
+    }
+    EXPECT_EQ(Driver().LastOffered(), "saved.rle");
+    EXPECT_FALSE(fs::exists(saved)) << "the file went on";
+}
+
 using ErrorBoxCase = BackendCase;
 
 TEST_F(ErrorBoxCase, ShowsTheTitleAndMessageWithTheErrorIconUntilTheUserClosesIt) {

@@ -89,4 +89,35 @@ TEST_F(TimeCase, TasksRunInTheOrderPosted) {
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
 }
 
+TEST_F(TimeCase, TheRunLoopsWaitTakesItsTimeAndHandlesNoInputMeanwhile) {
+    LIFE_UNLESS_DRIVEN(Duty::Wait);
+    Driver().QueueClick(*Form().ButtonAct);
+    const auto start = std::chrono::steady_clock::now();
+    Platform().Sleep(30);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+    EXPECT_EQ(Form().Clicks, 0);
+    EXPECT_TRUE(HandleMessagesUntil([&] { return Form().Clicks == 1; }));
+}
+
+// Drawn just after a frame, the drawing is not due before the next one; the loop going idle shows
+// it all the same, before the timer ends the loop.
+TEST_F(TimeCase, ALoopAboutToWaitFirstShowsWhatWasDrawn) {
+    LIFE_UNLESS_DRIVEN(Duty::GoingIdle);
+    constexpr TRect Box = TTestForm::BoxRect;
+    constexpr TColor Red = RGB(255, 0, 0);
+    TColor shown = clBlack;
+    TTimer& timer = *Form().TimerTick;
+    timer.SetInterval(100);
+    timer.SetOnTimer([&](TObject*) {
+        timer.SetEnabled(false);
+        shown = Driver().ShownPixel(Box.Left + 3, Box.Top + 4);
+        Platform().Quit();
+    });
+    Application->ShowPendingChanges(true);
+    Form().PaintBoxFront->Canvas()->SetPixel(3, 4, Red);
+    timer.SetEnabled(true);
+    Platform().Run();
+    EXPECT_EQ(shown, Red);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -45,7 +47,7 @@ public:
     explicit QtDriver(TTestForm& form) : form_(form) {}
 
     DutyStatus Status(Duty duty) const override {
-        return duty == Duty::ThumbLength ? DutyStatus::AtDefault : DutyStatus::Driven;
+        return duty == Duty::ThumbLength || duty == Duty::FileSaved ? DutyStatus::AtDefault : DutyStatus::Driven;
     }
 
     void Press(double x, double y, TMouseButton button) override {
@@ -147,8 +149,14 @@ public:
         return -1;
     }
     int ShownPosition(const TTrackBar& bar) override { return qobject_cast<QAbstractSlider*>(WidgetOf(bar))->value(); }
+    // What the window last put on the screen, not a fresh painting of it.
     TColor ShownPixel(int x, int y) override {
-        return Picture::ToColor(Window()->grab(QRect(x, y, 1, 1)).toImage().convertToFormat(QImage::Format_RGB32).pixel(0, 0));
+        const QPixmap shown = Window()->screen()->grabWindow(Window()->winId(), x, y, 1, 1);
+        return Picture::ToColor(shown.toImage().convertToFormat(QImage::Format_RGB32).pixel(0, 0));
+    }
+    std::string AccessibleName(const TWinControl& control) override {
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(WidgetOf(control));
+        return accessible == nullptr ? std::string() : accessible->text(QAccessible::Name).toStdString();
     }
 
 private:

@@ -32,7 +32,18 @@ int ElementOfControl(const TWinControl& control) { return ElementOf(control.Peer
 // the page's elements, where the backend's own listeners take them, and the elements read back.
 class WebPageDriver : public BackendDriver {
 public:
-    explicit WebPageDriver(TTestForm& form) : form_(form) {}
+    explicit WebPageDriver(TTestForm& form) : form_(form) {
+        // Each link the page clicks is a download it offers; the click goes on as before.
+        EM_ASM({
+            if (LifeSuite.offered !== undefined) return;
+            LifeSuite.offered = null;
+            var click = HTMLAnchorElement.prototype.click;
+            HTMLAnchorElement.prototype.click = function() {
+                if (this.download) LifeSuite.offered = this.download;
+                return click.call(this);
+            };
+        });
+    }
 
     DutyStatus Status(Duty duty) const override {
         switch (duty) {
@@ -135,6 +146,18 @@ public:
     }
     void AnswerNextDialog(const std::optional<std::string>&) override {}
     // The user's click on the box's OK, from the page's own timer while the program waits for the box.
+    std::optional<std::string> LastOffered() override {
+        std::array<char, 512> text{};
+        if (!EM_ASM_INT({ return LifeSuite.offered !== null; })) return std::nullopt;
+        EM_ASM({ stringToUTF8(LifeSuite.offered, $0, $1); }, text.data(), text.size());
+        return std::string(text.data());
+    }
+    std::string AccessibleName(const TWinControl& control) override {
+        std::array<char, 512> text{};
+        EM_ASM({ stringToUTF8(LifeEvents.objects[$0].node.getAttribute("aria-label") || "", $1, $2); },
+               ElementOfControl(control), text.data(), text.size());
+        return text.data();
+    }
     ShownError AnswerErrorBox(const std::function<void()>& show) override {
         EM_ASM({
             window.lifeSuiteBox = null;

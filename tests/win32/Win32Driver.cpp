@@ -1,6 +1,7 @@
 #include "platform/win32/WindowsApi.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -88,7 +89,9 @@ public:
     explicit Win32Driver(TTestForm& form) : form_(form) {}
     ~Win32Driver() override { HandleWaiting(); }
 
-    DutyStatus Status(Duty) const override { return DutyStatus::Driven; }
+    DutyStatus Status(Duty duty) const override {
+        return duty == Duty::FileSaved ? DutyStatus::AtDefault : DutyStatus::Driven;
+    }
 
     void Press(double x, double y, TMouseButton button) override {
         const ButtonDown down = DownOf(button);
@@ -189,6 +192,23 @@ public:
     TColor ShownPixel(int x, int y) override {
         RedrawWindow(Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         return Picture::ToColor(ShownPixels(Window(), {x, y, x + 1, y + 1}).front());
+    }
+    // As a screen reader asks, through Active Accessibility.
+    std::string AccessibleName(const TWinControl& control) override {
+        IAccessible* object = nullptr;
+        if (AccessibleObjectFromWindow(WindowOf(control), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(&object)) != S_OK)
+            return {};
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = nullptr;
+        std::string text;
+        if (object->get_accName(self, &name) == S_OK && name != nullptr) text = Utf8(name);
+        SysFreeString(name);
+        object->Release();
+        return text;
     }
     void Pause() override { ::Sleep(1); }
 
