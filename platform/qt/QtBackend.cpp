@@ -132,9 +132,12 @@ void QtBackend::Quit() {
 
 void QtBackend::Post(std::function<void()> task) {
     posted_.Push(std::move(task));
-    QMetaObject::invokeMethod(qApp, [this] {
-        if (processing_ == 0) posted_.RunWaiting();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp,
+        [this] {
+            if (processing_ == 0) posted_.RunWaiting();
+        },
+        Qt::QueuedConnection);
 }
 
 void QtBackend::Sleep(unsigned milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }

@@ -55,6 +55,6 @@ private:
 
 // A case of a duty this driver does not deliver says so, as the checklist does, and checks nothing
 // more; one left at the default goes on to check the default.
-#define LIFE_UNLESS_DRIVEN(duty)                                                              \
-    if (Status(duty) == DutyStatus::NotDriven) GTEST_SKIP() << "not driven on this backend: " \
-                                                            << NameOf(duty) << " (see its checklist)"
+#define LIFE_UNLESS_DRIVEN(duty)               \
+    if (Status(duty) == DutyStatus::NotDriven) \
+    GTEST_SKIP() << "not driven on this backend: " << NameOf(duty) << " (see its checklist)"

@@ -17,8 +17,8 @@ enum class Duty {
     ThumbLength,  // ThumbLengthPeer
     TabChain,
     AccessibleNames,  // AccessiblePeer
-    DisplayFrames,  // the picture's changed boxes reach the screen
-    Text,           // TextExtent and DrawText
+    DisplayFrames,    // the picture's changed boxes reach the screen
+    Text,             // TextExtent and DrawText
     Timers,
     PostedTasks,
     Wait,       // the run loop's wait, which handles nothing

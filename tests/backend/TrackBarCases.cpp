@@ -103,8 +103,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, TrackBarKeyCase,
                          ::testing::Values(KeyCase{"LineLeft", BarKey::LineLeft, 99},
                                            KeyCase{"LineRight", BarKey::LineRight, 101},
                                            KeyCase{"PageUp", BarKey::PageUp, 98},
-                                           KeyCase{"PageDown", BarKey::PageDown, 102},
-                                           KeyCase{"Home", BarKey::Home, 0}, KeyCase{"End", BarKey::End, 200}),
+                                           KeyCase{"PageDown", BarKey::PageDown, 102}, KeyCase{"Home", BarKey::Home, 0},
+                                           KeyCase{"End", BarKey::End, 200}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 using ThumbLengthCase = BackendCase;

@@ -1,6 +1,6 @@
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QAbstractSlider>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
@@ -66,10 +66,10 @@ public:
         QWidget* widget = WidgetOf(button);
         const QPointF at = QRectF(widget->rect()).center();
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QCoreApplication::postEvent(widget, new QMouseEvent(type, at, widget->mapToGlobal(at), Qt::LeftButton,
-                                                                type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                                                 : Qt::NoButton,
-                                                                Qt::NoModifier));
+            QCoreApplication::postEvent(
+                widget,
+                new QMouseEvent(type, at, widget->mapToGlobal(at), Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
     }
     void Type(TEdit& edit, const std::string& text) override {
         QWidget* widget = WidgetOf(edit);

@@ -47,7 +47,8 @@ void DialogAnswer::Answer(DWORD owner, const std::wstring& name) {
         HWND field = GetDlgItem(dialog, cmb13);
         if (field == nullptr) field = GetDlgItem(dialog, edt1);
         SetWindowTextW(field, name.c_str());
-        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+        PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
     }
     answered_ = true;
 }

@@ -1,6 +1,5 @@
 #include "platform/win32/WindowsApi.h"
 
-
 #include <chrono>
 #include <cstring>
 #include <filesystem>

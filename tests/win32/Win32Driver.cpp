@@ -12,6 +12,7 @@
 #include <memory>
 #include <thread>
 
+#include <gtest/gtest.h>
 #include "platform/TApplication.h"
 #include "platform/TButton.h"
 #include "platform/TEdit.h"
@@ -21,7 +22,6 @@
 #include "platform/win32/Win32Backend.h"
 #include "platform/win32/Win32Control.h"
 #include "platform/win32/Win32FormPeer.h"
-#include <gtest/gtest.h>
 
 #include "tests/backend/BackendDriver.h"
 #include "tests/platform/TestForm.h"
@@ -68,7 +68,8 @@ HDROP DropOf(const std::vector<std::wstring>& files) {
     std::wstring paths;
     for (const std::wstring& file : files) paths += file + L'\0';
     paths += L'\0';
-    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + paths.size() * sizeof(wchar_t));
+    const HGLOBAL memory =
+        GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + paths.size() * sizeof(wchar_t));
     auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
     header->pFiles = sizeof(DROPFILES);
     header->fWide = TRUE;
@@ -115,16 +116,15 @@ public:
         SendMessageW(window, EM_SETSEL, end, end);
         for (const wchar_t character : Utf16(text)) SendMessageW(window, WM_CHAR, character, 0);
     }
-    void Choose(TRadioGroup& group, int index) override {
-        SendMessageW(RadioOf(group, index), BM_CLICK, 0, 0);
-    }
+    void Choose(TRadioGroup& group, int index) override { SendMessageW(RadioOf(group, index), BM_CLICK, 0, 0); }
     void PressKey(TTrackBar& bar, BarKey key) override {
         SendMessageW(WindowOf(bar), WM_KEYDOWN, VirtualKey(key), 0);
         SendMessageW(WindowOf(bar), WM_KEYUP, VirtualKey(key), 0);
     }
     void Focus(TWinControl& control) override {
         HWND window = WindowOf(control);
-        if (auto* group = dynamic_cast<TRadioGroup*>(&control)) window = RadioOf(*group, std::max(group->ItemIndex(), 0));
+        if (auto* group = dynamic_cast<TRadioGroup*>(&control))
+            window = RadioOf(*group, std::max(group->ItemIndex(), 0));
         SetFocus(window);
     }
     // Through the queue, where the message loop hands it to the dialog manager as the keyboard does.
@@ -164,7 +164,8 @@ public:
                     // The message box's text is the static control 0xFFFF; its icon a static showing one.
                     shown.Message = Utf8(TextOf(GetDlgItem(box, 0xFFFF)));
                     for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
-                        shown.ErrorIcon = shown.ErrorIcon || (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+                        shown.ErrorIcon =
+                            shown.ErrorIcon || (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
                     found = true;
                     PostMessageW(box, WM_COMMAND, IDOK, 0);
                 }
