@@ -1,17 +1,20 @@
 #include "platform/win32/WindowsApi.h"
 
+
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <initializer_list>
+#include <functional>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "control/PatternFile.h"
+#include "platform/FormCommand.h"
 #include "platform/win32/Win32Clipboard.h"
 #include "tests/win32/DialogAnswer.h"
 #include "tests/win32/Win32Fixture.h"
@@ -20,13 +23,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The Windows backend's clipboard, keys with Ctrl, a save dialog's extension and the save
-// replacing a file; drops and the file dialogs' answers are the backend suite's (tests/backend).
+struct Raised {
+    FormCommand Command;
+    std::optional<std::string> Pasted;
+    bool operator==(const Raised&) const = default;
+};
+
+void PrintTo(const Raised& raised, std::ostream* out) {
+    *out << "command " << static_cast<int>(raised.Command) << (raised.Pasted ? " pasting " + *raised.Pasted : "");
+}
+
+// The Windows backend's clipboard, the accelerators of the commands, a save dialog's extension and
+// the save replacing a file; drops and the file dialogs' answers are the backend suite's
+// (tests/backend).
 class PatternTransferTest : public Win32Fixture {
 protected:
     void SetUp() override {
         Win32Fixture::SetUp();
-        Form().OnKeyDown = [this](TObject*, int key, TShiftState shift) { keys.emplace_back(key, shift); };
+        Form().OnCommand = [this](TObject*, FormCommand command, const std::optional<std::string>& pasted) {
+            raised.push_back({command, pasted});
+        };
         folder_ = fs::temp_directory_path() / ("pattern-transfer-" + std::to_string(GetCurrentProcessId()));
         fs::create_directories(folder_);
     }
@@ -59,7 +75,7 @@ protected:
 
     // A key pressed on a window with these keys held, as the keyboard delivers it, and handled;
     // a window of null only lets the keys go.
-    void PressKey(HWND window, int key, std::initializer_list<int> held) {
+    void PressKey(HWND window, int key, const std::vector<int>& held) {
         BYTE state[256];
         GetKeyboardState(state);
         for (const int modifier : {VK_CONTROL, VK_SHIFT, VK_MENU}) state[modifier] = 0;
@@ -74,7 +90,7 @@ protected:
         }));
     }
 
-    std::vector<std::pair<int, TShiftState>> keys;
+    std::vector<Raised> raised;
 
 private:
     fs::path folder_;
@@ -85,25 +101,59 @@ std::string Utf8Of(const fs::path& path) {
     return {text.begin(), text.end()};
 }
 
-TEST_F(PatternTransferTest, TheClipboardCarriesUnicodeTextWithWindowsLineEndsBothWays) {
+TEST_F(PatternTransferTest, TheClipboardCarriesUnicodeTextWithWindowsLineEndsOutAndInWithThePaste) {
     Platform().SetClipboardText("#N Glider \xC3\xBC\nx = 3, y = 3\r\nbo$2bo$3o!\n");
     EXPECT_EQ(OthersPaste(), L"#N Glider \u00FC\r\nx = 3, y = 3\r\nbo$2bo$3o!\r\n");
+    const HWND button = WindowOf(*Form().ButtonAct);
     OthersCopy(L"x = 1, y = 1\r\n\u00FC o!");
-    EXPECT_EQ(Platform().ClipboardText(), std::optional<std::string>("x = 1, y = 1\r\n\xC3\xBC o!"));
+    PressKey(button, 'V', {VK_CONTROL});
     {
         Win32Clipboard open(Window());
         EmptyClipboard();
     }
-    EXPECT_EQ(Platform().ClipboardText(), std::nullopt);
+    PressKey(button, 'V', {VK_CONTROL});
+    const std::vector<Raised> expected = {{FormCommand::Paste, "x = 1, y = 1\r\n\xC3\xBC o!"},
+                                          {FormCommand::Paste, std::nullopt}};
+    EXPECT_EQ(raised, expected);
 }
 
-TEST_F(PatternTransferTest, KeysWithCtrlReachTheFormUnlessTheFocusedEditBoxKeepsThem) {
-    const HWND button = WindowOf(*Form().ButtonAct);
+// The accelerators: the platform's standard keys of each command raise it; others raise nothing.
+struct CommandAcceleratorCase {
+    const char* Name;
+    int Key;
+    std::vector<int> Held;
+    std::optional<FormCommand> Command;
+};
+
+class CommandAcceleratorPatternTest : public PatternTransferTest,
+                                      public ::testing::WithParamInterface<CommandAcceleratorCase> {};
+
+TEST_P(CommandAcceleratorPatternTest, TheStandardKeysOfACommandRaiseItOnAButton) {
+    PressKey(WindowOf(*Form().ButtonAct), GetParam().Key, GetParam().Held);
+    std::vector<FormCommand> commands;
+    for (const Raised& r : raised) commands.push_back(r.Command);
+    EXPECT_EQ(commands,
+              GetParam().Command ? std::vector<FormCommand>{*GetParam().Command} : std::vector<FormCommand>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CommandAcceleratorPatternTest,
+    ::testing::Values(CommandAcceleratorCase{"CtrlC", 'C', {VK_CONTROL}, FormCommand::Copy},
+                      CommandAcceleratorCase{"CtrlInsert", VK_INSERT, {VK_CONTROL}, FormCommand::Copy},
+                      CommandAcceleratorCase{"CtrlV", 'V', {VK_CONTROL}, FormCommand::Paste},
+                      CommandAcceleratorCase{"ShiftInsert", VK_INSERT, {VK_SHIFT}, FormCommand::Paste},
+                      CommandAcceleratorCase{"CtrlO", 'O', {VK_CONTROL}, FormCommand::Open},
+                      CommandAcceleratorCase{"CtrlS", 'S', {VK_CONTROL}, FormCommand::Save},
+                      CommandAcceleratorCase{"CtrlShiftV", 'V', {VK_CONTROL, VK_SHIFT}, std::nullopt},
+                      CommandAcceleratorCase{"VAlone", 'V', {}, std::nullopt},
+                      CommandAcceleratorCase{"AltGrC", 'C', {VK_CONTROL, VK_MENU}, std::nullopt},
+                      CommandAcceleratorCase{
+                          "CtrlShiftCIsNoLinkOnTheDesktop", 'C', {VK_CONTROL, VK_SHIFT}, std::nullopt},
+                      CommandAcceleratorCase{"CtrlX", 'X', {VK_CONTROL}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(PatternTransferTest, TheFocusedEditBoxKeepsCopyAndPasteAndLeavesTheOtherCommands) {
     const HWND edit = WindowOf(*Form().EditInGroup);
-    PressKey(button, 'C', {VK_CONTROL});
-    PressKey(button, 'V', {VK_CONTROL, VK_SHIFT});
-    PressKey(button, 'V', {});                     // no shortcut without Ctrl
-    PressKey(button, 'C', {VK_CONTROL, VK_MENU});  // AltGr, which types characters
     PressKey(Window(), 'S', {VK_CONTROL});
     SetWindowTextW(edit, L"34");
     SendMessageW(edit, EM_SETSEL, 0, -1);
@@ -111,14 +161,14 @@ TEST_F(PatternTransferTest, KeysWithCtrlReachTheFormUnlessTheFocusedEditBoxKeeps
     PressKey(edit, 'O', {VK_CONTROL});
     SendMessageW(edit, EM_SETSEL, 2, 2);
     PressKey(edit, 'V', {VK_CONTROL});
-    const std::vector<std::pair<int, TShiftState>> expected = {
-        {'C', ssCtrl}, {'V', ssCtrl | ssShift}, {'S', ssCtrl}, {'O', ssCtrl}};
-    EXPECT_EQ(keys, expected);
-    // The edit box copied its text and pasted it.
+    PressKey(edit, VK_INSERT, {VK_SHIFT});
+    const std::vector<Raised> expected = {{FormCommand::Save, std::nullopt}, {FormCommand::Open, std::nullopt}};
+    EXPECT_EQ(raised, expected);
+    // The edit box copied its text and pasted it, twice.
     EXPECT_EQ(OthersPaste(), L"34");
     wchar_t text[16] = {};
     GetWindowTextW(edit, text, 16);
-    EXPECT_STREQ(text, L"3434");
+    EXPECT_STREQ(text, L"343434");
 }
 
 // The chosen path and a cancel are the backend suite's cases; what only Windows does is here.
