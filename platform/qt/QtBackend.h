@@ -18,6 +18,9 @@
 //  [x] Wait           the thread sleeps
 //  [x] GoingIdle      QAbstractEventDispatcher::aboutToBlock
 //  [x] ErrorBox       QMessageBox::critical
+//  [x] Commands       the keys that QKeyEvent::matches the QKeySequence of each command
+//  [ ] CopyLink       the desktop program has no address to link to
+//  [x] Clipboard      QClipboard
 //  [x] FileDialogs    QFileDialog
 //  [x] FilesDropped   local file URLs
 //  [ ] FileSaved      the saved file is where the user chose

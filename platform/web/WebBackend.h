@@ -19,6 +19,9 @@
 //  [x] Wait           a timeout, with the page running and its events waiting
 //  [x] GoingIdle      before the loop hands the browser its wait
 //  [x] ErrorBox       a modal <dialog> from the page's template
+//  [x] Commands       the page's copy and paste events, and Ctrl+O and Ctrl+S (Cmd on a Mac)
+//  [x] CopyLink       Ctrl+Shift+C, the page's address with the pattern in its fragment
+//  [x] Clipboard      the Clipboard API, and the paste event's text
 //  [-] FileDialogs    a file input and a prompt: the browser opens the chooser only on the user's
 //                     own key press, and the prompt stops the page; the end-to-end suite drives them
 //  [x] FilesDropped   the page's drop event, the first file put in the in-memory file system

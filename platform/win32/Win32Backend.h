@@ -18,6 +18,9 @@
 //  [x] Wait           Sleep, the Windows function
 //  [x] GoingIdle      when the pump finds the queue empty, before GetMessage waits
 //  [x] ErrorBox       MessageBox with MB_ICONERROR
+//  [x] Commands       accelerators (Ctrl+C, Ctrl+Insert, Ctrl+V, Shift+Insert, Ctrl+O, Ctrl+S)
+//  [ ] CopyLink       the desktop program has no address to link to
+//  [x] Clipboard      CF_UNICODETEXT, with CR LF line ends for other programs
 //  [x] FileDialogs    COMDLG32's open and save dialogs
 //  [x] FilesDropped   WM_DROPFILES
 //  [ ] FileSaved      the saved file is where the user chose

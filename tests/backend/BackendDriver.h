@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Classes.h"
+#include "platform/FormCommand.h"
 #include "platform/Graphics.h"
 #include "tests/backend/Duty.h"
 
@@ -56,6 +57,14 @@ public:
     virtual bool DropText(const std::string& text) = 0;
     // Answers the next file dialog as the user would: chooses the path, or cancels for nothing.
     virtual void AnswerNextDialog(const std::optional<std::string>& path) = 0;
+    // Gives the command with the platform's own standard shortcut (CopyLink: Ctrl+Shift+C) on the
+    // control, or on the window itself for none.
+    virtual void GiveCommand(TWinControl* control, FormCommand command) = 0;
+    // Puts text on the clipboard as another program does, or empties it for nothing; a backend
+    // whose paste's text comes with the paste event hands it the next one.
+    virtual void OthersCopy(const std::optional<std::string>& text) = 0;
+    // What another program pastes from the clipboard: its text, or nothing.
+    virtual std::optional<std::string> OthersPaste() = 0;
     // Runs show, which shows an error box and waits for it, and closes the box as the user does.
     virtual ShownError AnswerErrorBox(const std::function<void()>& show) = 0;
 

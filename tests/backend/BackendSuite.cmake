@@ -20,6 +20,7 @@ function(life_backend_suite target header)
     ${suite}/TimeCases.cpp
     ${suite}/PictureCases.cpp
     ${suite}/PatternCases.cpp
+    ${suite}/CommandCases.cpp
     ${PROJECT_SOURCE_DIR}/tests/platform/TestForm.cpp
     ${PROJECT_SOURCE_DIR}/tests/platform/EventCases.cpp
   )

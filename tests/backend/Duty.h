@@ -24,6 +24,9 @@ enum class Duty {
     Wait,       // the run loop's wait, which handles nothing
     GoingIdle,  // a loop about to wait first shows what was drawn
     ErrorBox,
+    Commands,   // Copy, Paste, Open and Save from the platform's standard shortcuts
+    CopyLink,   // the page's own command, and SetClipboardLink
+    Clipboard,  // SetClipboardText, and the paste's text
     FileDialogs,
     FilesDropped,
     FileSaved,  // a saved file goes on elsewhere (the browser's download)

@@ -2,10 +2,12 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
@@ -47,7 +49,12 @@ public:
     explicit QtDriver(TTestForm& form) : form_(form) {}
 
     DutyStatus Status(Duty duty) const override {
-        return duty == Duty::ThumbLength || duty == Duty::FileSaved ? DutyStatus::AtDefault : DutyStatus::Driven;
+        switch (duty) {
+            case Duty::ThumbLength:
+            case Duty::FileSaved:
+            case Duty::CopyLink: return DutyStatus::AtDefault;
+            default: return DutyStatus::Driven;
+        }
     }
 
     void Press(double x, double y, TMouseButton button) override {
@@ -83,10 +90,7 @@ public:
     void PressKey(TTrackBar& bar, BarKey key) override { QTest::keyClick(WidgetOf(bar), QtKey(key)); }
     void Focus(TWinControl& control) override {
         QApplication::setActiveWindow(Window());
-        QWidget* widget = WidgetOf(control);
-        for (QAbstractButton* radio : widget->findChildren<QAbstractButton*>())
-            if (radio->isChecked()) widget = radio;
-        widget->setFocus(Qt::TabFocusReason);
+        Focusable(control)->setFocus(Qt::TabFocusReason);
     }
     void PressTab() override {
         QWidget* focused = QApplication::focusWidget();
@@ -118,6 +122,26 @@ public:
         const QString folder = chosen.absolutePath();
         const QString name = path ? chosen.fileName() : QString();
         QTimer::singleShot(0, [=] { AnswerWhenShown(folder, name); });
+    }
+    void GiveCommand(TWinControl* control, FormCommand command) override {
+        QWidget* widget = control != nullptr ? Focusable(*control) : Window();
+        if (command == FormCommand::CopyLink) {
+            QTest::keyClick(widget, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+            return;
+        }
+        const QKeyCombination keys = QKeySequence::keyBindings(StandardKey(command)).front()[0];
+        QTest::keyClick(widget, keys.key(), keys.keyboardModifiers());
+    }
+    void OthersCopy(const std::optional<std::string>& text) override {
+        if (text)
+            QGuiApplication::clipboard()->setText(QString::fromStdString(*text));
+        else
+            QGuiApplication::clipboard()->clear();
+    }
+    std::optional<std::string> OthersPaste() override {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        if (data == nullptr || !data->hasText()) return std::nullopt;
+        return data->text().toStdString();
     }
     ShownError AnswerErrorBox(const std::function<void()>& show) override {
         ShownError shown;
@@ -160,6 +184,21 @@ public:
     }
 
 private:
+    // The widget that takes the focus for the control: a radio group's checked item.
+    static QWidget* Focusable(const TWinControl& control) {
+        QWidget* widget = WidgetOf(control);
+        for (QAbstractButton* radio : widget->findChildren<QAbstractButton*>())
+            if (radio->isChecked()) return radio;
+        return widget;
+    }
+    static QKeySequence::StandardKey StandardKey(FormCommand command) {
+        switch (command) {
+            case FormCommand::Copy: return QKeySequence::Copy;
+            case FormCommand::Paste: return QKeySequence::Paste;
+            case FormCommand::Open: return QKeySequence::Open;
+            default: return QKeySequence::Save;
+        }
+    }
     static QWidget* WidgetOf(const TWinControl& control) { return QtWidgetOf(control.Peer()); }
     QWidget* Window() const { return WidgetOf(form_); }
     static QList<QAbstractButton*> Radios(const TRadioGroup& group) {

@@ -6,6 +6,11 @@ var LibraryLifeSuite = {
     $LifeSuiteDriver__deps: ['$LifeEvents'],
     $LifeSuiteDriver: {
         node: function(handle) { return LifeEvents.objects[handle].node; },
+        // The element that takes the focus for a control: a radio group's item.
+        focusable: function(handle, item) {
+            var object = LifeEvents.objects[handle];
+            return object.items && object.items.length > 0 ? object.items[Math.max(item || 0, 0)].input : object.node;
+        },
         // Text out to the program: at most capacity bytes at out, with the terminating zero.
         text: function(value, out, capacity) { stringToUTF8(String(value), out, capacity); },
     },
@@ -37,9 +42,39 @@ var LibraryLifeSuite = {
     },
 
     // A radio group takes the focus at its item.
-    life_suite_focus: function(handle, item) {
-        var object = LifeEvents.objects[handle];
-        (object.items && object.items.length > 0 ? object.items[Math.max(item, 0)].input : object.node).focus();
+    life_suite_focus: function(handle, item) { LifeSuiteDriver.focusable(handle, item).focus(); },
+
+    // The command's key on the element (or the page), and for Copy and Paste the copy or paste
+    // event the browser makes of it, carrying the text another program copied.
+    life_suite_command: function(handle, which) {
+        var node = handle === 0 ? document.body : LifeSuiteDriver.focusable(handle);
+        var keys = ['c', 'v', 'o', 's', 'C'];
+        var mac = /^(Mac|iPhone|iPad)/.test(navigator.platform);
+        var down = new KeyboardEvent('keydown', {bubbles: true, cancelable: true, key: keys[which], ctrlKey: !mac,
+                                                 metaKey: mac, shiftKey: which === 4});
+        node.dispatchEvent(down);
+        if (down.defaultPrevented || which > 1) return;
+        var data = new DataTransfer();
+        if (which === 1 && LifeSuite.clipboard !== null) data.setData('text/plain', LifeSuite.clipboard);
+        node.dispatchEvent(new ClipboardEvent(which === 0 ? 'copy' : 'paste',
+                                              {bubbles: true, cancelable: true, clipboardData: data}));
+    },
+
+    life_suite_others_copy: function(text) { LifeSuite.clipboard = text === 0 ? null : UTF8ToString(text); },
+
+    // Reads Chromium's clipboard, which the runner lets the page use; the answer comes later.
+    life_suite_read_clipboard: function() {
+        LifeSuite.read = undefined;
+        navigator.clipboard.readText().then(function(text) { LifeSuite.read = text; },
+                                            function() { LifeSuite.read = null; });
+    },
+
+    // 0 while the read goes on, 1 with its text at out, 2 when there was none.
+    life_suite_clipboard_read: function(out, capacity) {
+        if (LifeSuite.read === undefined) return 0;
+        if (LifeSuite.read === null) return 2;
+        LifeSuiteDriver.text(LifeSuite.read, out, capacity);
+        return 1;
     },
 
     life_suite_tab: function() {

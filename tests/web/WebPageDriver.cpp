@@ -1,4 +1,5 @@
 #include <array>
+#include <chrono>
 #include <string>
 
 #include "platform/TApplication.h"
@@ -92,6 +93,26 @@ public:
         return life_suite_drop_text(ElementOfControl(form_), text.c_str()) != 0;
     }
     void AnswerNextDialog(const std::optional<std::string>&) override {}
+    void GiveCommand(TWinControl* control, FormCommand command) override {
+        life_suite_command(control != nullptr ? ElementOfControl(*control) : 0, static_cast<int>(command));
+        Handle();
+    }
+    void OthersCopy(const std::optional<std::string>& text) override {
+        life_suite_others_copy(text ? text->c_str() : nullptr);
+    }
+    // The read is a promise, which settles while the program gives the browser its turns.
+    std::optional<std::string> OthersPaste() override {
+        life_suite_read_clipboard();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        int state = 0;
+        std::string text;
+        while (state == 0 && std::chrono::steady_clock::now() < deadline) {
+            Handle();
+            text = TextFrom([&](char* out, int capacity) { state = life_suite_clipboard_read(out, capacity); });
+        }
+        if (state != 1) return std::nullopt;
+        return text;
+    }
     ShownError AnswerErrorBox(const std::function<void()>& show) override {
         life_suite_answer_error_box();
         show();

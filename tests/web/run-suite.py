@@ -27,6 +27,9 @@ def main():
     browser = None
     try:
         browser = start_chromium(profile, 800, 600)
+        # The page may use the clipboard, as a user lets a page do.
+        browser.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": site.url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         query = "&".join(urllib.parse.quote(argument, safe="=") for argument in gtest)
         browser.get(site.url + ("?" + query if query else ""))
         deadline = time.monotonic() + options.timeout

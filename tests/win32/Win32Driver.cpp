@@ -20,6 +20,7 @@
 #include "platform/TTrackBar.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Backend.h"
+#include "platform/win32/Win32Clipboard.h"
 #include "platform/win32/Win32Control.h"
 #include "platform/win32/Win32FormPeer.h"
 
@@ -91,7 +92,7 @@ public:
     ~Win32Driver() override { HandleWaiting(); }
 
     DutyStatus Status(Duty duty) const override {
-        return duty == Duty::FileSaved ? DutyStatus::AtDefault : DutyStatus::Driven;
+        return duty == Duty::FileSaved || duty == Duty::CopyLink ? DutyStatus::AtDefault : DutyStatus::Driven;
     }
 
     void Press(double x, double y, TMouseButton button) override {
@@ -152,6 +153,40 @@ public:
     bool DropText(const std::string&) override { return GetPropW(Window(), L"OleDropTargetInterface") != nullptr; }
     void AnswerNextDialog(const std::optional<std::string>& path) override {
         answer_ = std::make_unique<DialogAnswer>(path ? Utf16(*path) : std::wstring());
+    }
+    // The command's accelerator through the queue, with its keys held, as the keyboard gives it.
+    void GiveCommand(TWinControl* control, FormCommand command) override {
+        const HWND window = control == nullptr ? Window()
+                            : dynamic_cast<TRadioGroup*>(control) != nullptr
+                                ? RadioOf(static_cast<TRadioGroup&>(*control), 0)
+                                : WindowOf(*control);
+        static constexpr int Keys[] = {'C', 'V', 'O', 'S', 'C'};  // in FormCommand's order
+        HoldKeys(command == FormCommand::CopyLink);
+        PostMessageW(window, WM_KEYDOWN, static_cast<WPARAM>(Keys[static_cast<int>(command)]), 1);
+        HandleWaiting();
+        BYTE state[256];
+        GetKeyboardState(state);
+        state[VK_CONTROL] = state[VK_SHIFT] = 0;
+        SetKeyboardState(state);
+    }
+    void OthersCopy(const std::optional<std::string>& text) override {
+        Win32Clipboard open(Window());
+        EmptyClipboard();
+        if (!text) return;
+        const std::wstring wide = Utf16(*text);
+        const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+        const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+        GlobalUnlock(memory);
+        SetClipboardData(CF_UNICODETEXT, memory);
+    }
+    std::optional<std::string> OthersPaste() override {
+        Win32Clipboard open(Window());
+        const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+        if (data == nullptr) return std::nullopt;
+        std::wstring text(static_cast<const wchar_t*>(GlobalLock(data)));
+        GlobalUnlock(data);
+        return Utf8(text);
     }
     ShownError AnswerErrorBox(const std::function<void()>& show) override {
         ShownError shown;
@@ -218,6 +253,15 @@ private:
     HWND Window() const { return WindowOf(form_); }
     static HWND RadioOf(const TRadioGroup& group, int index) {
         return ChildWithText(WindowOf(group), Utf16(group.Items().at(static_cast<std::size_t>(index))));
+    }
+    // Ctrl held, and Shift too when asked, for the keys posted next.
+    static void HoldKeys(bool shift) {
+        BYTE state[256];
+        GetKeyboardState(state);
+        state[VK_MENU] = 0;
+        state[VK_CONTROL] = 0x80;
+        state[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(state);
     }
     // Handles what waits in the queue, input and posted messages, as the message loop does.
     static void HandleWaiting() {
