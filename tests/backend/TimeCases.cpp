@@ -93,7 +93,7 @@ TEST_F(TimeCase, TheRunLoopsWaitTakesItsTimeAndHandlesNoInputMeanwhile) {
     LIFE_UNLESS_DRIVEN(Duty::Wait);
     Driver().QueueClick(*Form().ButtonAct);
     const auto start = std::chrono::steady_clock::now();
-    Platform().Sleep(30);
+    Platform().Wait(30);
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
     EXPECT_EQ(Form().Clicks, 0);
     EXPECT_TRUE(HandleMessagesUntil([&] { return Form().Clicks == 1; }));
