@@ -13,6 +13,7 @@ public:
     ~TPaintBox() override;
     void SetBounds(int left, int top, int width, int height) override;
     TCanvas* Canvas() const { return canvas_.get(); }
+    GraphicRole AccessibleRole() const override { return GraphicRole::Canvas; }
     void Paint(Picture& picture, const TRect& clip) const override;
 
 private:

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 
-#include "platform/TForm.h"
 #include "platform/qt/ContainerAccessible.h"
 #include "platform/qt/GroupBoxWidget.h"
 #include "platform/qt/QtFormPeer.h"
@@ -10,10 +9,9 @@
 namespace {
 
 QAccessibleInterface* CreateAccessible(const QString&, QObject* object) {
-    if (auto* form = qobject_cast<QtFormPeer*>(object))
-        return new ContainerAccessible(form, form->Form(), QAccessible::Window);
+    if (auto* form = qobject_cast<QtFormPeer*>(object)) return new ContainerAccessible(form, QAccessible::Window);
     if (auto* group = qobject_cast<GroupBoxWidget*>(object))
-        return new ContainerAccessible(group, group->Control(), QAccessible::Grouping);
+        return new ContainerAccessible(group, QAccessible::Grouping);
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "platform/Backend.h"
 #include "platform/qt/QtPeer.h"
@@ -18,7 +19,9 @@ class QtFormPeer : public QWidget, public FormPeer, public QtPeerBase {
 public:
     // presses: where the X server saw the presses, when the application runs on one.
     QtFormPeer(TForm& form, const XcbPresses* presses);
-    TForm& Form() const { return form_; }
+    // The descriptions of the graphic controls that lie on the widget of a form or a group, in
+    // their order, as the form last described them.
+    static std::vector<const GraphicDescription*> GraphicsOn(const QWidget* container);
     QWidget* Widget() const override { return const_cast<QtFormPeer*>(this); }
 
     void SetVisible(bool visible) override { setVisible(visible); }
@@ -31,6 +34,7 @@ public:
     bool Showing() const override { return isVisible(); }
     void ShowFrame(const std::vector<TRect>& boxes) override;
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
+    void DescribeGraphics(const std::vector<GraphicDescription>& graphics) override { graphics_ = graphics; }
 
 protected:
     bool event(QEvent* event) override;
@@ -49,6 +53,7 @@ private:
 
     TForm& form_;
     const XcbPresses* presses_;
+    std::vector<GraphicDescription> graphics_;
     // Qt asks to repaint the window after each change of any widget on it; between display frames
     // the request waits, and the next frame lets one through.
     bool frameOpen_ = true;

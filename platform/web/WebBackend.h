@@ -12,6 +12,7 @@
 //  [x] ThumbLength    the range's thumb drawn to the length
 //  [x] TabChain       tabIndex, and Tab kept inside the form
 //  [x] AccessibleNames  aria-label, and elements of their own for the graphic controls
+//  [x] GraphicDescriptions  an invisible element for each, following them with the next frame
 //  [x] DisplayFrames  the changed boxes put on the canvas at the next animation frame
 //  [x] Text           the canvas's text, thresholded into the picture
 //  [x] Timers         setTimeout, waited out to the interval

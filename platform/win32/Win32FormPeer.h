@@ -26,7 +26,6 @@ public:
     ~Win32FormPeer() override;
 
     Win32ControlHost& Form() override { return *this; }
-    const TWinControl* GraphicsOwner() const override;
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     // A key message for a window on this form, before it is dispatched; true when the form took it:
@@ -43,8 +42,10 @@ public:
     bool Showing() const override;
     void ShowFrame(const std::vector<TRect>& boxes) override;
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
+    void DescribeGraphics(const std::vector<GraphicDescription>& graphics) override { graphics_ = graphics; }
 
     void PaintPicture(HDC dc, HWND window) override;
+    std::vector<const GraphicDescription*> GraphicsOn(const Win32Control& window) const override;
     // The memory device context with the picture's DIB section, when memory is the picture's.
     HDC PictureDc(const Picture::Pixel* memory) const;
 
@@ -65,4 +66,5 @@ private:
     Picture::Pixel* pixels_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    std::vector<GraphicDescription> graphics_;
 };

@@ -74,6 +74,13 @@ public:
     virtual int ShownItem(const TRadioGroup& group) = 0;  // -1: none checked
     virtual int ShownPosition(const TTrackBar& bar) = 0;
     virtual TColor ShownPixel(int x, int y) = 0;  // in the client area
+    // A graphic control as a screen reader finds it by its name: text or a picture, and its place
+    // in the form's client area; nothing when it finds none, or none shown.
+    struct ReadGraphic {
+        bool IsText = false;
+        TRect Bounds;
+    };
+    virtual std::optional<ReadGraphic> FindGraphic(const std::string& name) = 0;
     // The name a screen reader reads for the control.
     virtual std::string AccessibleName(const TWinControl& control) = 0;
     // The name of the file the platform offered the user last, for a backend that takes saved

@@ -18,6 +18,7 @@ constexpr Named Duties[] = {
     {Duty::ThumbLength, "ThumbLength"},
     {Duty::TabChain, "TabChain"},
     {Duty::AccessibleNames, "AccessibleNames"},
+    {Duty::GraphicDescriptions, "GraphicDescriptions"},
     {Duty::DisplayFrames, "DisplayFrames"},
     {Duty::Text, "Text"},
     {Duty::Timers, "Timers"},

@@ -16,9 +16,10 @@ enum class Duty {
     TrackBars,    // range and position, the user's moves
     ThumbLength,  // ThumbLengthPeer
     TabChain,
-    AccessibleNames,  // AccessiblePeer
-    DisplayFrames,    // the picture's changed boxes reach the screen
-    Text,             // TextExtent and DrawText
+    AccessibleNames,      // AccessiblePeer
+    GraphicDescriptions,  // FormPeer::DescribeGraphics
+    DisplayFrames,        // the picture's changed boxes reach the screen
+    Text,                 // TextExtent and DrawText
     Timers,
     PostedTasks,
     Wait,       // the run loop's wait, which handles nothing

@@ -86,6 +86,28 @@ TEST_F(InputCase, AControlsNameIsWhatAScreenReaderReads) {
     EXPECT_EQ(Driver().AccessibleName(*Form().TrackBarSpeed), "Speed");
 }
 
+TEST_F(InputCase, AShownLabelIsReadAsTextByItsNameAtItsPlaceAndAHiddenOneNot) {
+    LIFE_UNLESS_DRIVEN(Duty::GraphicDescriptions);
+    EXPECT_FALSE(Driver().FindGraphic("2x").has_value()) << "the label over the paint boxes starts hidden";
+    Form().LabelOver->SetVisible(true);
+    std::optional<BackendDriver::ReadGraphic> read;
+    EXPECT_TRUE(HandleMessagesUntil([&] { return (read = Driver().FindGraphic("2x")).has_value(); }));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_TRUE(read->IsText);
+    EXPECT_EQ(read->Bounds, TTestForm::LabelRect);
+    const std::optional<BackendDriver::ReadGraphic> inGroup = Driver().FindGraphic("Inside");
+    ASSERT_TRUE(inGroup.has_value()) << "a label in a group";
+    EXPECT_TRUE(inGroup->IsText);
+}
+
+TEST_F(InputCase, ALabelsNewNameIsReadInsteadOfItsOldOne) {
+    LIFE_UNLESS_DRIVEN(Duty::GraphicDescriptions);
+    ASSERT_TRUE(Driver().FindGraphic("Inside").has_value());
+    Form().LabelInGroup->SetAccessibleName("Outside");
+    EXPECT_TRUE(HandleMessagesUntil([&] { return Driver().FindGraphic("Outside").has_value(); }));
+    EXPECT_FALSE(Driver().FindGraphic("Inside").has_value());
+}
+
 // The window stays until the handlers have returned; the run ends.
 TEST_F(InputCase, TheUsersCloseOfTheMainFormEndsTheRunAndTheWindowStaysUntilThen) {
     LIFE_UNLESS_DRIVEN(Duty::CloseRequest);

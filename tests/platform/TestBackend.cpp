@@ -52,7 +52,8 @@ public:
 
 class Form : public InertPeer<FormPeer> {
 public:
-    Form(std::vector<std::vector<TRect>>& frames, TForm& form) : frames_(frames), form_(form) {}
+    Form(std::vector<std::vector<TRect>>& frames, std::vector<std::vector<GraphicDescription>>& described, TForm& form)
+        : frames_(frames), described_(described), form_(form) {}
     void SetCaption(const std::string&) override {}
     void SetClientSize(int, int) override {}
     Picture::Pixel* PictureMemory(int width, int height) override {
@@ -70,9 +71,11 @@ public:
     bool Showing() const override { return showing_; }
     void ShowFrame(const std::vector<TRect>& boxes) override { frames_.push_back(boxes); }
     void SetTabChain(const std::vector<ControlPeer*>&) override {}
+    void DescribeGraphics(const std::vector<GraphicDescription>& graphics) override { described_.push_back(graphics); }
 
 private:
     std::vector<std::vector<TRect>>& frames_;
+    std::vector<std::vector<GraphicDescription>>& described_;
     TForm& form_;
     bool showing_ = false;
     std::vector<Picture::Pixel> memory_;
@@ -99,7 +102,9 @@ std::unique_ptr<Backend> CreateBackend() { return std::make_unique<TestBackend>(
 
 TestBackend& TestBackend::Instance() { return static_cast<TestBackend&>(Application->PlatformBackend()); }
 
-std::unique_ptr<FormPeer> TestBackend::CreateFormPeer(TForm& form) { return std::make_unique<Form>(Frames, form); }
+std::unique_ptr<FormPeer> TestBackend::CreateFormPeer(TForm& form) {
+    return std::make_unique<Form>(Frames, Described, form);
+}
 
 std::unique_ptr<CaptionedPeer> TestBackend::CreateButtonPeer(TButton&, ControlPeer&) {
     return std::make_unique<InertCaptioned<CaptionedPeer>>();

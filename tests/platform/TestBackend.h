@@ -11,10 +11,11 @@
 #include "platform/TaskQueue.h"
 
 // A backend without any window system, for testing the shared window classes: its peers ignore
-// what they are told, except that the edit boxes and the forms list what reached the screen; text
-// is drawn as one bar per character, messages are tasks in a queue, and the clock moves only when
-// a test moves it. The clipboard is a string; the file dialogs give the answers a test queued
-// (cancelled when none is left) and list the suggestions they were given.
+// what they are told, except that the edit boxes and the forms list what reached the screen and
+// the forms what they were told of their graphic controls; text is drawn as one bar per
+// character, messages are tasks in a queue, and the clock moves only when a test moves it. The
+// clipboard is a string; the file dialogs give the answers a test queued (cancelled when none is
+// left) and list the suggestions they were given.
 class TestBackend : public Backend {
 public:
     struct Timer {
@@ -75,6 +76,8 @@ public:
     // What reached the screen: each display frame's picture boxes, and each text an edit box showed.
     std::vector<std::vector<TRect>> Frames;
     std::vector<ShownText> ShownTexts;
+    // Each list of graphic controls' descriptions that a form handed its peer.
+    std::vector<std::vector<GraphicDescription>> Described;
     std::optional<std::string> Clipboard;
     std::optional<std::string> Link;  // the pattern text of the last link put on the clipboard
     std::deque<std::optional<std::string>> OpenAnswers;

@@ -178,6 +178,13 @@ public:
         const QPixmap shown = Window()->screen()->grabWindow(Window()->winId(), x, y, 1, 1);
         return Picture::ToColor(shown.toImage().convertToFormat(QImage::Format_RGB32).pixel(0, 0));
     }
+    std::optional<ReadGraphic> FindGraphic(const std::string& name) override {
+        const QAccessibleInterface* found = FindAccessible(QAccessible::queryAccessibleInterface(Window()), name);
+        if (found == nullptr || found->state().invisible) return std::nullopt;
+        const QRect rect = found->rect().translated(-Window()->mapToGlobal(QPoint(0, 0)));
+        return ReadGraphic{found->role() == QAccessible::StaticText,
+                           {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}};
+    }
     std::string AccessibleName(const TWinControl& control) override {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(WidgetOf(control));
         return accessible == nullptr ? std::string() : accessible->text(QAccessible::Name).toStdString();
@@ -190,6 +197,20 @@ private:
         for (QAbstractButton* radio : widget->findChildren<QAbstractButton*>())
             if (radio->isChecked()) return radio;
         return widget;
+    }
+    // The graphic control of that name at any depth under the interface.
+    static const QAccessibleInterface* FindAccessible(const QAccessibleInterface* parent, const std::string& name) {
+        if (parent == nullptr) return nullptr;
+        for (int i = 0; i < parent->childCount(); ++i) {
+            const QAccessibleInterface* child = parent->child(i);
+            if (child == nullptr) continue;
+            const QAccessible::Role role = child->role();
+            const bool graphic =
+                role == QAccessible::StaticText || role == QAccessible::Graphic || role == QAccessible::Canvas;
+            if (graphic && child->text(QAccessible::Name).toStdString() == name) return child;
+            if (const QAccessibleInterface* below = FindAccessible(child, name)) return below;
+        }
+        return nullptr;
     }
     static QKeySequence::StandardKey StandardKey(FormCommand command) {
         switch (command) {

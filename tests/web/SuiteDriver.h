@@ -21,6 +21,7 @@ int life_suite_offered(char* out, int capacity);
 void life_suite_answer_error_box();
 int life_suite_error_box(int part, char* out, int capacity);
 int life_suite_error_icon();
+int life_suite_graphic(int form, const char* name, int* bounds);
 int life_suite_has_focus(int handle);
 void life_suite_value(int handle, char* out, int capacity);
 void life_suite_label(int handle, char* out, int capacity);

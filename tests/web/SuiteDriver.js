@@ -145,6 +145,25 @@ var LibraryLifeSuite = {
 
     life_suite_error_icon: function() { return LifeSuite.box !== null && LifeSuite.box.icon; },
 
+    // The form's graphic element of that name, shown: 1 for text, 2 for a picture, with its place
+    // in the form (left, top, right, bottom at out); 0 for none.
+    life_suite_graphic: function(form, name, out) {
+        var node = LifeEvents.objects[form].node;
+        var wanted = UTF8ToString(name);
+        var found = Array.prototype.find.call(node.querySelectorAll('.graphic'), function(graphic) {
+            var named = graphic.getAttribute('role') === 'img' ? graphic.getAttribute('aria-label') : graphic.textContent;
+            return named === wanted && graphic.offsetParent !== null && !graphic.closest('[hidden]');
+        });
+        if (found === undefined) return 0;
+        var origin = node.getBoundingClientRect();
+        var rect = found.getBoundingClientRect();
+        HEAP32[out >> 2] = Math.round(rect.left - origin.left);
+        HEAP32[(out >> 2) + 1] = Math.round(rect.top - origin.top);
+        HEAP32[(out >> 2) + 2] = Math.round(rect.right - origin.left);
+        HEAP32[(out >> 2) + 3] = Math.round(rect.bottom - origin.top);
+        return found.getAttribute('role') === 'img' ? 2 : 1;
+    },
+
     life_suite_has_focus: function(handle) {
         var node = LifeSuiteDriver.node(handle);
         var focused = document.activeElement;

@@ -135,6 +135,12 @@ public:
     TColor ShownPixel(int x, int y) override {
         return static_cast<TColor>(life_suite_pixel(ElementOfControl(form_), x, y));
     }
+    std::optional<ReadGraphic> FindGraphic(const std::string& name) override {
+        int bounds[4] = {};
+        const int kind = life_suite_graphic(ElementOfControl(form_), name.c_str(), bounds);
+        if (kind == 0) return std::nullopt;
+        return ReadGraphic{kind == 1, {bounds[0], bounds[1], bounds[2], bounds[3]}};
+    }
     std::string AccessibleName(const TWinControl& control) override {
         return TextFrom([&](char* out, int capacity) { life_suite_label(ElementOfControl(control), out, capacity); });
     }
