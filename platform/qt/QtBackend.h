@@ -10,7 +10,7 @@
 //  [x] TrackBars      QSlider, with the Windows page size and keys
 //  [ ] ThumbLength    the style's own thumb
 //  [x] TabChain       QWidget::setTabOrder
-//  [x] AccessibleNames  the widgets' accessible names, and interfaces for the graphic controls
+//  [x] AccessibleNames  the widgets' accessible names
 //  [x] GraphicDescriptions  accessible children of the form's and the groups' widgets
 //  [x] DisplayFrames  repaints held back for the next frame
 //  [x] Text           QPainter on the picture, without smoothing

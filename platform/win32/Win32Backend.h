@@ -10,7 +10,7 @@
 //  [x] TrackBars      TRACKBAR_CLASS
 //  [x] ThumbLength    TBS_FIXEDLENGTH, the classic thumb
 //  [x] TabChain       WS_TABSTOP in the design's order, IsDialogMessage in the pump
-//  [x] AccessibleNames  Active Accessibility (WM_GETOBJECT), and the graphic controls as its children
+//  [x] AccessibleNames  Active Accessibility (WM_GETOBJECT)
 //  [x] GraphicDescriptions  simple children of the windows' Active Accessibility objects
 //  [x] DisplayFrames  the changed boxes invalidated and painted from the DIB section
 //  [x] Text           GDI text into the DIB section, without smoothing
