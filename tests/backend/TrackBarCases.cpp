@@ -56,6 +56,18 @@ std::vector<RangeCase> RangeCases() {
              driver.PressKey(bar, BarKey::LineLeft);
          },
          50, 100, 50},
+        {"LineLeftInARangeOfOne",
+         [](TTrackBar& bar, BackendDriver& driver) {
+             bar.SetRange(200, 200);
+             driver.PressKey(bar, BarKey::LineLeft);
+         },
+         200, 200, 200},
+        {"NewThumbLengthInARangeOfOne",
+         [](TTrackBar& bar, BackendDriver&) {
+             bar.SetRange(200, 200);
+             bar.SetThumbLength(bar.ThumbLength() * 2);
+         },
+         200, 200, 200},
         {"NewThumbLengthThenEnd",
          [](TTrackBar& bar, BackendDriver& driver) {
              bar.SetRange(0, 60);
