@@ -1,7 +1,6 @@
 #include "platform/win32/WindowsApi.h"
 
 #include <commctrl.h>
-#include <oleacc.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -229,45 +228,12 @@ public:
         RedrawWindow(Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         return Picture::ToColor(ShownPixels(Window(), {x, y, x + 1, y + 1}).front());
     }
-    // The simple children of the form's and every child window's accessible object, as a screen
-    // reader walks them.
     std::optional<ReadGraphic> FindGraphic(const std::string& name) override {
-        std::vector<HWND> windows{Window()};
-        EnumChildWindows(
-            Window(),
-            [](HWND child, LPARAM list) {
-                reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&windows));
-        for (const HWND window : windows) {
-            IAccessible* object = nullptr;
-            if (AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                           reinterpret_cast<void**>(&object)) != S_OK)
-                continue;
-            std::optional<ReadGraphic> found = FindChild(*object, name);
-            object->Release();
-            if (found) return found;
-        }
-        return std::nullopt;
+        const std::optional<AccessibleChild> found = FindAccessibleChild(Window(), name);
+        if (!found) return std::nullopt;
+        return ReadGraphic{found->IsText, found->Bounds};
     }
-    // As a screen reader asks, through Active Accessibility.
-    std::string AccessibleName(const TWinControl& control) override {
-        IAccessible* object = nullptr;
-        if (AccessibleObjectFromWindow(WindowOf(control), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                       reinterpret_cast<void**>(&object)) != S_OK)
-            return {};
-        VARIANT self;
-        VariantInit(&self);
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
-        BSTR name = nullptr;
-        std::string text;
-        if (object->get_accName(self, &name) == S_OK && name != nullptr) text = Utf8(name);
-        SysFreeString(name);
-        object->Release();
-        return text;
-    }
+    std::string AccessibleName(const TWinControl& control) override { return AccessibleNameOf(WindowOf(control)); }
     void Pause() override { ::Sleep(1); }
 
 private:
@@ -275,33 +241,6 @@ private:
     HWND Window() const { return WindowOf(form_); }
     static HWND RadioOf(const TRadioGroup& group, int index) {
         return ChildWithText(WindowOf(group), Utf16(group.Items().at(static_cast<std::size_t>(index))));
-    }
-    std::optional<ReadGraphic> FindChild(IAccessible& object, const std::string& name) {
-        long count = 0;
-        object.get_accChildCount(&count);
-        for (long id = 1; id <= count; ++id) {
-            VARIANT child;
-            VariantInit(&child);
-            child.vt = VT_I4;
-            child.lVal = id;
-            BSTR text = nullptr;
-            const bool named = object.get_accName(child, &text) == S_OK && text != nullptr && Utf8(text) == name;
-            SysFreeString(text);
-            if (!named) continue;
-            VARIANT role, state;
-            VariantInit(&role);
-            VariantInit(&state);
-            object.get_accRole(child, &role);
-            object.get_accState(child, &state);
-            if (state.vt == VT_I4 && (state.lVal & STATE_SYSTEM_INVISIBLE)) return std::nullopt;
-            long left = 0, top = 0, width = 0, height = 0;
-            object.accLocation(&left, &top, &width, &height, child);
-            POINT corner{left, top};
-            ScreenToClient(Window(), &corner);
-            return ReadGraphic{role.vt == VT_I4 && role.lVal == ROLE_SYSTEM_STATICTEXT,
-                               {corner.x, corner.y, corner.x + width, corner.y + height}};
-        }
-        return std::nullopt;
     }
     // Ctrl held, and Shift too when asked, for the keys posted next.
     static void HoldKeys(bool shift) {
