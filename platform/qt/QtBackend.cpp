@@ -117,8 +117,11 @@ void QtBackend::Run() { QApplication::exec(); }
 void QtBackend::ProcessMessages() {
     // Events posted inside a deeply nested loop are otherwise only picked up the next time
     // something new is posted, up to a display frame later.
+    ++processing_;
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    --processing_;
+    posted_.RunWaiting();
 }
 
 void QtBackend::Quit() {
@@ -127,7 +130,13 @@ void QtBackend::Quit() {
 }
 
 void QtBackend::Post(std::function<void()> task) {
-    QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
+    posted_.Push(std::move(task));
+    QMetaObject::invokeMethod(
+        qApp,
+        [this] {
+            if (processing_ == 0) posted_.RunWaiting();
+        },
+        Qt::QueuedConnection);
 }
 
 void QtBackend::Wait(unsigned milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }

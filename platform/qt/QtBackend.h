@@ -1,9 +1,38 @@
+// The Qt 6 backend's duties of platform/Backend.h. The backend suite (tests/backend) holds this
+// list to its Qt driver: [x] done and driven there, [ ] left at Backend.h's default.
+//  [x] FormWindow     a QWidget window that paints the picture under its child widgets
+//  [x] CloseRequest   the close event, ignored unless the form agrees
+//  [x] Presses        mouse presses, fractional on scaled screens (the X server's device pixel)
+//  [x] HandlerErrors  through every control's signal
+//  [x] Buttons        QPushButton
+//  [x] EditTexts      QLineEdit
+//  [x] RadioItems     QRadioButton in a frame
+//  [x] TrackBars      QSlider, with the Windows page size and keys
+//  [ ] ThumbLength    the style's own thumb
+//  [x] TabChain       QWidget::setTabOrder
+//  [x] AccessibleNames  the widgets' accessible names
+//  [x] GraphicDescriptions  accessible children of the form's and the groups' widgets
+//  [x] DisplayFrames  repaints held back for the next frame
+//  [x] Text           QPainter on the picture, without smoothing
+//  [x] Timers         precise QTimer
+//  [x] PostedTasks    TaskQueue, run by a queued call or once by ProcessMessages
+//  [x] Wait           the thread sleeps
+//  [x] GoingIdle      QAbstractEventDispatcher::aboutToBlock
+//  [x] ErrorBox       QMessageBox::critical
+//  [x] Commands       the keys that QKeyEvent::matches the QKeySequence of each command
+//  [ ] CopyLink       the desktop program has no address to link to
+//  [x] Clipboard      QClipboard
+//  [x] FileDialogs    QFileDialog
+//  [x] FilesDropped   local file URLs
+//  [ ] FileSaved      the saved file is where the user chose
+// Known gaps: none.
 #pragma once
 
 #include <QApplication>
 #include <memory>
 
 #include "platform/Backend.h"
+#include "platform/TaskQueue.h"
 #include "platform/qt/XcbPresses.h"
 
 // The Linux desktop backend on Qt 6 Widgets.
@@ -44,4 +73,8 @@ private:
     std::unique_ptr<QApplication> application_;
     QMetaObject::Connection idle_;
     std::unique_ptr<XcbPresses> presses_;
+    // Posted tasks wait here; a queued call runs them in Run's loop, and ProcessMessages runs them
+    // itself, once, as it handles Qt's posted events twice.
+    TaskQueue posted_;
+    int processing_ = 0;
 };

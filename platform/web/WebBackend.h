@@ -1,3 +1,33 @@
+// The browser backend's duties of platform/Backend.h. The backend suite (tests/backend), compiled
+// with this backend and run in its page in headless Chromium, holds this list to its page driver,
+// which marks [x] what it drives with the page's DOM events and [-] what it cannot drive.
+//  [x] FormWindow     a block with a canvas for the picture under the controls' elements
+//  [-] CloseRequest   the page has no window to close
+//  [x] Presses        mousedown on the canvas, at fractional CSS pixels
+//  [x] HandlerErrors  through every element's event
+//  [x] Buttons        <button>
+//  [x] EditTexts      <input type=text>
+//  [x] RadioItems     <input type=radio> in a <fieldset>
+//  [x] TrackBars      <input type=range>, with the desktop's keys
+//  [x] ThumbLength    the range's thumb drawn to the length
+//  [x] TabChain       tabIndex, and Tab kept inside the form
+//  [x] AccessibleNames  aria-label
+//  [x] GraphicDescriptions  an invisible element for each, following them with the next frame
+//  [x] DisplayFrames  the changed boxes put on the canvas at the next animation frame
+//  [x] Text           the canvas's text, thresholded into the picture
+//  [x] Timers         setTimeout, waited out to the interval
+//  [x] PostedTasks    TaskQueue, run by the program's own loop
+//  [x] Wait           a timeout, with the page running and its events waiting
+//  [x] GoingIdle      before the loop hands the browser its wait
+//  [x] ErrorBox       a modal <dialog> from the page's template
+//  [x] Commands       the page's copy and paste events, and Ctrl+O and Ctrl+S (Cmd on a Mac)
+//  [x] CopyLink       Ctrl+Shift+C, the page's address with the pattern in its fragment
+//  [x] Clipboard      the Clipboard API, and the paste event's text
+//  [-] FileDialogs    a file input and a prompt: the browser opens the chooser only on the user's
+//                     own key press, and the prompt stops the page; the end-to-end suite drives them
+//  [x] FilesDropped   the page's drop event, the first file put in the in-memory file system
+//  [x] FileSaved      a download of the file, which leaves the in-memory file system
+// Known gaps: no window to close; of several files dropped only the first is taken.
 #pragma once
 
 #include <chrono>

@@ -64,8 +64,13 @@ void WebFormPeer::Show() {
 
 void WebFormPeer::DescribeGraphics(const std::vector<GraphicDescription>& graphics) {
     graphics_ = graphics;
+    // The same controls follow with the next frame, which a change without a drawing would
+    // otherwise never bring: the form is asked for one as for a repaint held back.
+    if (graphics_.size() == descriptions_.size()) {
+        form_.RepaintHeldBack();
+        return;
+    }
     // Other controls than before: their elements are made again at once, as they are now.
-    if (graphics_.size() == descriptions_.size()) return;
     descriptions_.clear();
     descriptions_.resize(graphics_.size());
     FollowDescriptions();

@@ -9,7 +9,8 @@ var LibraryLifePatterns = {
     $LifePatterns: {
         // The program's limit for pattern text, in bytes, as the program gives it at start-up; until
         // then text passes whole, and the program's own check still refuses what is too long.
-        maxBytes: Infinity,
+        // Emscripten copies this object as JSON, which would turn Infinity into null (a limit of 0).
+        maxBytes: Number.MAX_SAFE_INTEGER,
         // Where files that come into the page are put, and saved files wait for their download.
         folder: '/patterns',
         // The name the link's pattern goes by in messages.

@@ -1,3 +1,31 @@
+// The Windows backend's duties of platform/Backend.h. The backend suite (tests/backend) holds this
+// list to its Windows driver, which runs under Wine: [x] done and driven there.
+//  [x] FormWindow     a top-level window whose client area is the picture's DIB section
+//  [x] CloseRequest   WM_CLOSE, which hides the window only when the form agrees
+//  [x] Presses        button-down messages, in design pixels on scaled screens
+//  [x] HandlerErrors  through every control's notification
+//  [x] Buttons        BUTTON
+//  [x] EditTexts      EDIT
+//  [x] RadioItems     BS_AUTORADIOBUTTON in a group box
+//  [x] TrackBars      TRACKBAR_CLASS
+//  [x] ThumbLength    TBS_FIXEDLENGTH, the classic thumb
+//  [x] TabChain       WS_TABSTOP in the design's order, IsDialogMessage in the pump
+//  [x] AccessibleNames  Active Accessibility (WM_GETOBJECT)
+//  [x] GraphicDescriptions  simple children of the windows' Active Accessibility objects
+//  [x] DisplayFrames  the changed boxes invalidated and painted from the DIB section
+//  [x] Text           GDI text into the DIB section, without smoothing
+//  [x] Timers         SetTimer, waited out to the interval
+//  [x] PostedTasks    TaskQueue, run by the PeekMessage pump
+//  [x] Wait           Sleep, the Windows function
+//  [x] GoingIdle      when the pump finds the queue empty, before GetMessage waits
+//  [x] ErrorBox       MessageBox with MB_ICONERROR
+//  [x] Commands       accelerators (Ctrl+C, Ctrl+Insert, Ctrl+V, Shift+Insert, Ctrl+O, Ctrl+S)
+//  [ ] CopyLink       the desktop program has no address to link to
+//  [x] Clipboard      CF_UNICODETEXT, with CR LF line ends for other programs
+//  [x] FileDialogs    COMDLG32's open and save dialogs
+//  [x] FilesDropped   WM_DROPFILES
+//  [ ] FileSaved      the saved file is where the user chose
+// Known gaps: no OLE drop target, so text dragged onto the window is not taken.
 #pragma once
 
 #include "platform/win32/WindowsApi.h"

@@ -1,15 +1,7 @@
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
-#include <QDropEvent>
-#include <QFileDialog>
 #include <QKeySequence>
-#include <QMimeData>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
-#include <QUrl>
-#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -35,7 +27,8 @@ void PrintTo(const Raised& raised, std::ostream* out) {
 // Presses a key with its modifiers on the widget, as the keyboard delivers it.
 void Press(QWidget* widget, QKeyCombination key) { QTest::keyClick(widget, key.key(), key.keyboardModifiers()); }
 
-// The Qt backend's ways for patterns in and out: its clipboard, file dialogs, commands and drops.
+// The Qt backend's clipboard and the keys of its commands; the drops and file dialogs are the
+// backend suite's (tests/backend).
 class PatternTransferTest : public QtFixture {
 protected:
     void SetUp() override {
@@ -43,45 +36,10 @@ protected:
         Form().OnCommand = [this](TObject*, FormCommand command, const std::optional<std::string>& pasted) {
             raised.push_back({command, pasted});
         };
-        Form().OnDropFiles = [this](TObject*, const std::vector<std::string>& files) { drops.push_back(files); };
     }
     static Backend& Platform() { return Application->PlatformBackend(); }
 
-    // Answers the next modal file dialog: chooses the file in the folder, or cancels when name is empty.
-    static void AnswerDialog(const QString& folder, const QString& name) {
-        QTimer::singleShot(0, [=] { AnswerWhenShown(folder, name); });
-    }
-
-    // Looks again until the dialog shows; each try posts the next, so nothing holds on to itself.
-    static void AnswerWhenShown(const QString& folder, const QString& name) {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (dialog == nullptr) {
-            QTimer::singleShot(10, [=] { AnswerWhenShown(folder, name); });
-            return;
-        }
-        if (name.isEmpty()) {
-            dialog->reject();
-            return;
-        }
-        dialog->setDirectory(folder);
-        dialog->selectFile(name);
-        static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides it, but checks the name in it
-    }
-
-    // Drags data onto the window and drops it there, as the window system reports it; whether the
-    // window took the drag.
-    bool Drop(QMimeData& data) {
-        const QPoint at(10, 10);
-        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Window(), &enter);
-        if (!enter.isAccepted()) return false;
-        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Window(), &drop);
-        return drop.isAccepted();
-    }
-
     std::vector<Raised> raised;
-    std::vector<std::vector<std::string>> drops;
 };
 
 TEST_F(PatternTransferTest, TheClipboardCarriesTextOutAndInWithThePaste) {
@@ -168,43 +126,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PatternTransferTest, TheWindowItselfRaisesCommands) {
     QTest::keyClick(Window(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(raised, (std::vector<Raised>{{FormCommand::Save, std::nullopt}}));
-}
-
-TEST_F(PatternTransferTest, LocalFilesDroppedOnTheWindowReachTheFormOnceTheDropIsOver) {
-    const QString first = QDir::temp().filePath(QStringLiteral("a b.rle"));
-    const QString second = QDir::temp().filePath(QStringLiteral("c.cells"));
-    QMimeData files;
-    files.setUrls({QUrl::fromLocalFile(first), QUrl(QStringLiteral("https://example.org/x.rle")),
-                   QUrl::fromLocalFile(second)});
-    ASSERT_TRUE(Drop(files));
-    EXPECT_TRUE(drops.empty()) << "handled inside the drop";
-    QApplication::processEvents();
-    EXPECT_EQ(drops, (std::vector<std::vector<std::string>>{{first.toStdString(), second.toStdString()}}));
-
-    QMimeData text;
-    text.setText(QStringLiteral("x = 1, y = 1\no!"));
-    EXPECT_FALSE(Drop(text));
-    QMimeData remote;
-    remote.setUrls({QUrl(QStringLiteral("https://example.org/x.rle"))});
-    EXPECT_FALSE(Drop(remote));
-    QApplication::processEvents();
-    EXPECT_EQ(drops.size(), 1u);
-}
-
-TEST_F(PatternTransferTest, TheFileDialogsGiveTheChosenPathOrNothing) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString name = QStringLiteral("glider.rle");
-    QFile(QDir(folder.path()).filePath(name)).open(QIODevice::WriteOnly);
-
-    AnswerDialog(folder.path(), name);
-    EXPECT_EQ(Platform().OpenFileName(), QDir(folder.path()).filePath(name).toStdString());
-    AnswerDialog(folder.path(), QString());
-    EXPECT_EQ(Platform().OpenFileName(), std::nullopt);
-    AnswerDialog(folder.path(), QStringLiteral("new.cells"));
-    EXPECT_EQ(Platform().SaveFileName("pattern.rle"), QDir(folder.path()).filePath("new.cells").toStdString());
-    AnswerDialog(folder.path(), QString());
-    EXPECT_EQ(Platform().SaveFileName("pattern.rle"), std::nullopt);
 }
 
 }  // namespace

@@ -1,10 +1,6 @@
 #include "platform/win32/WindowsApi.h"
 
-#include <dlgs.h>
-#include <shellapi.h>
-#include <shlobj.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -14,13 +10,13 @@
 #include <ostream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "control/PatternFile.h"
 #include "platform/FormCommand.h"
 #include "platform/win32/Win32Clipboard.h"
+#include "tests/win32/DialogAnswer.h"
 #include "tests/win32/Win32Fixture.h"
 
 namespace fs = std::filesystem;
@@ -37,8 +33,9 @@ void PrintTo(const Raised& raised, std::ostream* out) {
     *out << "command " << static_cast<int>(raised.Command) << (raised.Pasted ? " pasting " + *raised.Pasted : "");
 }
 
-// The Windows backend's ways for patterns in and out: the clipboard, the file dialogs, the
-// accelerators of the commands, dropped files, and the save replacing a file.
+// The Windows backend's clipboard, the accelerators of the commands, a save dialog's extension and
+// the save replacing a file; drops and the file dialogs' answers are the backend suite's
+// (tests/backend).
 class PatternTransferTest : public Win32Fixture {
 protected:
     void SetUp() override {
@@ -46,7 +43,6 @@ protected:
         Form().OnCommand = [this](TObject*, FormCommand command, const std::optional<std::string>& pasted) {
             raised.push_back({command, pasted});
         };
-        Form().OnDropFiles = [this](TObject*, const std::vector<std::string>& files) { drops.push_back(files); };
         folder_ = fs::temp_directory_path() / ("pattern-transfer-" + std::to_string(GetCurrentProcessId()));
         fs::create_directories(folder_);
     }
@@ -95,7 +91,6 @@ protected:
     }
 
     std::vector<Raised> raised;
-    std::vector<std::vector<std::string>> drops;
 
 private:
     fs::path folder_;
@@ -176,101 +171,12 @@ TEST_F(PatternTransferTest, TheFocusedEditBoxKeepsCopyAndPasteAndLeavesTheOtherC
     EXPECT_STREQ(text, L"343434");
 }
 
-// A drop as Explorer hands it over: the files' paths after a DROPFILES header.
-HDROP DropOf(const std::vector<std::wstring>& files) {
-    std::wstring paths;
-    for (const std::wstring& file : files) paths += file + L'\0';
-    paths += L'\0';
-    const HGLOBAL memory =
-        GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + paths.size() * sizeof(wchar_t));
-    auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
-    header->pFiles = sizeof(DROPFILES);
-    header->fWide = TRUE;
-    std::memcpy(header + 1, paths.data(), paths.size() * sizeof(wchar_t));
-    GlobalUnlock(memory);
-    return static_cast<HDROP>(memory);
-}
-
-TEST_F(PatternTransferTest, FilesDroppedOnTheWindowReachTheFormOnceTheDropIsOver) {
-    EXPECT_NE(GetWindowLongPtrW(Window(), GWL_EXSTYLE) & WS_EX_ACCEPTFILES, 0) << "takes dropped files";
-    SendMessageW(Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf({L"C:\\a b.rle", L"C:\\\u03C0\\c.cells"})), 0);
-    EXPECT_TRUE(drops.empty()) << "handled inside the drop";
-    EXPECT_TRUE(HandleMessagesUntil([this] { return !drops.empty(); }));
-    EXPECT_EQ(drops, (std::vector<std::vector<std::string>>{{"C:\\a b.rle", "C:\\\xCF\x80\\c.cells"}}));
-}
-
-// Answers the next file dialog of this thread from another thread, as a user would: types the
-// name into it and presses OK, or presses Cancel when name is empty.
-class DialogAnswer {
-public:
-    explicit DialogAnswer(std::wstring name)
-        : thread_([this, name = std::move(name), owner = GetCurrentThreadId()] { Answer(owner, name); }) {}
-    ~DialogAnswer() {
-        if (thread_.joinable()) thread_.join();
-    }
-    bool Answered() {
-        thread_.join();
-        thread_ = std::thread();
-        return answered_;
-    }
-
-private:
-    static BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
-        wchar_t name[16] = {};
-        GetClassNameW(window, name, 16);
-        if (std::wstring(name) != L"#32770" || !IsWindowVisible(window)) return TRUE;
-        *reinterpret_cast<HWND*>(found) = window;
-        return FALSE;
-    }
-    void Answer(DWORD owner, const std::wstring& name) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        HWND dialog = nullptr;
-        while (EnumThreadWindows(owner, FindDialog, reinterpret_cast<LPARAM>(&dialog)), dialog == nullptr) {
-            if (std::chrono::steady_clock::now() > deadline) return;
-            ::Sleep(10);
-        }
-        if (name.empty()) {
-            PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-        } else {
-            // The name box: a combo box in the newer dialogs, an edit box in the older ones.
-            HWND field = GetDlgItem(dialog, cmb13);
-            if (field == nullptr) field = GetDlgItem(dialog, edt1);
-            SetWindowTextW(field, name.c_str());
-            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                         reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
-        }
-        answered_ = true;
-    }
-
-    std::atomic<bool> answered_ = false;
-    std::thread thread_;
-};
-
-TEST_F(PatternTransferTest, TheFileDialogsGiveTheChosenPathOrNothing) {
-    const fs::path existing = Folder() / "glider.rle";
-    std::ofstream(existing) << "x = 1, y = 1\no!\n";
-    struct Case {
-        const char* Name;
-        std::function<std::optional<std::string>()> Dialog;
-        std::wstring Typed;
-        std::optional<std::string> Expected;
-    };
-    const auto open = [] { return Platform().OpenFileName(); };
-    const auto save = [] { return Platform().SaveFileName("pattern.rle"); };
-    const std::vector<Case> cases = {
-        {"OpenChosen", open, existing.wstring(), Utf8Of(existing)},
-        {"OpenCancelled", open, L"", std::nullopt},
-        {"SaveChosen", save, (Folder() / "new.cells").wstring(), Utf8Of(Folder() / "new.cells")},
-        {"SaveWithoutExtension", save, (Folder() / "new").wstring(), Utf8Of(Folder() / "new.rle")},
-        {"SaveCancelled", save, L"", std::nullopt},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        DialogAnswer answer(c.Typed);
-        const std::optional<std::string> chosen = c.Dialog();
-        EXPECT_TRUE(answer.Answered());
-        EXPECT_EQ(chosen, c.Expected);
-    }
+// The chosen path and a cancel are the backend suite's cases; what only Windows does is here.
+TEST_F(PatternTransferTest, TheSaveDialogGivesANameWithoutExtensionThePatternsExtension) {
+    DialogAnswer answer((Folder() / "new").wstring());
+    const std::optional<std::string> chosen = Platform().SaveFileName("pattern.rle");
+    EXPECT_TRUE(answer.Answered());
+    EXPECT_EQ(chosen, Utf8Of(Folder() / "new.rle"));
 }
 
 std::string Contents(const fs::path& path) {

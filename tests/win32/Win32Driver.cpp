@@ -1,0 +1,269 @@
+#include "platform/win32/WindowsApi.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include "platform/TApplication.h"
+#include "platform/TButton.h"
+#include "platform/TEdit.h"
+#include "platform/TRadioGroup.h"
+#include "platform/TTrackBar.h"
+#include "platform/win32/Utf16.h"
+#include "platform/win32/Win32Backend.h"
+#include "platform/win32/Win32Clipboard.h"
+#include "platform/win32/Win32Control.h"
+#include "platform/win32/Win32FormPeer.h"
+
+#include "tests/backend/BackendDriver.h"
+#include "tests/platform/TestForm.h"
+#include "tests/win32/DialogAnswer.h"
+#include "tests/win32/WindowReading.h"
+
+namespace {
+
+struct ButtonDown {
+    UINT Message;
+    WPARAM Keys;
+};
+
+ButtonDown DownOf(TMouseButton button) {
+    switch (button) {
+        case mbRight: return {WM_RBUTTONDOWN, MK_RBUTTON};
+        case mbMiddle: return {WM_MBUTTONDOWN, MK_MBUTTON};
+        default: return {WM_LBUTTONDOWN, MK_LBUTTON};
+    }
+}
+
+// A point between design pixels is a whole screen pixel on a screen scaled 2 or 3 times.
+double ScaleThatReaches(double x, double y) {
+    for (double scale : {1.0, 2.0, 3.0})
+        if (std::abs(x * scale - std::round(x * scale)) < 1e-9 && std::abs(y * scale - std::round(y * scale)) < 1e-9)
+            return scale;
+    return 0;
+}
+
+WPARAM VirtualKey(BarKey key) {
+    switch (key) {
+        case BarKey::LineLeft: return VK_LEFT;
+        case BarKey::LineRight: return VK_RIGHT;
+        case BarKey::PageUp: return VK_PRIOR;
+        case BarKey::PageDown: return VK_NEXT;
+        case BarKey::Home: return VK_HOME;
+        case BarKey::End: return VK_END;
+    }
+    return 0;
+}
+
+// A drop as Explorer hands it over: the files' paths after a DROPFILES header.
+HDROP DropOf(const std::vector<std::wstring>& files) {
+    std::wstring paths;
+    for (const std::wstring& file : files) paths += file + L'\0';
+    paths += L'\0';
+    const HGLOBAL memory =
+        GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, sizeof(DROPFILES) + paths.size() * sizeof(wchar_t));
+    auto* header = static_cast<DROPFILES*>(GlobalLock(memory));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    std::memcpy(header + 1, paths.data(), paths.size() * sizeof(wchar_t));
+    GlobalUnlock(memory);
+    return static_cast<HDROP>(memory);
+}
+
+std::wstring TextOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// The Windows backend's driver under Wine: messages sent or posted to the native windows.
+class Win32Driver : public BackendDriver {
+public:
+    explicit Win32Driver(TTestForm& form) : form_(form) {}
+    ~Win32Driver() override { HandleWaiting(); }
+
+    DutyStatus Status(Duty duty) const override {
+        return duty == Duty::FileSaved || duty == Duty::CopyLink ? DutyStatus::AtDefault : DutyStatus::Driven;
+    }
+
+    void Press(double x, double y, TMouseButton button) override {
+        const ButtonDown down = DownOf(button);
+        const double scale = ScaleThatReaches(x, y);
+        ASSERT_NE(scale, 0) << "no screen scale puts " << x << ", " << y << " on a screen pixel";
+        const LPARAM at = MAKELPARAM(std::lround(x * scale), std::lround(y * scale));
+        if (scale == 1.0) {
+            SendMessageW(Window(), down.Message, down.Keys, at);
+            return;
+        }
+        // The same form in a window of a backend for a screen of that scale.
+        Win32Backend scaled(scale);
+        Win32FormPeer window(scaled, form_);
+        SendMessageW(window.Handle(), down.Message, down.Keys, at);
+    }
+    void Click(TButton& button) override { SendMessageW(WindowOf(button), BM_CLICK, 0, 0); }
+    void QueueClick(TButton& button) override { PostMessageW(WindowOf(button), BM_CLICK, 0, 0); }
+    void Type(TEdit& edit, const std::string& text) override {
+        const HWND window = WindowOf(edit);
+        const int end = GetWindowTextLengthW(window);
+        SendMessageW(window, EM_SETSEL, end, end);
+        for (const wchar_t character : Utf16(text)) SendMessageW(window, WM_CHAR, character, 0);
+    }
+    void Choose(TRadioGroup& group, int index) override { SendMessageW(RadioOf(group, index), BM_CLICK, 0, 0); }
+    void PressKey(TTrackBar& bar, BarKey key) override {
+        SendMessageW(WindowOf(bar), WM_KEYDOWN, VirtualKey(key), 0);
+        SendMessageW(WindowOf(bar), WM_KEYUP, VirtualKey(key), 0);
+    }
+    void Focus(TWinControl& control) override {
+        HWND window = WindowOf(control);
+        if (auto* group = dynamic_cast<TRadioGroup*>(&control))
+            window = RadioOf(*group, std::max(group->ItemIndex(), 0));
+        SetFocus(window);
+    }
+    // Through the queue, where the message loop hands it to the dialog manager as the keyboard does.
+    void PressTab() override {
+        BYTE state[256];
+        GetKeyboardState(state);
+        for (const int modifier : {VK_CONTROL, VK_SHIFT, VK_MENU}) state[modifier] = 0;
+        SetKeyboardState(state);
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+        PostMessageW(GetFocus(), WM_KEYUP, VK_TAB, 0xC0000001);
+        HandleWaiting();
+    }
+    void RequestClose() override { SendMessageW(Window(), WM_CLOSE, 0, 0); }
+    std::vector<std::string> DropFiles(const std::vector<std::string>& names) override {
+        std::vector<std::wstring> files;
+        std::vector<std::string> paths;
+        for (const std::string& name : names) {
+            paths.push_back("C:\\\xCF\x80\\" + name);
+            files.push_back(Utf16(paths.back()));
+        }
+        SendMessageW(Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(files)), 0);
+        return paths;
+    }
+    // The window takes dropped files only (WM_DROPFILES); text would need an OLE drop target.
+    bool DropText(const std::string&) override { return GetPropW(Window(), L"OleDropTargetInterface") != nullptr; }
+    void AnswerNextDialog(const std::optional<std::string>& path) override {
+        answer_ = std::make_unique<DialogAnswer>(path ? Utf16(*path) : std::wstring());
+    }
+    // The command's accelerator through the queue, with its keys held, as the keyboard gives it.
+    void GiveCommand(TWinControl* control, FormCommand command) override {
+        const HWND window = control == nullptr ? Window()
+                            : dynamic_cast<TRadioGroup*>(control) != nullptr
+                                ? RadioOf(static_cast<TRadioGroup&>(*control), 0)
+                                : WindowOf(*control);
+        static constexpr int Keys[] = {'C', 'V', 'O', 'S', 'C'};  // in FormCommand's order
+        HoldKeys(command == FormCommand::CopyLink);
+        PostMessageW(window, WM_KEYDOWN, static_cast<WPARAM>(Keys[static_cast<int>(command)]), 1);
+        HandleWaiting();
+        BYTE state[256];
+        GetKeyboardState(state);
+        state[VK_CONTROL] = state[VK_SHIFT] = 0;
+        SetKeyboardState(state);
+    }
+    void OthersCopy(const std::optional<std::string>& text) override {
+        Win32Clipboard open(Window());
+        EmptyClipboard();
+        if (!text) return;
+        const std::wstring wide = Utf16(*text);
+        const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+        const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+        std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+        GlobalUnlock(memory);
+        SetClipboardData(CF_UNICODETEXT, memory);
+    }
+    std::optional<std::string> OthersPaste() override {
+        Win32Clipboard open(Window());
+        const HANDLE data = GetClipboardData(CF_UNICODETEXT);
+        if (data == nullptr) return std::nullopt;
+        std::wstring text(static_cast<const wchar_t*>(GlobalLock(data)));
+        GlobalUnlock(data);
+        return Utf8(text);
+    }
+    ShownError AnswerErrorBox(const std::function<void()>& show) override {
+        ShownError shown;
+        std::atomic<bool> found = false;
+        std::thread user([&, owner = GetCurrentThreadId()] {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!found && std::chrono::steady_clock::now() < deadline) {
+                if (const HWND box = DialogOfThread(owner)) {
+                    shown.Title = Utf8(TextOf(box));
+                    // The message box's text is the static control 0xFFFF; its icon a static showing one.
+                    shown.Message = Utf8(TextOf(GetDlgItem(box, 0xFFFF)));
+                    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+                        shown.ErrorIcon =
+                            shown.ErrorIcon || (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;
+                    found = true;
+                    PostMessageW(box, WM_COMMAND, IDOK, 0);
+                }
+                ::Sleep(10);
+            }
+        });
+        show();
+        user.join();
+        return shown;
+    }
+
+    bool HasFocus(const TWinControl& control) override {
+        const HWND focused = GetFocus();
+        return focused != nullptr && (focused == WindowOf(control) || IsChild(WindowOf(control), focused));
+    }
+    std::string ShownText(const TEdit& edit) override { return Utf8(TextOf(WindowOf(edit))); }
+    int ShownItem(const TRadioGroup& group) override {
+        for (int i = 0; i < static_cast<int>(group.Items().size()); ++i)
+            if (SendMessageW(RadioOf(group, i), BM_GETCHECK, 0, 0) == BST_CHECKED) return i;
+        return -1;
+    }
+    int ShownPosition(const TTrackBar& bar) override {
+        return static_cast<int>(SendMessageW(WindowOf(bar), TBM_GETPOS, 0, 0));
+    }
+    TColor ShownPixel(int x, int y) override {
+        RedrawWindow(Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        return Picture::ToColor(ShownPixels(Window(), {x, y, x + 1, y + 1}).front());
+    }
+    std::optional<ReadGraphic> FindGraphic(const std::string& name) override {
+        const std::optional<AccessibleChild> found = FindAccessibleChild(Window(), name);
+        if (!found) return std::nullopt;
+        return ReadGraphic{found->IsText, found->Bounds};
+    }
+    std::string AccessibleName(const TWinControl& control) override { return AccessibleNameOf(WindowOf(control)); }
+    void Pause() override { ::Sleep(1); }
+
+private:
+    static HWND WindowOf(const TWinControl& control) { return dynamic_cast<Win32Control&>(*control.Peer()).Handle(); }
+    HWND Window() const { return WindowOf(form_); }
+    static HWND RadioOf(const TRadioGroup& group, int index) {
+        return ChildWithText(WindowOf(group), Utf16(group.Items().at(static_cast<std::size_t>(index))));
+    }
+    // Ctrl held, and Shift too when asked, for the keys posted next.
+    static void HoldKeys(bool shift) {
+        BYTE state[256];
+        GetKeyboardState(state);
+        state[VK_MENU] = 0;
+        state[VK_CONTROL] = 0x80;
+        state[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(state);
+    }
+    // Handles what waits in the queue, input and posted messages, as the message loop does.
+    static void HandleWaiting() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        MSG waiting;
+        while (PeekMessageW(&waiting, nullptr, 0, 0, PM_NOREMOVE | PM_QS_INPUT | PM_QS_POSTMESSAGE) != FALSE &&
+               std::chrono::steady_clock::now() < deadline)
+            Application->ProcessMessages();
+    }
+
+    TTestForm& form_;
+    std::unique_ptr<DialogAnswer> answer_;
+};
+
+}  // namespace
+
+std::unique_ptr<BackendDriver> MakeBackendDriver(TTestForm& form) { return std::make_unique<Win32Driver>(form); }
