@@ -19,7 +19,7 @@ var LibraryLifeSuite = {
         var canvas = LifeEvents.objects[form].canvas;
         var rect = canvas.getBoundingClientRect();
         // A PointerEvent, so that the point may lie between CSS pixels, as on a scaled screen.
-        canvas.dispatchEvent(new PointerEvent('mousedown', {bubbles: true, cancelable: true, clientX: rect.left + x,
+        canvas.dispatchEvent(new PointerEvent('pointerdown', {bubbles: true, cancelable: true, clientX: rect.left + x,
                                                             clientY: rect.top + y, button: button, buttons: buttons,
                                                             detail: 1}));
     },
