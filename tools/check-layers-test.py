@@ -31,6 +31,9 @@ CASES = [
     ("the application named in a comment", "platform/web/Note.cpp", "// unlike Application, the page\nint x;", False),
     ("the application in a string", "platform/web/Text.cpp", 'const char* t = "Application";', False),
     ("a shared cast outside the backends", "platform/TPaintBox.cpp", "auto* f = dynamic_cast<TForm*>(c);", False),
+    ("a shared control dispatching through the global", "platform/TButton.cpp", "Application->Dispatch(h);", True),
+    ("the application object's own file", "platform/TApplication.cpp", "TApplication* Application = nullptr;", False),
+    ("the program using the global", "control/Loop.cpp", "Application->ProcessMessages();", False),
     ("a backend including another", "platform/qt/Mix.cpp", '#include "platform/win32/Win32Control.h"', True),
 ]
 

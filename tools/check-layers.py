@@ -9,7 +9,8 @@ backend beneath platform/, control, ui. tests/, bench/ and tools/ may use every 
 
 A backend knows the shared controls only through platform/Backend.h: it casts to none of the
 shared layer's classes (TLabel, TForm, ...; its own peer classes it may cast to) and does not use
-the program's global Application.
+the program's global Application. Nor does the shared layer itself, but for the application's own
+files: its controls reach the backend and the program's dispatch through their form.
 """
 import pathlib
 import re
@@ -37,6 +38,8 @@ CAST = re.compile(r'\b(?:dynamic|static|reinterpret|const)_cast\s*<\s*(?:const\s
 # parameter, which a qualifier, a body or the end of the declaration follows.
 C_CAST = re.compile(r'\(\s*(?:const\s+)?(\w+)\s*(?:const\s*)?[*&]\s*\)\s*(?!(?:const|override|final|noexcept)\b)[\w(*]')
 APPLICATION = re.compile(r'\bApplication\b')
+# The files of the shared layer that define the program's application object.
+APPLICATION_FILES = {"platform/TApplication.h", "platform/TApplication.cpp"}
 COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"', re.S)
 
 
@@ -53,6 +56,14 @@ def shared_classes(root):
     for header in (root / "platform").glob("*.h"):
         names.update(SHARED_CLASS.findall(header.read_text(encoding="utf-8")))
     return names
+
+
+def without_comments(code):
+    return COMMENT.sub(lambda m: '""' if m.group(0).startswith('"') else " ", code)
+
+
+def uses_application(code):
+    return APPLICATION.search(without_comments(code)) is not None
 
 
 def reaches_past_interface(code, shared):
@@ -78,6 +89,8 @@ def main(root):
             code = source.read_text(encoding="utf-8")
             if layer in BACKENDS:
                 problems += [f"{relative}: {layer} {what}" for what in reaches_past_interface(code, shared)]
+            elif layer == "platform" and relative not in APPLICATION_FILES and uses_application(code):
+                problems.append(f"{relative}: the shared layer uses Application")
             for included in INCLUDE.findall(code):
                 if "/" not in included:
                     if (root / layer / included).exists():
