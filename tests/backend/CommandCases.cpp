@@ -4,18 +4,11 @@
 #include <vector>
 
 #include "tests/backend/BackendCase.h"
+#include "tests/platform/RaisedCommand.h"
 
 namespace {
 
-struct Raised {
-    FormCommand Command;
-    std::optional<std::string> Pasted;
-    bool operator==(const Raised&) const = default;
-};
-
-void PrintTo(const Raised& raised, std::ostream* out) {
-    *out << "command " << static_cast<int>(raised.Command) << (raised.Pasted ? " pasting " + *raised.Pasted : "");
-}
+using Raised = RaisedCommand;
 
 enum class Focus { Window, Button, Edit, TrackBar, RadioGroup };
 

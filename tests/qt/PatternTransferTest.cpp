@@ -10,19 +10,12 @@
 
 #include "platform/Backend.h"
 #include "platform/FormCommand.h"
+#include "tests/platform/RaisedCommand.h"
 #include "tests/qt/QtFixture.h"
 
 namespace {
 
-struct Raised {
-    FormCommand Command;
-    std::optional<std::string> Pasted;
-    bool operator==(const Raised&) const = default;
-};
-
-void PrintTo(const Raised& raised, std::ostream* out) {
-    *out << "command " << static_cast<int>(raised.Command) << (raised.Pasted ? " pasting " + *raised.Pasted : "");
-}
+using Raised = RaisedCommand;
 
 // Presses a key with its modifiers on the widget, as the keyboard delivers it.
 void Press(QWidget* widget, QKeyCombination key) { QTest::keyClick(widget, key.key(), key.keyboardModifiers()); }

@@ -1,6 +1,5 @@
 #include "platform/win32/WindowsApi.h"
 
-
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "control/PatternFile.h"
 #include "platform/FormCommand.h"
 #include "platform/win32/Win32Clipboard.h"
+#include "tests/platform/RaisedCommand.h"
 #include "tests/win32/DialogAnswer.h"
 #include "tests/win32/Win32Fixture.h"
 
@@ -23,15 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Raised {
-    FormCommand Command;
-    std::optional<std::string> Pasted;
-    bool operator==(const Raised&) const = default;
-};
-
-void PrintTo(const Raised& raised, std::ostream* out) {
-    *out << "command " << static_cast<int>(raised.Command) << (raised.Pasted ? " pasting " + *raised.Pasted : "");
-}
+using Raised = RaisedCommand;
 
 // The Windows backend's clipboard, the accelerators of the commands, a save dialog's extension and
 // the save replacing a file; drops and the file dialogs' answers are the backend suite's
