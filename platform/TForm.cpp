@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "platform/DesignLoader.h"
+#include "platform/Keys.h"
 #include "platform/TApplication.h"
 #include "platform/TEdit.h"
+#include "platform/TPaintBox.h"
 
 TForm::TForm(TComponent* owner)
     : TWinControl(owner, nullptr), backend_(Application->PlatformBackend()), self_(std::make_shared<TForm*>(this)) {
@@ -150,6 +152,37 @@ void TForm::MouseDown(TMouseButton button, TShiftState shift, double x, double y
 
 void TForm::KeyDown(int key, TShiftState shift) {
     if (OnKeyDown) Application->Dispatch([this, key, shift] { OnKeyDown(this, key, shift); });
+}
+
+void TForm::SetFocusStop(TPaintBox& box) {
+    focusStop_ = &box;
+    if (auto* peer = dynamic_cast<FocusStopPeer*>(Peer())) peer->SetFocusStop(box.ClientRectInForm(), box.AccessibleName());
+}
+
+void TForm::SetFocusItem(const TRect& bounds, const std::string& text) {
+    if (focusStop_ == nullptr) return;
+    const TRect box = focusStop_->ClientRectInForm();
+    if (auto* peer = dynamic_cast<FocusStopPeer*>(Peer())) peer->SetFocusItem(bounds.Offset(box.Left, box.Top), text);
+}
+
+void TForm::FocusStopEntered() {
+    if (focusStop_ == nullptr || stopFocused_) return;
+    stopFocused_ = true;
+    TPaintBox* box = focusStop_;
+    if (box->OnEnter) Application->Dispatch([box] { box->OnEnter(box); });
+}
+
+void TForm::FocusStopLeft() {
+    if (focusStop_ == nullptr || !stopFocused_) return;
+    stopFocused_ = false;
+    TPaintBox* box = focusStop_;
+    if (box->OnExit) Application->Dispatch([box] { box->OnExit(box); });
+}
+
+void TForm::FocusStopKeyDown(int key, TShiftState shift) {
+    if (focusStop_ == nullptr || !stopFocused_ || !FocusStopKeeps(key)) return;
+    TPaintBox* box = focusStop_;
+    if (box->OnKeyDown) Application->Dispatch([box, key, shift] { box->OnKeyDown(box, key, shift); });
 }
 
 void TForm::FilesDropped(const std::vector<std::string>& files) {

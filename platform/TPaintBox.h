@@ -15,6 +15,12 @@ public:
     TCanvas* Canvas() const { return canvas_.get(); }
     void Paint(Picture& picture, const TRect& clip) const override;
 
+    // While the box is its form's focus stop (TForm::SetFocusStop): the keys it keeps, and the
+    // focus coming and going.
+    TKeyEvent OnKeyDown;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
 private:
     std::unique_ptr<TCanvas> canvas_;
 };

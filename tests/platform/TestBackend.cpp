@@ -50,9 +50,15 @@ public:
     void SetFrequency(int) override {}
 };
 
-class Form : public InertPeer<FormPeer> {
+class Form : public InertPeer<FormPeer>, public FocusStopPeer {
 public:
-    Form(std::vector<std::vector<TRect>>& frames, TForm& form) : frames_(frames), form_(form) {}
+    Form(TestBackend& backend, TForm& form) : frames_(backend.Frames), backend_(backend), form_(form) {}
+    void SetFocusStop(const TRect& bounds, const std::string& name) override {
+        backend_.FocusStops.push_back({bounds, name});
+    }
+    void SetFocusItem(const TRect& bounds, const std::string& text) override {
+        backend_.FocusItems.push_back({bounds, text});
+    }
     void SetCaption(const std::string&) override {}
     void SetClientSize(int, int) override {}
     Picture::Pixel* PictureMemory(int width, int height) override {
@@ -73,6 +79,7 @@ public:
 
 private:
     std::vector<std::vector<TRect>>& frames_;
+    TestBackend& backend_;
     TForm& form_;
     bool showing_ = false;
     std::vector<Picture::Pixel> memory_;
@@ -99,7 +106,7 @@ std::unique_ptr<Backend> CreateBackend() { return std::make_unique<TestBackend>(
 
 TestBackend& TestBackend::Instance() { return static_cast<TestBackend&>(Application->PlatformBackend()); }
 
-std::unique_ptr<FormPeer> TestBackend::CreateFormPeer(TForm& form) { return std::make_unique<Form>(Frames, form); }
+std::unique_ptr<FormPeer> TestBackend::CreateFormPeer(TForm& form) { return std::make_unique<Form>(*this, form); }
 
 std::unique_ptr<CaptionedPeer> TestBackend::CreateButtonPeer(TButton&, ControlPeer&) {
     return std::make_unique<InertCaptioned<CaptionedPeer>>();

@@ -11,10 +11,11 @@
 #include "platform/TaskQueue.h"
 
 // A backend without any window system, for testing the shared window classes: its peers ignore
-// what they are told, except that the edit boxes and the forms list what reached the screen; text
-// is drawn as one bar per character, messages are tasks in a queue, and the clock moves only when
-// a test moves it. The clipboard is a string; the file dialogs give the answers a test queued
-// (cancelled when none is left) and list the suggestions they were given.
+// what they are told, except that the edit boxes and the forms list what reached the screen (and
+// the forms what they were told of their focus stop); text is drawn as one bar per character,
+// messages are tasks in a queue, and the clock moves only when a test moves it. The clipboard is a
+// string; the file dialogs give the answers a test queued (cancelled when none is left) and list
+// the suggestions they were given.
 class TestBackend : public Backend {
 public:
     struct Timer {
@@ -24,6 +25,11 @@ public:
     struct Error {
         std::string Title;
         std::string Message;
+    };
+    // What a form peer was told of its focus stop and of the stop's focused item.
+    struct Told {
+        TRect Bounds;
+        std::string Text;
     };
     struct ShownText {
         const TEdit* Edit;
@@ -75,6 +81,8 @@ public:
     // What reached the screen: each display frame's picture boxes, and each text an edit box showed.
     std::vector<std::vector<TRect>> Frames;
     std::vector<ShownText> ShownTexts;
+    std::vector<Told> FocusStops;
+    std::vector<Told> FocusItems;
     std::optional<std::string> Clipboard;
     std::deque<std::optional<std::string>> OpenAnswers;
     std::deque<std::optional<std::string>> SaveAnswers;
