@@ -26,6 +26,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     PaintBoxWorld->OnEnter = [this](TObject* sender) { PaintBoxWorldEnter(sender); };
     PaintBoxWorld->OnExit = [this](TObject* sender) { PaintBoxWorldExit(sender); };
     SetFocusStop(*PaintBoxWorld);
+    AnnounceCursor();
     if (!Application->Arguments.empty()) startupFile_ = Application->Arguments.front();
     ConnectSimulation();
     SeedRandom();

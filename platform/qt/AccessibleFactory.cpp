@@ -1,10 +1,12 @@
 #include "platform/qt/AccessibleFactory.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 
 #include "platform/TForm.h"
 #include "platform/qt/ContainerAccessible.h"
 #include "platform/qt/GroupBoxWidget.h"
+#include "platform/qt/QtFocusStop.h"
 #include "platform/qt/QtFormPeer.h"
 
 namespace {
@@ -14,6 +16,8 @@ QAccessibleInterface* CreateAccessible(const QString&, QObject* object) {
         return new ContainerAccessible(form, form->Form(), QAccessible::Window);
     if (auto* group = qobject_cast<GroupBoxWidget*>(object))
         return new ContainerAccessible(group, group->Control(), QAccessible::Grouping);
+    // The focused cell of the world view, named by what it is.
+    if (auto* stop = qobject_cast<QtFocusStop*>(object)) return new QAccessibleWidget(stop, QAccessible::Cell);
     return nullptr;
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/Backend.h"
 #include "platform/qt/QtPeer.h"
 
 class TForm;
+class QtFocusStop;
 class XcbPresses;
 
 // The form's client area on screen. It shows the form's picture as it stands; the windowed
 // controls are its children, above the picture. Mouse presses go to the form, and so do the keys
 // with Ctrl that no child kept for itself, and local files dropped on the window.
-class QtFormPeer : public QWidget, public FormPeer, public QtPeerBase {
+class QtFormPeer : public QWidget, public FormPeer, public FocusStopPeer, public QtPeerBase {
     Q_OBJECT
 
 public:
@@ -30,6 +32,8 @@ public:
     bool Showing() const override { return isVisible(); }
     void ShowFrame(const std::vector<TRect>& boxes) override;
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
+    void SetFocusStop(const TRect& bounds, const std::string& name) override;
+    void SetFocusItem(const TRect& bounds, const std::string& text) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -52,4 +56,6 @@ private:
     // the request waits, and the next frame lets one through.
     bool frameOpen_ = true;
     bool updateHeldBack_ = false;
+    QtFocusStop* focusStop_ = nullptr;  // a child widget, owned by Qt
+    QPointer<QWidget> lastInChain_;
 };
