@@ -114,6 +114,9 @@ var LibraryLifeElements = {
             stops = stops.map(function(node, order) { return {node: node, order: order}; }).sort(function(a, b) {
                 return a.node.tabIndex - b.node.tabIndex || a.order - b.order;
             }).map(function(stop) { return stop.node; });
+            // The form's focus stop (WebFocusStop.js) comes after every control.
+            var last = form.querySelector('.focus-stop');
+            if (last !== null && last.closest('[hidden]') === null) stops.push(last);
             var at = stops.indexOf(document.activeElement);
             var next = at < 0 ? (step > 0 ? 0 : stops.length - 1) : (at + step + stops.length) % stops.length;
             stops[next].focus();

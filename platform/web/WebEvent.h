@@ -18,6 +18,9 @@ enum class WebEventKind {
     Paste = 9,  // the held text is the paste's, or there is none
     CopyLink = 10,
     Drop = 11,  // the held text is the path of the dropped file
+    FocusStopKey = 12,  // a key the focus stop keeps, as a virtual key in Value, with Flags
+    FocusStopEntered = 13,
+    FocusStopLeft = 14,
 };
 
 struct WebEvent {

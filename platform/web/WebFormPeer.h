@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/web/WebFocusStop.h"
 #include "platform/web/WebGraphicDescription.h"
 #include "platform/web/WebPeer.h"
 
@@ -15,7 +16,7 @@ class TWinControl;
 // dirty boxes are copied in the canvas's byte order as they are handed over, and the page puts
 // them on the canvas at its next animation frame. The graphic controls get elements of their own
 // for screen readers when the form is first shown.
-class WebFormPeer : public WebPeer<FormPeer>, public WebEventTarget {
+class WebFormPeer : public WebPeer<FormPeer>, public FocusStopPeer, public WebEventTarget {
 public:
     WebFormPeer(WebBackend& backend, TForm& form);
 
@@ -29,6 +30,12 @@ public:
     void ShowFrame(const std::vector<TRect>& boxes) override;
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
     void HandleEvent(const WebEvent& event) override;
+    void SetFocusStop(const TRect& bounds, const std::string& name) override {
+        focusStop_ = std::make_unique<WebFocusStop>(backend_, form_, Element(), bounds, name);
+    }
+    void SetFocusItem(const TRect& bounds, const std::string& text) override {
+        if (focusStop_) focusStop_->SetItem(bounds, text);
+    }
 
 private:
     void Hide();
@@ -38,5 +45,6 @@ private:
     TForm& form_;
     std::vector<std::unique_ptr<WebGraphicDescription>> descriptions_;
     std::vector<std::uint32_t> rgba_;
+    std::unique_ptr<WebFocusStop> focusStop_;
     bool showing_ = false;
 };

@@ -89,6 +89,7 @@ void Win32FormPeer::MouseDown(TMouseButton button, WPARAM keys, LPARAM position,
 }
 
 bool Win32FormPeer::TakeKey(MSG& message) {
+    if (focusStop_ != nullptr && focusStop_->TakeKey(message)) return true;
     const auto key = static_cast<int>(message.wParam);
     const bool letterOrDigit = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
     // Ctrl with Alt is AltGr on many keyboards, which types characters rather than giving commands.
@@ -190,6 +191,15 @@ void Win32FormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {
             after = child;
         }
     }
+}
+
+void Win32FormPeer::SetFocusStop(const TRect& bounds, const std::string& name) {
+    focusStop_ = std::make_unique<Win32FocusStop>(Platform(), *this, *this, form_, name);
+    focusStop_->SetItem(bounds, name);
+}
+
+void Win32FormPeer::SetFocusItem(const TRect& bounds, const std::string& text) {
+    if (focusStop_ != nullptr) focusStop_->SetItem(bounds, text);
 }
 
 void Win32FormPeer::PaintBeyondPicture(HDC dc) {

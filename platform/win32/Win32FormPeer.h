@@ -4,12 +4,15 @@
 
 #include <shellapi.h>
 
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Backend.h"
 #include "platform/Classes.h"
 #include "platform/win32/GdiObject.h"
 #include "platform/win32/Win32Control.h"
+#include "platform/win32/Win32FocusStop.h"
 
 class TForm;
 
@@ -17,7 +20,7 @@ class TForm;
 // shared pixel rules write into and GDI draws text into; WM_PAINT copies it to the screen. The
 // windowed controls are its children, above the picture. Mouse presses go to the form, and so do
 // the keys with Ctrl that the focused control does not keep, and files dropped on the window.
-class Win32FormPeer : public FormPeer, public Win32Control, public Win32ControlHost {
+class Win32FormPeer : public FormPeer, public FocusStopPeer, public Win32Control, public Win32ControlHost {
 public:
     Win32FormPeer(Win32Backend& backend, TForm& form);
     ~Win32FormPeer() override;
@@ -40,6 +43,8 @@ public:
     bool Showing() const override;
     void ShowFrame(const std::vector<TRect>& boxes) override;
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
+    void SetFocusStop(const TRect& bounds, const std::string& name) override;
+    void SetFocusItem(const TRect& bounds, const std::string& text) override;
 
     void PaintPicture(HDC dc, HWND window) override;
     // The memory device context with the picture's DIB section, when memory is the picture's.
@@ -57,4 +62,5 @@ private:
     Picture::Pixel* pixels_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    std::unique_ptr<Win32FocusStop> focusStop_;
 };

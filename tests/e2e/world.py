@@ -87,3 +87,32 @@ def generation_colour(value, colour_range):
 def birth_colour(iterations, design):
     """The colour of the cells born in the iteration after the given count since the last reset."""
     return generation_colour(iterations + design.birth_colour_offset, design.birth_colour_range)
+
+
+def frame_shown(image, design, scale, x, y):
+    """Whether the keyboard cursor's frame is drawn around cell (x, y): two design pixels wide,
+    white outside and black inside, wherever it lies within the world view."""
+    world = design.world
+    cell = design.CELL
+    left, top = world.left + cell * x - 2, world.top + cell * y - 2
+    span = cell + 4
+    for j in range(span):
+        for i in range(span):
+            edge = min(i, j, span - 1 - i, span - 1 - j)
+            px, py = left + i, top + j
+            if edge > 1 or not (world.left <= px < world.right and world.top <= py < world.bottom):
+                continue
+            want = WHITE if edge == 0 else BLACK
+            devices = [(c, r) for c in range(math.ceil(px * scale), math.ceil((px + 1) * scale))
+                       for r in range(math.ceil(py * scale), math.ceil((py + 1) * scale))]
+            if any(rgb(image, c, r) != want for c, r in devices):
+                return False
+    return True
+
+
+def cell_colour(image, design, scale, x, y):
+    """The colour of the middle device pixel of cell (x, y), which the cursor's frame never covers."""
+    world = design.world
+    cell = design.CELL
+    return rgb(image, math.floor((world.left + cell * x + cell / 2) * scale),
+               math.floor((world.top + cell * y + cell / 2) * scale))
