@@ -2,6 +2,8 @@
 keys that move it and toggle cells, and what screen readers are told of the focused cell."""
 import re
 
+import pytest
+
 from waiting import wait_for
 from world import BLACK, WHITE, cell_colour, frame_shown
 
@@ -64,3 +66,18 @@ def test_a_world_drawn_with_the_keyboard_alone_and_shown_exactly_once_the_focus_
     cursor_at(app, 90, 99, WHITE, "Column 90, row 99, alive")
     app.keys("shift+Tab")
     app.world(lambda w: w.cells() == drawn, message="the drawn cells once more")
+
+
+@pytest.mark.needs("announcements")
+def test_each_move_and_toggle_is_announced_on_the_accessibility_bus(app):
+    app.dead_world()
+    tab_to_world(app)
+    cursor_at(app, 0, 0, BLACK)
+    app.listen_for_announcements()
+    # Each key after the last one's change is heard: a reader asking then reads the new text.
+    for key, said in (("Down", "Column 0, row 1, dead"), ("ctrl+Right", "Column 10, row 1, dead"),
+                      ("space", "Column 10, row 1, alive"), ("Left", "Column 9, row 1, dead")):
+        before = len(app.announcements())
+        app.keys(key)
+        wait_for(app.announcements, lambda names: len(names) > before and names[-1] == said, 15,
+                 "a name change to %r" % said)
