@@ -10,19 +10,9 @@ namespace {
 
 int Wrapped(int value) { return ((value % WorldSize) + WorldSize) % WorldSize; }
 
-// Pixels of the frame's square that lie on its outer ring, its inner ring, or the cell within.
-enum class Ring { Outer, Inner, Cell };
-
-Ring RingAt(int i, int j, int span) {
-    const int edge = std::min({i, j, span - 1 - i, span - 1 - j});
-    if (edge == 0) return Ring::Outer;
-    if (edge == 1) return Ring::Inner;
-    return Ring::Cell;
-}
-
 }  // namespace
 
-static_assert(WorldCursor::Border == 2, "the frame's two rings, outer and inner");
+int WorldCursor::RingAt(int i, int j) { return std::min({i, j, Span - 1 - i, Span - 1 - j, Border}); }
 
 int WorldCursor::Left() const { return column_ * CellSize - Border; }
 
@@ -70,23 +60,20 @@ void WorldCursor::UnderFramePainted(int x, int y, TColor colour) {
             const int px = Left() + i;
             if (px < x * CellSize || px >= (x + 1) * CellSize) continue;
             under_[j * Span + i] = colour;
-            const Ring ring = RingAt(i, j, Span);
-            if (ring != Ring::Cell) canvas_->SetPixel(px, py, ring == Ring::Outer ? clWhite : clBlack);
+            if (const int ring = RingAt(i, j); ring < Border) canvas_->SetPixel(px, py, Rings[ring]);
         }
     }
 }
 
 void WorldCursor::Draw() {
     for (int j = 0; j < Span; ++j)
-        for (int i = 0; i < Span; ++i) {
-            const Ring ring = RingAt(i, j, Span);
-            if (ring != Ring::Cell) canvas_->SetPixel(Left() + i, Top() + j, ring == Ring::Outer ? clWhite : clBlack);
-        }
+        for (int i = 0; i < Span; ++i)
+            if (const int ring = RingAt(i, j); ring < Border) canvas_->SetPixel(Left() + i, Top() + j, Rings[ring]);
 }
 
 void WorldCursor::Restore() {
     // Pixels outside the world view were never drawn: the canvas clips them as it did the frame.
     for (int j = 0; j < Span; ++j)
         for (int i = 0; i < Span; ++i)
-            if (RingAt(i, j, Span) != Ring::Cell) canvas_->SetPixel(Left() + i, Top() + j, under_[j * Span + i]);
+            if (RingAt(i, j) < Border) canvas_->SetPixel(Left() + i, Top() + j, under_[j * Span + i]);
 }

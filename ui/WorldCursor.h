@@ -7,13 +7,16 @@
 
 class TCanvas;
 
-// The keyboard's cell of the world view: a frame two pixels wide around the cell, white outside
-// and black inside, so that one of its rings stands out from any colour under it (every colour has
-// a contrast of at least 4.5:1 with black or with white). It keeps the world view's pixels under
-// the frame as the view paints them, and puts them back when it moves or hides.
+// The keyboard's cell of the world view: a frame of three one-pixel rings around the cell, white,
+// red and black from the outside in. Every colour has a contrast of at least 4.5:1 with black or
+// with white, so one ring stands out from any colour under it, and the red one from a world of
+// black and white cells. The cursor keeps the world view's pixels under the frame as the view
+// paints them, and puts them back when it moves or hides.
 class WorldCursor {
 public:
-    static constexpr int Border = 2;
+    static constexpr int Border = 3;
+    // The rings' colours, from the outside in.
+    static constexpr TColor Rings[Border] = {0xFFFFFF, 0x0000FF, 0x000000};
 
     int Column() const { return column_; }
     int Row() const { return row_; }
@@ -37,6 +40,9 @@ public:
 
 private:
     static constexpr int Span = 4 + 2 * Border;  // the frame's side, in pixels, around a 4-pixel cell
+
+    // The ring a pixel of the frame's square lies on, or Border for the cell within.
+    static int RingAt(int i, int j);
 
     void UnderFramePainted(int x, int y, TColor colour);
     void Draw();

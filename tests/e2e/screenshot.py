@@ -1,5 +1,6 @@
 """Takes the picture of a target's window that the docs show: the program as it starts, after
-its start-up timer's random world, as a PNG of the client area.
+its start-up timer's random world, as a PNG of the client area. With --keyboard, the world view
+instead has the keyboard focus, its cursor moved to (12, 40) by Tab and the arrow keys.
 
     screenshot.py --target=win32 --design=DESIGN --program=PROGRAM [--driver-option ...] --out FILE
 """
@@ -15,11 +16,16 @@ def main():
     parser = target_parser(__doc__.split("\n\n")[0])
     parser.add_argument("--out", required=True, help="the PNG to write")
     parser.add_argument("--scale", type=float, default=1.0, help="the scale factor, where the target has one")
+    parser.add_argument("--keyboard", action="store_true", help="the world view focused, with its cursor")
     args = parser.parse_args()
     app = driver_for(args)
     try:
         app.start_with_first_world(scale=args.scale)
         app.still_world()
+        if args.keyboard:
+            app.click("ButtonRePaint")
+            app.keys("Tab", "ctrl+Right", "Right", "Right", *["ctrl+Down"] * 4)
+            app.still_world()
         app.screenshot().save(args.out)
     finally:
         app.stop()

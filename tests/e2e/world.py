@@ -89,20 +89,25 @@ def birth_colour(iterations, design):
     return generation_colour(iterations + design.birth_colour_offset, design.birth_colour_range)
 
 
+# The keyboard cursor's frame: one-pixel rings around its cell, from the outside in.
+FRAME_RINGS = (WHITE, 0xFF0000, BLACK)
+
+
 def frame_shown(image, design, scale, x, y):
-    """Whether the keyboard cursor's frame is drawn around cell (x, y): two design pixels wide,
-    white outside and black inside, wherever it lies within the world view."""
+    """Whether the keyboard cursor's frame is drawn around cell (x, y), wherever it lies within the
+    world view."""
     world = design.world
     cell = design.CELL
-    left, top = world.left + cell * x - 2, world.top + cell * y - 2
-    span = cell + 4
+    border = len(FRAME_RINGS)
+    left, top = world.left + cell * x - border, world.top + cell * y - border
+    span = cell + 2 * border
     for j in range(span):
         for i in range(span):
             edge = min(i, j, span - 1 - i, span - 1 - j)
             px, py = left + i, top + j
-            if edge > 1 or not (world.left <= px < world.right and world.top <= py < world.bottom):
+            if edge >= border or not (world.left <= px < world.right and world.top <= py < world.bottom):
                 continue
-            want = WHITE if edge == 0 else BLACK
+            want = FRAME_RINGS[edge]
             devices = [(c, r) for c in range(math.ceil(px * scale), math.ceil((px + 1) * scale))
                        for r in range(math.ceil(py * scale), math.ceil((py + 1) * scale))]
             if any(rgb(image, c, r) != want for c, r in devices):

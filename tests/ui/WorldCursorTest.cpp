@@ -43,20 +43,19 @@ protected:
     }
     static void Press(Key key) { Form1->FocusStopKeyDown(key.code, key.shift); }
 
-    // The world view shows the pixels before, but for the cursor's frame around (column, row),
-    // which is white outside and black inside.
+    // The world view shows the pixels before, but for the cursor's frame around (column, row):
+    // three rings, white, red and black from the outside in.
     static ::testing::AssertionResult ShowsWithFrameAt(const std::vector<TColor>& before, int column, int row) {
-        const TRect frame{column * CellSize - 2, row * CellSize - 2, column * CellSize + CellSize + 2,
-                          row * CellSize + CellSize + 2};
-        const TRect inner{frame.Left + 1, frame.Top + 1, frame.Right - 1, frame.Bottom - 1};
-        const TRect cell{frame.Left + 2, frame.Top + 2, frame.Right - 2, frame.Bottom - 2};
+        const int border = WorldCursor::Border;
+        const TRect frame{column * CellSize - border, row * CellSize - border, column * CellSize + CellSize + border,
+                          row * CellSize + CellSize + border};
         const std::vector<TColor> now = WorldPixels();
         const int width = WorldRect().Width();
         for (int y = 0; y < WorldRect().Height(); ++y)
             for (int x = 0; x < width; ++x) {
                 TColor expected = before[y * width + x];
-                if (frame.Contains(x, y) && !cell.Contains(x, y))
-                    expected = inner.Contains(x, y) ? clBlack : clWhite;
+                const int ring = std::min({x - frame.Left, y - frame.Top, frame.Right - 1 - x, frame.Bottom - 1 - y});
+                if (ring >= 0 && ring < border) expected = WorldCursor::Rings[ring];
                 if (now[y * width + x] != expected)
                     return ::testing::AssertionFailure() << "pixel (" << x << ", " << y << ") shows " << std::hex
                                                          << now[y * width + x] << " instead of " << expected;
@@ -181,6 +180,8 @@ TEST_F(WorldCursorTest, CellsRepaintedUnderTheFrameShowExactlyOnceItMoves) {
     Form1->Cursor().MoveTo(50, 50);
     // Every colour of the ramp under the frame: each neighbour painted as a generation would.
     for (int i = 0; i < 9; ++i) PaintCell(49 + i % 3, 49 + i / 3, GenerationColour(i * 400, BirthColourRange));
+    // The frame stays over the cells painted under it: its middle ring lies in the left neighbour.
+    EXPECT_EQ(WorldPixel(50 * CellSize - 2, 50 * CellSize + 1), WorldCursor::Rings[1]);
     Press({vkEnd});
     Form1->FocusStopLeft();
     for (int i = 0; i < 9; ++i)
@@ -190,8 +191,14 @@ TEST_F(WorldCursorTest, CellsRepaintedUnderTheFrameShowExactlyOnceItMoves) {
 TEST_F(WorldCursorTest, OneRingOfTheFrameStandsOutFromBlackWhiteAndEveryColourOfTheRamp) {
     std::vector<TColor> colours{clBlack, clWhite};
     for (int i = 0; i < BirthColourRange; ++i) colours.push_back(GenerationColour(i, BirthColourRange));
-    for (TColor colour : colours)
-        EXPECT_GE(std::max(Contrast(colour, clWhite), Contrast(colour, clBlack)), 4.5) << std::hex << colour;
+    for (TColor colour : colours) {
+        double best = 0;
+        for (TColor ring : WorldCursor::Rings) best = std::max(best, Contrast(colour, ring));
+        EXPECT_GE(best, 4.5) << std::hex << colour;
+    }
+    // The middle ring stands out from a world of black and white cells too.
+    EXPECT_GE(Contrast(WorldCursor::Rings[1], clBlack), 3.0);
+    EXPECT_GE(Contrast(WorldCursor::Rings[1], clWhite), 3.0);
 }
 
 TEST_F(WorldCursorTest, AWindowWithoutTheFocusShowsNoFrame) {
