@@ -14,6 +14,4 @@ constexpr int vkDown = 0x28;
 
 // The keys a focus stop keeps for itself (see FocusStopPeer), with or without modifiers; every
 // other key does what it does while a button has the focus.
-constexpr bool FocusStopKeeps(int key) {
-    return key == vkReturn || key == vkSpace || (key >= vkEnd && key <= vkDown);
-}
+constexpr bool FocusStopKeeps(int key) { return key == vkReturn || key == vkSpace || (key >= vkEnd && key <= vkDown); }

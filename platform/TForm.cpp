@@ -156,7 +156,8 @@ void TForm::KeyDown(int key, TShiftState shift) {
 
 void TForm::SetFocusStop(TPaintBox& box) {
     focusStop_ = &box;
-    if (auto* peer = dynamic_cast<FocusStopPeer*>(Peer())) peer->SetFocusStop(box.ClientRectInForm(), box.AccessibleName());
+    if (auto* peer = dynamic_cast<FocusStopPeer*>(Peer()))
+        peer->SetFocusStop(box.ClientRectInForm(), box.AccessibleName());
 }
 
 void TForm::SetFocusItem(const TRect& bounds, const std::string& text) {

@@ -17,6 +17,7 @@ def main():
     parser.add_argument("--out", required=True, help="the PNG to write")
     parser.add_argument("--scale", type=float, default=1.0, help="the scale factor, where the target has one")
     parser.add_argument("--keyboard", action="store_true", help="the world view focused, with its cursor")
+    parser.add_argument("--world-only", action="store_true", help="only the world view, not the whole client area")
     args = parser.parse_args()
     app = driver_for(args)
     try:
@@ -26,7 +27,11 @@ def main():
             app.click("ButtonRePaint")
             app.keys("Tab", "ctrl+Right", "Right", "Right", *["ctrl+Down"] * 4)
             app.still_world()
-        app.screenshot().save(args.out)
+        shot = app.screenshot()
+        if args.world_only:
+            world = app.design.world
+            shot = shot.crop(tuple(round(v * app.scale) for v in (world.left, world.top, world.right, world.bottom)))
+        shot.save(args.out)
     finally:
         app.stop()
 

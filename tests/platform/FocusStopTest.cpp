@@ -72,7 +72,8 @@ TEST_F(FocusStopTest, TheFocusedItemReachesThePeerInTheClientArea) {
     Form().SetFocusItem({4, 8, 8, 12}, "Column 1, row 2, dead");
     ASSERT_EQ(TestBackend::Instance().FocusItems.size(), 1u);
     const TRect box = TTestForm::BoxRect;
-    EXPECT_EQ(TestBackend::Instance().FocusItems[0].Bounds, (TRect{box.Left + 4, box.Top + 8, box.Left + 8, box.Top + 12}));
+    EXPECT_EQ(TestBackend::Instance().FocusItems[0].Bounds,
+              (TRect{box.Left + 4, box.Top + 8, box.Left + 8, box.Top + 12}));
     EXPECT_EQ(TestBackend::Instance().FocusItems[0].Text, "Column 1, row 2, dead");
 }
 

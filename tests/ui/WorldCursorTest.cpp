@@ -72,7 +72,8 @@ double Luminance(TColor colour) {
         const double c = value / 255.0;
         return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * channel(colour & 0xFF) + 0.7152 * channel(colour >> 8 & 0xFF) + 0.0722 * channel(colour >> 16 & 0xFF);
+    return 0.2126 * channel(colour & 0xFF) + 0.7152 * channel(colour >> 8 & 0xFF) +
+           0.0722 * channel(colour >> 16 & 0xFF);
 }
 
 double Contrast(TColor a, TColor b) {
@@ -100,20 +101,17 @@ TEST_P(CursorMoveTest, MovesWrappingAroundTheWorldAndLeavesEveryOtherPixelAsItWa
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, CursorMoveTest,
-    ::testing::Values(Move{"RightOnce", 0, 0, {{vkRight}}, 1, 0}, Move{"DownOnce", 0, 0, {{vkDown}}, 0, 1},
-                      Move{"LeftFromTheFirstColumn", 0, 40, {{vkLeft}}, 99, 40},
-                      Move{"RightFromTheLastColumn", 99, 40, {{vkRight}}, 0, 40},
-                      Move{"UpFromTheFirstRow", 12, 0, {{vkUp}}, 12, 99},
-                      Move{"DownFromTheLastRow", 12, 99, {{vkDown}}, 12, 0},
-                      Move{"CtrlRightByTen", 12, 40, {{vkRight, ssCtrl}}, 22, 40},
-                      Move{"CtrlLeftWraps", 5, 40, {{vkLeft, ssCtrl}}, 95, 40},
-                      Move{"CtrlUpWraps", 12, 3, {{vkUp, ssCtrl}}, 12, 93},
-                      Move{"CtrlDownWraps", 12, 95, {{vkDown, ssCtrl}}, 12, 5},
-                      Move{"HomeKeepsTheRow", 37, 12, {{vkHome}}, 0, 12},
-                      Move{"EndKeepsTheRow", 37, 12, {{vkEnd}}, 99, 12},
-                      Move{"AroundTheCorner", 99, 99, {{vkRight}, {vkDown}}, 0, 0},
-                      Move{"ShiftedArrowsMoveOneCell", 50, 50, {{vkLeft, ssShift}, {vkUp, ssShift}}, 49, 49},
-                      Move{"ALapOfTenCtrlMoves", 7, 7, std::vector<Key>(10, Key{vkRight, ssCtrl}), 7, 7}),
+    ::testing::Values(
+        Move{"RightOnce", 0, 0, {{vkRight}}, 1, 0}, Move{"DownOnce", 0, 0, {{vkDown}}, 0, 1},
+        Move{"LeftFromTheFirstColumn", 0, 40, {{vkLeft}}, 99, 40},
+        Move{"RightFromTheLastColumn", 99, 40, {{vkRight}}, 0, 40}, Move{"UpFromTheFirstRow", 12, 0, {{vkUp}}, 12, 99},
+        Move{"DownFromTheLastRow", 12, 99, {{vkDown}}, 12, 0},
+        Move{"CtrlRightByTen", 12, 40, {{vkRight, ssCtrl}}, 22, 40},
+        Move{"CtrlLeftWraps", 5, 40, {{vkLeft, ssCtrl}}, 95, 40}, Move{"CtrlUpWraps", 12, 3, {{vkUp, ssCtrl}}, 12, 93},
+        Move{"CtrlDownWraps", 12, 95, {{vkDown, ssCtrl}}, 12, 5}, Move{"HomeKeepsTheRow", 37, 12, {{vkHome}}, 0, 12},
+        Move{"EndKeepsTheRow", 37, 12, {{vkEnd}}, 99, 12}, Move{"AroundTheCorner", 99, 99, {{vkRight}, {vkDown}}, 0, 0},
+        Move{"ShiftedArrowsMoveOneCell", 50, 50, {{vkLeft, ssShift}, {vkUp, ssShift}}, 49, 49},
+        Move{"ALapOfTenCtrlMoves", 7, 7, std::vector<Key>(10, Key{vkRight, ssCtrl}), 7, 7}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WorldCursorTest, StartsAtTheTopLeftCellAndStaysWhereItWasLeft) {

@@ -93,7 +93,8 @@ TEST_F(FocusStopTest, TheStopKeepsItsKeysAndTheFormGetsCtrlLetters) {
     Press(stop_, 'C', true);
     Press(stop_, VK_PRIOR, false);
     Press(nullptr, 0, false);
-    EXPECT_EQ(keys_, (std::vector<std::pair<int, TShiftState>>{{vkLeft, ssCtrl}, {vkEnd, 0}, {vkSpace, 0}, {vkReturn, 0}}));
+    EXPECT_EQ(keys_,
+              (std::vector<std::pair<int, TShiftState>>{{vkLeft, ssCtrl}, {vkEnd, 0}, {vkSpace, 0}, {vkReturn, 0}}));
     EXPECT_EQ(formKeys_, std::vector<int>{'C'});
 }
 
@@ -105,9 +106,8 @@ TEST_F(FocusStopTest, TheFocusedCellIsTheStopsAccessibleNameWithANameChangeEvent
     ASSERT_NE(hook, nullptr);
     ASSERT_TRUE(Focus(stop_));
     Form().SetFocusItem({8, 4, 12, 8}, "Column 2, row 1, alive");
-    EXPECT_TRUE(HandleMessagesUntil([&names] {
-        return std::find(names.begin(), names.end(), L"Column 2, row 1, alive") != names.end();
-    }));
+    EXPECT_TRUE(HandleMessagesUntil(
+        [&names] { return std::find(names.begin(), names.end(), L"Column 2, row 1, alive") != names.end(); }));
     UnhookWinEvent(hook);
 
     IAccessible* cell = nullptr;
