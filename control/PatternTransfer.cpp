@@ -41,13 +41,14 @@ void LoadPatternFile(const std::string& path) {
 
 void CopyWorld() { Platform().SetClipboardText(WorldAs(PatternFormat::Rle)); }
 
-void PasteWorld() {
-    const std::optional<std::string> text = Platform().ClipboardText();
-    if (!text) throw Exception("The clipboard holds no text to load as a pattern.");
+void CopyWorldLink() { Platform().SetClipboardLink(WorldAs(PatternFormat::Rle)); }
+
+void PasteWorld(const std::optional<std::string>& pasted) {
+    if (!pasted) throw Exception("The clipboard holds no text to load as a pattern.");
     // The clipboard hands over its text whole; the limit applies as soon as it is here.
-    if (text->size() > MaxPatternBytes)
+    if (pasted->size() > MaxPatternBytes)
         throw Exception("The clipboard's text is larger than 1 MiB, far larger than any pattern that fits.");
-    LoadPatternText(*text, "The clipboard's text");
+    LoadPatternText(*pasted, "The clipboard's text");
 }
 
 void OpenPattern() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,12 +14,15 @@
 void LoadPatternText(std::string_view text, const std::string& source);
 void LoadPatternFile(const std::string& path);
 
-// The world as RLE onto the clipboard (Ctrl+C), and the clipboard's pattern into the world (Ctrl+V).
+// The world as RLE onto the clipboard (the Copy command), and the pasted text's pattern into the
+// world (Paste: the clipboard's text as the command brought it, nothing when it held no text).
 void CopyWorld();
-void PasteWorld();
+void PasteWorld(const std::optional<std::string>& pasted);
+// A link that opens the program with the world onto the clipboard (CopyLink), where the backend has one.
+void CopyWorldLink();
 
-// The open dialog, then the chosen file loaded (Ctrl+O); the save dialog, then the world written
-// to the chosen file, as plain text for a name ending in .cells and as RLE for any other (Ctrl+S).
+// The open dialog, then the chosen file loaded (Open); the save dialog, then the world written
+// to the chosen file, as plain text for a name ending in .cells and as RLE for any other (Save).
 // A cancelled dialog does nothing.
 void OpenPattern();
 void SavePattern();

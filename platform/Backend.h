@@ -22,8 +22,9 @@ class TTrackBar;
 // window design, the picture of the client area with its pixel rules, hit testing, the dispatch of
 // events and the display frame (when the screen is brought up to date, and the edit texts that wait
 // for it). A backend supplies only what differs: native controls (peers) that report user input
-// back to their shared control, showing a frame, drawing text into the picture, a clock, timers,
-// the message pump and the error box. Exactly one backend is linked into a program, and it provides
+// and the commands given with the platform's shortcuts back to their shared control, showing a
+// frame, drawing text into the picture, a clock, timers, the message pump, the error box and the
+// ways patterns come in and go out. Exactly one backend is linked into a program, and it provides
 // CreateBackend(). Every duty a backend has is a function below; it calls back into the shared
 // layer only through the calls that these comments name.
 
@@ -108,10 +109,13 @@ public:
 // The top-level window. It shows the form's picture under its child controls. It reports the
 // window showing with TForm::Shown, the user's wish to close it with TForm::CloseRequested (and
 // closes only when that returns true) and mouse presses on the client area with TForm::MouseDown.
-// It reports with TForm::KeyDown the key presses with Ctrl held that the focused control does not
-// keep for itself: an edit box keeps its own editing keys, Ctrl+C and Ctrl+V among them, while a
-// button, a radio button or the track bar keeps none of them. It takes local files dropped on the
-// window and reports their paths with TForm::FilesDropped.
+// It raises the commands of FormCommand.h with TForm::CommandRaised when the user gives them with
+// the platform's own standard shortcuts (Qt's QKeySequence::Copy, Windows accelerators, the
+// page's copy and paste events) and the focused control does not keep them: an edit box keeps
+// its own Copy and Paste, while a button, a radio button or the track bar keeps none. A Paste
+// carries the clipboard's text, which the peer reads as it raises it (TForm::CommandFailed when
+// it cannot). A backend with no address of its own (the desktop) never raises CopyLink. It takes
+// local files dropped on the window and reports their paths with TForm::FilesDropped.
 // A peer whose window system repaints on its own as soon as anything changes may hold that back
 // until the next ShowFrame; it then reports the held-back repaint with TForm::RepaintHeldBack.
 class FormPeer : public ControlPeer {
@@ -183,12 +187,13 @@ public:
     // Patterns in and out. Texts and paths are UTF-8; a path names a file that the program reads
     // and writes with the standard library (a browser backend keeps it in its in-memory file
     // system). A backend that cannot do one of these yet keeps the default here, which does
-    // nothing, so the key or drop concerned does nothing either.
-    // The clipboard's text, whole, or nothing when it holds no text. Asked for when the user pastes;
-    // a backend whose text comes with the paste event may wait here for that event.
-    virtual std::optional<std::string> ClipboardText() { return std::nullopt; }
+    // nothing, so the command or drop concerned does nothing either. What a paste brings in comes
+    // with its command (TForm::CommandRaised).
     // Puts the text on the clipboard in place of what it held, as text the other programs paste.
     virtual void SetClipboardText(const std::string&) {}
+    // Puts on the clipboard a link that opens the program with this pattern text (the page's
+    // address with the text in its fragment); a backend without an address keeps the default.
+    virtual void SetClipboardLink(const std::string&) {}
     // The platform's open and save dialogs, modal over the main form, offering pattern files
     // (*.rle, *.cells) and all files: the path the user chose, or nothing when the user cancelled.
     // The save dialog proposes suggestedName and asks before replacing a file.

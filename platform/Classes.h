@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/FormCommand.h"
 
 class TObject {
 public:
@@ -38,7 +41,9 @@ using TShiftState = unsigned;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
-// Key is a Windows virtual-key code: 'A' to 'Z' for the letter keys, '0' to '9' for the digits.
-using TKeyEvent = std::function<void(TObject* Sender, int Key, TShiftState Shift)>;
+// A command the user gave the window (FormCommand.h); Pasted is the text a Paste carries, or
+// nothing when the clipboard holds no text.
+using TCommandEvent =
+    std::function<void(TObject* Sender, FormCommand Command, const std::optional<std::string>& Pasted)>;
 // Files dropped on a window, by their paths in UTF-8.
 using TDropFilesEvent = std::function<void(TObject* Sender, const std::vector<std::string>& Files)>;

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/Classes.h"
+
+// A key that went down: Key is a Windows virtual-key code, 'A' to 'Z' for the letter keys, '0' to
+// '9' for the digits, the others as below.
+using TKeyEvent = std::function<void(TObject* Sender, int Key, TShiftState Shift)>;
 
 // The keys of TKeyEvent that are not letters or digits, by their Windows virtual-key codes.
 constexpr int vkReturn = 0x0D;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/DesignLoader.h"
+#include "platform/Exception.h"
 #include "platform/Keys.h"
 #include "platform/TApplication.h"
 #include "platform/TEdit.h"
@@ -150,9 +151,11 @@ void TForm::MouseDown(TMouseButton button, TShiftState shift, double x, double y
     }
 }
 
-void TForm::KeyDown(int key, TShiftState shift) {
-    if (OnKeyDown) Application->Dispatch([this, key, shift] { OnKeyDown(this, key, shift); });
+void TForm::CommandRaised(FormCommand command, std::optional<std::string> pasted) {
+    if (OnCommand) Application->Dispatch([this, command, &pasted] { OnCommand(this, command, pasted); });
 }
+
+void TForm::CommandFailed(const std::string& message) { Application->HandleException(Exception(message)); }
 
 void TForm::SetFocusStop(TPaintBox& box) {
     focusStop_ = &box;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/FormCommand.h"
 #include "platform/FormDesign.h"
 #include "platform/Picture.h"
 #include "platform/TWinControl.h"
@@ -60,13 +62,18 @@ public:
     // A mouse button went down at (x, y) of the client area. Positions may be fractional on
     // scaled screens: the pixel is the one the point lies in.
     void MouseDown(TMouseButton button, TShiftState shift, double x, double y);
-    // A key went down that the focused control does not keep for itself; key as in TKeyEvent.
-    void KeyDown(int key, TShiftState shift);
+    // The user gave a command with the platform's standard shortcut for it, which the focused
+    // control did not keep for itself; a Paste carries the clipboard's text, or nothing when it
+    // holds none. OnCommand runs at once.
+    void CommandRaised(FormCommand command, std::optional<std::string> pasted = std::nullopt);
+    // The peer could not carry out its part of a command (the clipboard kept open by another
+    // program): the error box says why, as for a handler's error.
+    void CommandFailed(const std::string& message);
     // Files were dropped on the window. OnDropFiles runs once the drop is over, from the message
     // loop, so that an error box it shows keeps no drag source waiting.
     void FilesDropped(const std::vector<std::string>& files);
 
-    TKeyEvent OnKeyDown;
+    TCommandEvent OnCommand;
     TDropFilesEvent OnDropFiles;
 
     // The paint box takes the keyboard focus after the last control of the tab order, where the

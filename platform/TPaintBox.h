@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/Keys.h"
 #include "platform/TCanvas.h"
 #include "platform/TControl.h"
 

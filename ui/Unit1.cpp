@@ -17,7 +17,9 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     LoadDesign(MainWindowDesign(), Published());
-    OnKeyDown = [this](TObject* sender, int key, TShiftState shift) { FormKeyDown(sender, key, shift); };
+    OnCommand = [this](TObject* sender, FormCommand command, const std::optional<std::string>& pasted) {
+        FormCommandRaised(sender, command, pasted);
+    };
     OnDropFiles = [this](TObject* sender, const std::vector<std::string>& files) { FormDropFiles(sender, files); };
     cursor_.Attach(*PaintBoxWorld->Canvas());
     PaintBoxWorld->OnKeyDown = [this](TObject* sender, int key, TShiftState shift) {
@@ -116,14 +118,13 @@ void TForm1::Timer1Timer(TObject*) {
 
 void TForm1::ButtonRePaintClick(TObject*) { RepaintWorld(); }
 
-void TForm1::FormKeyDown(TObject*, int Key, TShiftState Shift) {
-    if (Shift != ssCtrl) return;
-    switch (Key) {
-        case 'C': CopyWorld(); break;
-        case 'V': PasteWorld(); break;
-        case 'O': OpenPattern(); break;
-        case 'S': SavePattern(); break;
-        default: break;
+void TForm1::FormCommandRaised(TObject*, FormCommand Command, const std::optional<std::string>& Pasted) {
+    switch (Command) {
+        case FormCommand::Copy: CopyWorld(); break;
+        case FormCommand::Paste: PasteWorld(Pasted); break;
+        case FormCommand::Open: OpenPattern(); break;
+        case FormCommand::Save: SavePattern(); break;
+        case FormCommand::CopyLink: CopyWorldLink(); break;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FormCommand.h"
 #include "platform/TButton.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
@@ -100,8 +101,8 @@ public:
     void ButtonCountCreaturesClick(TObject* Sender);
     void Timer1Timer(TObject* Sender);
     void ButtonRePaintClick(TObject* Sender);
-    // Ctrl+C, Ctrl+V, Ctrl+O and Ctrl+S: the world's copy, paste, open and save.
-    void FormKeyDown(TObject* Sender, int Key, TShiftState Shift);
+    // The world's copy, paste, open, save and copy as a link, whatever keys the platform gives them.
+    void FormCommandRaised(TObject* Sender, FormCommand Command, const std::optional<std::string>& Pasted);
     void FormDropFiles(TObject* Sender, const std::vector<std::string>& Files);
     // The world view as the last stop of the tab order: the arrows move the cursor (by 10 with
     // Ctrl), Home and End go to the row's ends, and Space or Enter toggle the cell as a press does.

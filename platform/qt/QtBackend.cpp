@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPainter>
 #include <QStyle>
 #include <chrono>
@@ -137,12 +136,6 @@ void QtBackend::ShowError(const std::string& title, const std::string& message) 
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(message),
                     QMessageBox::Ok);
     box.exec();
-}
-
-std::optional<std::string> QtBackend::ClipboardText() {
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    if (data == nullptr || !data->hasText()) return std::nullopt;
-    return data->text().toStdString();
 }
 
 void QtBackend::SetClipboardText(const std::string& text) {

@@ -35,7 +35,6 @@ public:
     void Sleep(unsigned milliseconds) override;
     void ShowError(const std::string& title, const std::string& message) override;
 
-    std::optional<std::string> ClipboardText() override;
     void SetClipboardText(const std::string& text) override;
     std::optional<std::string> OpenFileName() override;
     std::optional<std::string> SaveFileName(const std::string& suggestedName) override;

@@ -1,13 +1,18 @@
 #include "platform/qt/QtFormPeer.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <optional>
+#include <utility>
 
 #include "platform/TForm.h"
 #include "platform/qt/QtFocusStop.h"
@@ -43,6 +48,22 @@ TShiftState ToShiftState(const QMouseEvent& event, bool doubleClick) {
     if (buttons & Qt::MiddleButton) shift |= ssMiddle;
     if (doubleClick) shift |= ssDouble;
     return shift;
+}
+
+// The commands by the platform's standard keys for them, which Qt knows for each platform: Ctrl+C,
+// Ctrl+Insert and the Copy key on X11, Cmd+C on a Mac, and so on.
+constexpr std::pair<QKeySequence::StandardKey, FormCommand> StandardCommands[] = {
+    {QKeySequence::Copy, FormCommand::Copy},
+    {QKeySequence::Paste, FormCommand::Paste},
+    {QKeySequence::Open, FormCommand::Open},
+    {QKeySequence::Save, FormCommand::Save},
+};
+
+// The clipboard's text, whole, or nothing when it holds no text.
+std::optional<std::string> ClipboardText() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr || !data->hasText()) return std::nullopt;
+    return data->text().toStdString();
 }
 
 // The local files among the dropped data's URLs, as UTF-8 paths.
@@ -167,14 +188,13 @@ QPointF QtFormPeer::PressPosition(const QMouseEvent& event) {
 }
 
 void QtFormPeer::keyPressEvent(QKeyEvent* event) {
-    // Qt's codes for letters and digits are their upper-case characters, as Windows' virtual keys are.
-    const int key = event->key();
-    const bool letterOrDigit = (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
-    if (!(event->modifiers() & Qt::ControlModifier) || !letterOrDigit) {
-        QWidget::keyPressEvent(event);
+    // Only keys that the focused widget left reach the window: an edit box keeps its copy and paste.
+    for (const auto& [keys, command] : StandardCommands) {
+        if (!event->matches(keys)) continue;
+        form_.CommandRaised(command, command == FormCommand::Paste ? ClipboardText() : std::nullopt);
         return;
     }
-    form_.KeyDown(key, ToShiftState(event->modifiers()));
+    QWidget::keyPressEvent(event);
 }
 
 void QtFormPeer::dragEnterEvent(QDragEnterEvent* event) {

@@ -11,8 +11,9 @@ class QtFocusStop;
 class XcbPresses;
 
 // The form's client area on screen. It shows the form's picture as it stands; the windowed
-// controls are its children, above the picture. Mouse presses go to the form, and so do the keys
-// with Ctrl that no child kept for itself, and local files dropped on the window.
+// controls are its children, above the picture. Mouse presses go to the form, and so do local
+// files dropped on the window; the standard keys of copy, paste, open and save that no child kept
+// for itself raise the form's commands (CopyLink has no key here: the desktop has no address).
 class QtFormPeer : public QWidget, public FormPeer, public FocusStopPeer, public QtPeerBase {
     Q_OBJECT
 

@@ -106,18 +106,6 @@ void WebBackend::GiveBrowserTurnIfDue() {
     BrowserHadTurn();
 }
 
-void WebBackend::Pasting(std::optional<std::string> text, const std::function<void()>& paste) {
-    pasted_ = std::move(text);
-    paste();
-    pasted_.reset();
-}
-
-void WebBackend::CopyingLink(const std::function<void()>& copy) {
-    copyingLink_ = true;
-    copy();
-    copyingLink_ = false;
-}
-
 std::optional<std::string> WebBackend::OpenFileName() {
     if (!life_open_file()) return std::nullopt;
     BrowserHadTurn();

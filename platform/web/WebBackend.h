@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,23 +43,19 @@ public:
     void Sleep(unsigned milliseconds) override;
     void ShowError(const std::string& title, const std::string& message) override;
 
-    // The clipboard's text is the paste event's, which comes before the program asks for it.
-    std::optional<std::string> ClipboardText() override { return std::exchange(pasted_, std::nullopt); }
-    void SetClipboardText(const std::string& text) override { life_clipboard_write(text.c_str(), copyingLink_); }
+    void SetClipboardText(const std::string& text) override { life_clipboard_write(text.c_str(), false); }
+    void SetClipboardLink(const std::string& text) override { life_clipboard_write(text.c_str(), true); }
     std::optional<std::string> OpenFileName() override;
     std::optional<std::string> SaveFileName(const std::string& suggestedName) override;
     void FileSaved(const std::string& path) override { life_file_saved(path.c_str()); }
 
-    // Runs paste, the program's handling of a paste event, with the event's text, if any, as the
-    // clipboard's text.
-    void Pasting(std::optional<std::string> text, const std::function<void()>& paste);
-    // Runs copy, the program's handling of Ctrl+C, putting what it copies on the clipboard as a link
-    // to the page with that text in the link's fragment.
-    void CopyingLink(const std::function<void()>& copy);
     // The text that the page holds with the event taken last, or from the page's call that returned last.
     static std::optional<std::string> HeldText();
     // The program's arguments from the page's link: the path of the pattern it carries, if any.
     static std::vector<std::string> LinkArguments();
+    // The program's limit for pattern text: the page cuts longer text it hands over just past it,
+    // so that the rest never reaches the program's memory.
+    static void LimitPatternText(std::size_t bytes) { life_pattern_limit(static_cast<double>(bytes)); }
 
     // Page objects report their events to their targets.
     void Listen(int handle, WebEventTarget& target) { targets_[handle] = &target; }
@@ -79,8 +76,6 @@ private:
 
     TaskQueue posted_;
     std::unordered_map<int, WebEventTarget*> targets_;
-    std::optional<std::string> pasted_;
-    bool copyingLink_ = false;
     bool quit_ = false;
     Clock::time_point lastTurn_ = Clock::now();
 };

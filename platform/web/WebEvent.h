@@ -14,20 +14,22 @@ enum class WebEventKind {
     Tick = 5,
     Closed = 6,
     Edited = 7,
-    Key = 8,    // a key with Ctrl that the page takes from the browser, or a copy (as Ctrl+C)
-    Paste = 9,  // the held text is the paste's, or there is none
-    CopyLink = 10,
-    Drop = 11,  // the held text is the path of the dropped file
-    FocusStopKey = 12,  // a key the focus stop keeps, as a virtual key in Value, with Flags
-    FocusStopEntered = 13,
-    FocusStopLeft = 14,
+    Command = 8,  // Value: the WebCommand; for a paste, the held text is the paste's, or there is none
+    Drop = 9,     // the held text is the path of the dropped file
+    FocusStopKey = 10,  // a key the focus stop keeps, as a virtual key in Value, with Flags
+    FocusStopEntered = 11,
+    FocusStopLeft = 12,
 };
+
+// The commands as WebPatterns.js numbers them: from the page's copy and paste events and the keys
+// the page takes from the browser.
+enum class WebCommand { Copy = 1, Paste = 2, Open = 3, Save = 4, CopyLink = 5 };
 
 struct WebEvent {
     int Target = 0;  // the handle of the page object
     WebEventKind Kind = WebEventKind::Click;
-    int Value = 0;  // Choose: the item; MouseDown: the DOM button; Key: the key's upper-case letter
-    int Flags = 0;  // MouseDown, Key: the DOM buttons held, 0x100 Shift, 0x200 Alt, 0x400 Ctrl
+    int Value = 0;  // Choose: the item; MouseDown: the DOM button; Command: the WebCommand
+    int Flags = 0;  // MouseDown: the DOM buttons held, 0x100 Shift, 0x200 Alt, 0x400 Ctrl
     int Count = 0;  // MouseDown: 2 for the second press of a double click
     double X = 0;   // MouseDown: the place in the picture
     double Y = 0;

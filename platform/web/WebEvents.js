@@ -22,8 +22,7 @@ var LibraryLifeEvents = {
         held: null,
 
         // Event kinds, as WebEvent.h numbers them.
-        Click: 1, Choose: 2, Move: 3, MouseDown: 4, Tick: 5, Closed: 6, Edited: 7, Key: 8, Paste: 9, CopyLink: 10,
-        Drop: 11,
+        Click: 1, Choose: 2, Move: 3, MouseDown: 4, Tick: 5, Closed: 6, Edited: 7, Command: 8, Drop: 9,
 
         start: function() {
             LifeEvents.channel = new MessageChannel();

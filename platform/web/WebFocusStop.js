@@ -7,7 +7,7 @@ var LibraryLifeFocusStop = {
     $LifeFocusStop__deps: ['$LifeEvents'],
     $LifeFocusStop: {
         // Event kinds, as WebEvent.h numbers them.
-        Key: 12, Enter: 13, Leave: 14,
+        Key: 10, Enter: 11, Leave: 12,
         // The kept keys by the DOM's name, as Windows virtual keys.
         keys: {ArrowLeft: 0x25, ArrowUp: 0x26, ArrowRight: 0x27, ArrowDown: 0x28, Home: 0x24, End: 0x23, ' ': 0x20,
                Enter: 0x0D},

@@ -12,6 +12,18 @@ TMouseButton ToMouseButton(int domButton) {
     return mbLeft;
 }
 
+// The page's command as the form's.
+FormCommand ToFormCommand(WebCommand command) {
+    switch (command) {
+        case WebCommand::Copy: return FormCommand::Copy;
+        case WebCommand::Paste: return FormCommand::Paste;
+        case WebCommand::Open: return FormCommand::Open;
+        case WebCommand::Save: return FormCommand::Save;
+        case WebCommand::CopyLink: break;
+    }
+    return FormCommand::CopyLink;
+}
+
 // The DOM's held buttons (1 left, 2 right, 4 middle) and keys as the window classes' shift state.
 TShiftState ToShiftState(const WebEvent& event) {
     TShiftState shift = 0;
@@ -92,12 +104,12 @@ void WebFormPeer::HandleEvent(const WebEvent& event) {
         case WebEventKind::MouseDown:
             form_.MouseDown(ToMouseButton(event.Value), ToShiftState(event), event.X, event.Y);
             break;
-        case WebEventKind::Key: form_.KeyDown(event.Value, ToShiftState(event)); break;
-        // Ctrl+V reaches the page as its paste event, whose text the paste takes.
-        case WebEventKind::Paste:
-            backend_.Pasting(WebBackend::HeldText(), [this] { form_.KeyDown('V', ssCtrl); });
+        case WebEventKind::Command: {
+            // A paste carries the paste event's text.
+            const FormCommand command = ToFormCommand(static_cast<WebCommand>(event.Value));
+            form_.CommandRaised(command, command == FormCommand::Paste ? WebBackend::HeldText() : std::nullopt);
             break;
-        case WebEventKind::CopyLink: backend_.CopyingLink([this] { form_.KeyDown('C', ssCtrl); }); break;
+        }
         case WebEventKind::Drop:
             if (const auto path = WebBackend::HeldText()) form_.FilesDropped({*path});
             break;

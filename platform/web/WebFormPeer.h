@@ -11,8 +11,9 @@ class TForm;
 class TWinControl;
 
 // The form's client area on the page: a canvas that shows the form's picture, under the
-// elements of its windowed controls. Mouse presses on the canvas go to the form, and so do the
-// page's pattern events: keys with Ctrl, pastes, copies and files dropped on the page. The picture's
+// elements of its windowed controls. Mouse presses on the canvas go to the form, and so do files
+// dropped on the page; the page's copy and paste events and the keys it takes from the browser
+// raise the form's commands (CopyLink among them: the page has an address). The picture's
 // dirty boxes are copied in the canvas's byte order as they are handed over, and the page puts
 // them on the canvas at its next animation frame. The graphic controls get elements of their own
 // for screen readers when the form is first shown.

@@ -52,10 +52,12 @@ bool life_next_event(WebEvent* event);
 int life_held_length();
 void life_held_copy(char* out, int capacity);
 
-// Patterns in and out: the form takes the page's paste, copy, key and drop events; the page's
-// link's pattern; the clipboard; the file input (a wait for the user), the name to save under and
-// the download of a saved file. Those answering true hold a path.
+// Patterns in and out: the form takes the page's paste, copy, key and drop events; the program's
+// limit for pattern text; the page's link's pattern; the clipboard, with the text as it is or as a
+// link to the page; the file input (a wait for the user), the name to save under and the download
+// of a saved file. Those answering true hold a path.
 void life_form_patterns(int form);
+void life_pattern_limit(double bytes);
 bool life_link_pattern();
 void life_clipboard_write(const char* text, bool asLink);
 bool life_open_file();

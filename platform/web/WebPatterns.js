@@ -7,14 +7,23 @@
 var LibraryLifePatterns = {
     $LifePatterns__deps: ['$LifeEvents', '$FS'],
     $LifePatterns: {
-        // The program's limit for pattern text, in bytes.
-        maxBytes: 1024 * 1024,
+        // The program's limit for pattern text, in bytes, as the program gives it at start-up; until
+        // then text passes whole, and the program's own check still refuses what is too long.
+        maxBytes: Infinity,
         // Where files that come into the page are put, and saved files wait for their download.
         folder: '/patterns',
         // The name the link's pattern goes by in messages.
         linkName: 'The link',
         // Ctrl+C or Ctrl+V, from its key press until the browser's next task; null otherwise.
         keyed: null,
+        // The commands, as WebEvent.h numbers them.
+        Copy: 1, Paste: 2, Open: 3, Save: 4, CopyLink: 5,
+
+        // The key that gives commands with a letter: Cmd on a Mac, Ctrl elsewhere, without Alt.
+        commandKey: function(event) {
+            var mac = /^(Mac|iPhone|iPad)/.test(navigator.platform);
+            return !event.altKey && (mac ? event.metaKey && !event.ctrlKey : event.ctrlKey && !event.metaKey);
+        },
 
         // An edit box keeps its own copy and paste, and an open dialog takes the page's input.
         keptByElement: function(node) {
@@ -58,14 +67,15 @@ var LibraryLifePatterns = {
         },
         listen: function(handle) {
             var form = LifeEvents.objects[handle];
-            var push = function(kind, fields) {
-                var event = {target: handle, kind: kind};
-                for (var key in fields) event[key] = fields[key];
+            var command = function(which, text) {
+                var event = {target: handle, kind: LifeEvents.Command, value: which};
+                if (text !== undefined) event.text = text;
                 LifeEvents.push(event);
             };
-            // Ctrl+O, Ctrl+S and Ctrl+Shift+C are the program's, not the browser's, wherever the focus is.
+            // Ctrl+O, Ctrl+S and Ctrl+Shift+C (Cmd on a Mac) are the program's, not the browser's,
+            // wherever the focus is.
             document.addEventListener('keydown', function(event) {
-                if (form.node.hidden || !event.ctrlKey || event.altKey || event.metaKey) return;
+                if (form.node.hidden || !LifePatterns.commandKey(event)) return;
                 if (event.target instanceof Element && event.target.closest('dialog')) return;
                 var key = event.key.toUpperCase();
                 if (!event.shiftKey && (key === 'C' || key === 'V')) {
@@ -78,8 +88,8 @@ var LibraryLifePatterns = {
                 event.preventDefault();
                 // A key held down acts once.
                 if (event.repeat) return;
-                if (event.shiftKey) push(LifeEvents.CopyLink, {});
-                else push(LifeEvents.Key, {value: key.charCodeAt(0), flags: 0x400});
+                if (event.shiftKey) command(LifePatterns.CopyLink);
+                else command(key === 'O' ? LifePatterns.Open : LifePatterns.Save);
             });
             // Ctrl+V and Ctrl+C reach the page as the paste and copy events they make. Other pastes
             // stay the browser's: a middle click pastes X's selection, not the clipboard.
@@ -88,14 +98,14 @@ var LibraryLifePatterns = {
                 event.preventDefault();
                 var data = event.clipboardData;
                 var text = data !== null && data.types.indexOf('text/plain') >= 0 ? data.getData('text/plain') : null;
-                push(LifeEvents.Paste, {text: text === null ? null : LifePatterns.bounded(text)});
+                command(LifePatterns.Paste, text === null ? null : LifePatterns.bounded(text));
             });
             document.addEventListener('copy', function(event) {
                 if (form.node.hidden || LifePatterns.keyed !== 'C' || LifePatterns.keptByElement(event.target)) return;
                 // Text the user selected on the page is copied as usual.
                 if (!document.getSelection().isCollapsed) return;
                 event.preventDefault();
-                push(LifeEvents.Key, {value: 'C'.charCodeAt(0), flags: 0x400});
+                command(LifePatterns.Copy);
             });
             var carriesFiles = function(event) {
                 return event.dataTransfer !== null && Array.prototype.indexOf.call(event.dataTransfer.types, 'Files') >= 0;
@@ -111,13 +121,19 @@ var LibraryLifePatterns = {
                 event.preventDefault();
                 var file = event.dataTransfer.files[0];
                 if (file === undefined) return;
-                LifePatterns.storeFile(file, function(path) { push(LifeEvents.Drop, {text: path}); });
+                LifePatterns.storeFile(file, function(path) {
+                    LifeEvents.push({target: handle, kind: LifeEvents.Drop, text: path});
+                });
             });
         },
     },
 
     life_form_patterns: function(handle) {
         LifePatterns.listen(handle);
+    },
+
+    life_pattern_limit: function(bytes) {
+        LifePatterns.maxBytes = bytes;
     },
 
     // The page's link with the pattern it carries after "#rle=", URL-encoded, put in the file

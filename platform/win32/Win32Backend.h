@@ -52,7 +52,9 @@ public:
     void ShowError(const std::string& title, const std::string& message) override;
 
     // The clipboard is opened for the message window, which owns what the program puts there.
-    std::optional<std::string> ClipboardText() override;
+    // Its text, whole, or nothing when it holds none, for a paste; throws Exception when another
+    // program keeps it open.
+    std::optional<std::string> ClipboardText();
     void SetClipboardText(const std::string& text) override;
     std::optional<std::string> OpenFileName() override;
     std::optional<std::string> SaveFileName(const std::string& suggestedName) override;

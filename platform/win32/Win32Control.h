@@ -42,8 +42,8 @@ public:
     const std::string& AccessibleName() const { return accessibleName_; }
     // The control whose graphic controls this window paints, for screen readers, or null.
     virtual const TWinControl* GraphicsOwner() const { return nullptr; }
-    // Whether this window, focused, keeps a letter or digit pressed with Ctrl for itself.
-    virtual bool KeepsKeyWithCtrl(int) const { return false; }
+    // Whether this window, focused, keeps the keys of copy and paste for itself.
+    virtual bool KeepsClipboardKeys() const { return false; }
 
 protected:
     // A child window of the parent's peer, created visible.

@@ -1,7 +1,6 @@
 #include "platform/win32/Win32EditPeer.h"
 
 #include <string>
-#include <string_view>
 
 #include "platform/TEdit.h"
 #include "platform/win32/Utf16.h"
@@ -21,10 +20,6 @@ void Win32EditPeer::Notified(UINT message, WPARAM wParam) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Handle())) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()))));
     edit_.TextEdited(Utf8(text));
-}
-
-bool Win32EditPeer::KeepsKeyWithCtrl(int key) const {
-    return std::string_view("ACVXZ").find(static_cast<char>(key)) != std::string_view::npos;
 }
 
 HBRUSH Win32EditPeer::Colours(UINT message, HDC dc) {

@@ -10,8 +10,8 @@ class Win32EditPeer : public Win32ControlPeer<EditPeer> {
 public:
     Win32EditPeer(Win32Backend& backend, TEdit& edit, ControlPeer& parent);
     void SetText(const std::string& text) override;
-    // Its editing keys: select all, copy, cut, paste and undo.
-    bool KeepsKeyWithCtrl(int key) const override;
+    // It copies and pastes its own text.
+    bool KeepsClipboardKeys() const override { return true; }
 
 protected:
     void Notified(UINT message, WPARAM wParam) override;

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/Exception.h"
 #include "platform/TForm.h"
 #include "platform/win32/PictureSection.h"
 #include "platform/win32/Utf16.h"
@@ -70,6 +71,12 @@ bool Win32FormPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         case WM_MBUTTONDOWN:
         case WM_MBUTTONDBLCLK: MouseDown(mbMiddle, wParam, lParam, message == WM_MBUTTONDBLCLK); return true;
         case WM_DROPFILES: FilesDropped(reinterpret_cast<HDROP>(wParam)); return true;
+        case WM_COMMAND:
+            if (const auto command = Win32Accelerators::CommandOf(wParam, lParam)) {
+                translated_ = command;
+                return true;
+            }
+            return Win32Control::HandleMessage(message, wParam, lParam, result);
         default: return Win32Control::HandleMessage(message, wParam, lParam, result);
     }
 }
@@ -90,18 +97,30 @@ void Win32FormPeer::MouseDown(TMouseButton button, WPARAM keys, LPARAM position,
 
 bool Win32FormPeer::TakeKey(MSG& message) {
     if (focusStop_ != nullptr && focusStop_->TakeKey(message)) return true;
-    const auto key = static_cast<int>(message.wParam);
-    const bool letterOrDigit = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
-    // Ctrl with Alt is AltGr on many keyboards, which types characters rather than giving commands.
-    const bool withCtrl = GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0;
-    if (message.message == WM_KEYDOWN && withCtrl && letterOrDigit) {
-        const Win32Control* focused = Of(message.hwnd);
-        if (focused == nullptr || !focused->KeepsKeyWithCtrl(key)) {
-            form_.KeyDown(key, GetKeyState(VK_SHIFT) < 0 ? ssCtrl | ssShift : ssCtrl);
-            return true;
-        }
+    // An accelerator matches its modifiers exactly, so Ctrl with Alt, which is AltGr on many
+    // keyboards and types characters, gives no command.
+    const Win32Control* focused = Of(message.hwnd);
+    if (accelerators_.Translate(Handle(), message, focused != nullptr && focused->KeepsClipboardKeys())) {
+        // The command runs here rather than inside the window procedure its WM_COMMAND went to.
+        if (const auto command = std::exchange(translated_, std::nullopt)) RaiseCommand(*command);
+        return true;
     }
     return IsDialogMessageW(Handle(), &message) != FALSE;
+}
+
+void Win32FormPeer::RaiseCommand(FormCommand command) {
+    if (command != FormCommand::Paste) {
+        form_.CommandRaised(command);
+        return;
+    }
+    std::optional<std::string> text;
+    try {
+        text = Platform().ClipboardText();
+    } catch (const Exception& error) {
+        form_.CommandFailed(error.Message());
+        return;
+    }
+    form_.CommandRaised(command, std::move(text));
 }
 
 void Win32FormPeer::FilesDropped(HDROP drop) {

@@ -5,12 +5,14 @@
 #include <shellapi.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/Backend.h"
 #include "platform/Classes.h"
 #include "platform/win32/GdiObject.h"
+#include "platform/win32/Win32Accelerators.h"
 #include "platform/win32/Win32Control.h"
 #include "platform/win32/Win32FocusStop.h"
 
@@ -19,7 +21,8 @@ class TForm;
 // The form as a top-level window of our own class. Its picture lives in a DIB section that the
 // shared pixel rules write into and GDI draws text into; WM_PAINT copies it to the screen. The
 // windowed controls are its children, above the picture. Mouse presses go to the form, and so do
-// the keys with Ctrl that the focused control does not keep, and files dropped on the window.
+// files dropped on the window; the accelerators of copy, paste, open and save that the focused
+// control does not keep raise the form's commands.
 class Win32FormPeer : public FormPeer, public FocusStopPeer, public Win32Control, public Win32ControlHost {
 public:
     Win32FormPeer(Win32Backend& backend, TForm& form);
@@ -30,7 +33,7 @@ public:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     // A key message for a window on this form, before it is dispatched; true when the form took it:
-    // a letter or digit with Ctrl, or a key that moves the focus between the controls.
+    // the accelerator of a command, or a key that moves the focus between the controls.
     bool TakeKey(MSG& message);
 
     void SetVisible(bool visible) override;
@@ -55,8 +58,13 @@ private:
     void PaintBeyondPicture(HDC dc);
     void MouseDown(TMouseButton button, WPARAM keys, LPARAM position, bool doubleClick);
     void FilesDropped(HDROP drop);
+    // A Paste carries the clipboard's text, read now.
+    void RaiseCommand(FormCommand command);
 
     TForm& form_;
+    Win32Accelerators accelerators_;
+    // The command whose accelerator is being translated, until TakeKey raises it.
+    std::optional<FormCommand> translated_;
     GdiObject<HBITMAP> bitmap_;
     MemoryDc pictureDc_;  // goes before the bitmap selected into it
     Picture::Pixel* pixels_ = nullptr;

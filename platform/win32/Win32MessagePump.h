@@ -16,8 +16,8 @@ class Win32TimerPeer;
 class Win32MessagePump {
 public:
     // formKey is shown every key message before it is dispatched, and returns true when one of the
-    // backend's forms took it (the forms move the focus with Tab and the arrow keys, and take keys
-    // with Ctrl); Run calls idle whenever the queue is empty, before it waits.
+    // backend's forms took it (the forms move the focus with Tab and the arrow keys, and take the
+    // accelerators of their commands); Run calls idle whenever the queue is empty, before it waits.
     Win32MessagePump(HINSTANCE instance, std::function<bool(MSG&)> formKey, std::function<void()> idle);
     ~Win32MessagePump();
     Win32MessagePump(const Win32MessagePump&) = delete;

@@ -30,7 +30,7 @@ TEST_F(PatternLoadTest, ALoadDuringARunIsAResetToThePatternAndTheRunGoesOnFromIt
     std::function<void()> watch = [&] {
         if (!loaded && IterationCount == 5) {
             loaded = true;
-            CtrlKey('V');
+            Paste();
             EXPECT_EQ(World, WorldOf(Glider));
             EXPECT_EQ(SavedWorld, World);
             EXPECT_EQ(IterationCount, 0);
@@ -58,7 +58,7 @@ TEST_F(PatternLoadTest, ALoadDuringARunIsAResetToThePatternAndTheRunGoesOnFromIt
 
 TEST_F(PatternLoadTest, RepeatAfterALoadBringsThePatternBack) {
     Platform().Clipboard = Glider;
-    CtrlKey('V');
+    Paste();
     for (int i = 0; i < 3; ++i) Form1->ButtonStep->Click();
     ToggleCell(50, 50);
     ASSERT_NE(World, WorldOf(Glider));
@@ -74,7 +74,7 @@ TEST_F(PatternLoadTest, ALoadCancelsTheStartupTimersRandomReset) {
     OpenWindow(true);
     ASSERT_TRUE(Form1->Timer1->Enabled());
     Platform().Clipboard = Glider;
-    CtrlKey('V');
+    Paste();
     EXPECT_FALSE(Form1->Timer1->Enabled());
     PassTime(1000);
     EXPECT_EQ(World, WorldOf(Glider));
@@ -159,7 +159,7 @@ TEST_P(BadInputTest, ShowsTheProblemAndChangesNothing) {
     const BadInput& input = GetParam();
     if (input.way == BadInput::Paste) {
         Platform().Clipboard = input.content;
-        CtrlKey('V');
+        Paste();
     } else {
         Form1->FilesDropped({WriteFile("bad.rle", input.content)});
         HandleMessages();

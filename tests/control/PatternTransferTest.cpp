@@ -20,47 +20,63 @@ void SetWrappingWorld() {
     for (auto [x, y] : {std::pair{99, 0}, {0, 0}, {99, 99}, {0, 98}, {50, 50}}) World[x][y] = 1;
 }
 
-TEST_F(PatternTransferTest, CtrlCCopiesTheWorldAsRleThatPastesBackCellForCell) {
+TEST_F(PatternTransferTest, CopyGivesTheWorldAsRleThatPastesBackCellForCell) {
     SetWrappingWorld();
     const WorldGrid drawn = World;
-    CtrlKey('C');
+    Command(FormCommand::Copy);
     ASSERT_TRUE(Platform().Clipboard.has_value());
     const std::string& text = *Platform().Clipboard;
     EXPECT_EQ(text.rfind("#N " + Application->Title + "\n", 0), 0u) << text;
     EXPECT_NE(text.find("#P "), std::string::npos) << text;
 
     Form1->ButtonResetDead->Click();
-    CtrlKey('V');
+    Paste();
     EXPECT_EQ(World, drawn);
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
 
-TEST_F(PatternTransferTest, OnlyCtrlWithTheFourLettersActs) {
+TEST_F(PatternTransferTest, CopyLinkPutsTheWorldsRleOnTheClipboardAsALinkAndLeavesTheTextAlone) {
+    SetWrappingWorld();
+    const WorldGrid drawn = World;
     Platform().Clipboard = Blinker;
-    const WorldGrid before = World;
-    Form1->KeyDown('V', 0);
-    Form1->KeyDown('V', ssCtrl | ssShift);
-    Form1->KeyDown('X', ssCtrl);
-    EXPECT_EQ(World, before);
+    Command(FormCommand::CopyLink);
+    ASSERT_TRUE(Platform().Link.has_value());
     EXPECT_EQ(*Platform().Clipboard, Blinker);
+    Form1->ButtonResetDead->Click();
+    Form1->CommandRaised(FormCommand::Paste, Platform().Link);
+    EXPECT_EQ(World, drawn);
     EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(PatternTransferTest, APasteLoadsTheTextItCarriesNotTheClipboards) {
+    Platform().Clipboard = GliderCells;
+    Form1->CommandRaised(FormCommand::Paste, Blinker);
+    EXPECT_EQ(World, WorldOf(Blinker));
+    EXPECT_EQ(errors, std::vector<std::string>{});
+}
+
+TEST_F(PatternTransferTest, ACommandThePeerCouldNotCarryOutShowsWhyAndChangesNothing) {
+    const WorldGrid before = World;
+    Form1->CommandFailed("The clipboard is in use by another program. Try again.");
+    EXPECT_EQ(errors, std::vector<std::string>{"The clipboard is in use by another program. Try again."});
+    EXPECT_EQ(World, before);
 }
 
 TEST_F(PatternTransferTest, AClipboardWithoutTextIsAnErrorThatChangesNothing) {
     const WorldGrid before = World;
-    CtrlKey('V');
+    Paste();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("no text"), std::string::npos) << errors[0];
     EXPECT_EQ(World, before);
 }
 
-TEST_F(PatternTransferTest, CtrlOLoadsTheChosenFileAndACancelledDialogDoesNothing) {
+TEST_F(PatternTransferTest, OpenLoadsTheChosenFileAndACancelledDialogDoesNothing) {
     Platform().OpenAnswers = {WriteFile("glider.cells", GliderCells), std::nullopt};
-    CtrlKey('O');
+    Command(FormCommand::Open);
     EXPECT_EQ(World, WorldOf(GliderCells));
     ToggleCell(0, 0);
     const WorldGrid toggled = World;
-    CtrlKey('O');
+    Command(FormCommand::Open);
     EXPECT_EQ(World, toggled);
     EXPECT_EQ(errors, std::vector<std::string>{});
 }
@@ -76,7 +92,7 @@ TEST_F(PatternTransferTest, ADroppedFileLoadsOnceTheDropIsOver) {
 TEST_F(PatternTransferTest, AFileThatCannotBeReadIsNamedInTheError) {
     Platform().OpenAnswers = {PathIn("missing.rle")};
     const WorldGrid before = World;
-    CtrlKey('O');
+    Command(FormCommand::Open);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].rfind("missing.rle cannot be loaded.\nThe file cannot be read", 0), 0u) << errors[0];
     EXPECT_EQ(World, before);
@@ -91,13 +107,13 @@ struct SaveCase {
 
 class SaveTest : public ProgramTest, public ::testing::WithParamInterface<SaveCase> {};
 
-TEST_P(SaveTest, CtrlSWritesTheWorldInTheFormatOfTheName) {
+TEST_P(SaveTest, SaveWritesTheWorldInTheFormatOfTheName) {
     SetWrappingWorld();
     const WorldGrid drawn = World;
     const std::string path =
         WriteFile(GetParam().file, "an older file, longer than the pattern will be " + std::string(4000, '.'));
     Platform().SaveAnswers = {path};
-    CtrlKey('S');
+    Command(FormCommand::Save);
 
     EXPECT_EQ(errors, std::vector<std::string>{});
     EXPECT_EQ(Platform().SaveSuggestions, std::vector<std::string>{"pattern.rle"});
@@ -107,7 +123,9 @@ TEST_P(SaveTest, CtrlSWritesTheWorldInTheFormatOfTheName) {
     EXPECT_EQ(text.substr(0, text.find('\n')), GetParam().nameComment + Application->Title);
     const Pattern pattern = ReadPattern(text);
     EXPECT_EQ(pattern.cells.size(), 5u);
-    if (pattern.corner) EXPECT_EQ(PatternWorld(pattern), drawn);
+    if (pattern.corner) {
+        EXPECT_EQ(PatternWorld(pattern), drawn);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SaveTest,
@@ -120,9 +138,9 @@ TEST_F(PatternTransferTest, AFailedSaveReportsItAndLeavesNothingHalfWritten) {
     const std::string folder = PathIn("taken.rle");
     std::filesystem::create_directory(folder);
     Platform().SaveAnswers = {PathIn("no-such-folder/world.rle"), folder, std::nullopt};
-    CtrlKey('S');
-    CtrlKey('S');
-    CtrlKey('S');  // cancelled
+    Command(FormCommand::Save);
+    Command(FormCommand::Save);
+    Command(FormCommand::Save);  // cancelled
 
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].rfind("The world cannot be saved as world.rle.\n", 0), 0u) << errors[0];

@@ -28,6 +28,7 @@ void ProgramTest::OpenWindow(bool keepTimer) {
     errors.clear();
     Platform().Errors.clear();
     Platform().Clipboard.reset();
+    Platform().Link.reset();
     Application->OnException = [this](const Exception& e) { errors.push_back(e.Message()); };
     Application->CreateForm(Form1);
     if (!keepTimer) Form1->Timer1->SetEnabled(false);

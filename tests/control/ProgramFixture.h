@@ -20,8 +20,10 @@ protected:
     void OpenWindow(bool keepTimer);
 
     static TestBackend& Platform() { return TestBackend::Instance(); }
-    // The key with Ctrl held, as the window reports it.
-    static void CtrlKey(int key) { Form1->KeyDown(key, ssCtrl); }
+    // The command, as the window's peer raises it; a paste carries the test clipboard's text, as a
+    // backend reads its clipboard with the command.
+    static void Command(FormCommand command) { Form1->CommandRaised(command); }
+    static void Paste() { Form1->CommandRaised(FormCommand::Paste, Platform().Clipboard); }
     // Moves the test backend's clock on and fires the timers that are due.
     static void PassTime(int milliseconds);
     // Handles the messages waiting now, as the message loop would.

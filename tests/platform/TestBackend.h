@@ -65,8 +65,8 @@ public:
         Errors.push_back({title, message});
     }
 
-    std::optional<std::string> ClipboardText() override { return Clipboard; }
     void SetClipboardText(const std::string& text) override { Clipboard = text; }
+    void SetClipboardLink(const std::string& text) override { Link = text; }
     std::optional<std::string> OpenFileName() override { return NextAnswer(OpenAnswers); }
     std::optional<std::string> SaveFileName(const std::string& suggestedName) override {
         SaveSuggestions.push_back(suggestedName);
@@ -84,6 +84,7 @@ public:
     std::vector<Told> FocusStops;
     std::vector<Told> FocusItems;
     std::optional<std::string> Clipboard;
+    std::optional<std::string> Link;  // the pattern text of the last link put on the clipboard
     std::deque<std::optional<std::string>> OpenAnswers;
     std::deque<std::optional<std::string>> SaveAnswers;
     std::vector<std::string> SaveSuggestions;

@@ -19,7 +19,9 @@ protected:
         box.OnKeyDown = [this](TObject*, int key, TShiftState shift) { keys_.push_back({key, shift}); };
         box.OnEnter = [this](TObject*) { ++entered_; };
         box.OnExit = [this](TObject*) { ++left_; };
-        Form().OnKeyDown = [this](TObject*, int key, TShiftState) { formKeys_.push_back(key); };
+        Form().OnCommand = [this](TObject*, FormCommand command, const std::optional<std::string>&) {
+            commands_.push_back(command);
+        };
         Form().SetFocusStop(box);
         Window()->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
@@ -31,7 +33,7 @@ protected:
         return QTest::qWaitFor([widget] { return QApplication::focusWidget() == widget; }, 2000);
     }
     std::vector<std::pair<int, TShiftState>> keys_;
-    std::vector<int> formKeys_;
+    std::vector<FormCommand> commands_;
     int entered_ = 0;
     int left_ = 0;
     QtFocusStop* stop_ = nullptr;
@@ -53,7 +55,7 @@ TEST_F(FocusStopTest, TabFromTheLastControlAndShiftTabFromTheFirstReachTheStop) 
     EXPECT_EQ(QApplication::focusWidget(), stop_);
 }
 
-TEST_F(FocusStopTest, TheStopKeepsItsKeysAndTheFormGetsCtrlLetters) {
+TEST_F(FocusStopTest, TheStopKeepsItsKeysAndCopyIsTheFormsCommand) {
     ASSERT_TRUE(Focus(stop_));
     QTest::keyClick(stop_, Qt::Key_Left, Qt::ControlModifier);
     QTest::keyClick(stop_, Qt::Key_Home);
@@ -64,7 +66,7 @@ TEST_F(FocusStopTest, TheStopKeepsItsKeysAndTheFormGetsCtrlLetters) {
     QTest::keyClick(stop_, Qt::Key_PageUp);
     EXPECT_EQ(keys_, (std::vector<std::pair<int, TShiftState>>{
                          {vkLeft, ssCtrl}, {vkHome, 0}, {vkSpace, 0}, {vkReturn, 0}, {vkReturn, 0}}));
-    EXPECT_EQ(formKeys_, std::vector<int>{'C'});
+    EXPECT_EQ(commands_, std::vector<FormCommand>{FormCommand::Copy});
 }
 
 TEST_F(FocusStopTest, TheFocusedCellIsTheStopsAccessibleNameAtItsPlace) {

@@ -36,7 +36,9 @@ protected:
         Win32Fixture::SetUp();
         TPaintBox& box = *Form().PaintBoxFront;
         box.OnKeyDown = [this](TObject*, int key, TShiftState shift) { keys_.push_back({key, shift}); };
-        Form().OnKeyDown = [this](TObject*, int key, TShiftState) { formKeys_.push_back(key); };
+        Form().OnCommand = [this](TObject*, FormCommand command, const std::optional<std::string>&) {
+            commands_.push_back(command);
+        };
         Form().SetFocusStop(box);
         stop_ = FindWindowExW(Window(), nullptr, L"GameOfLifeForm", nullptr);
         ASSERT_NE(stop_, nullptr);
@@ -64,7 +66,7 @@ protected:
         }));
     }
     std::vector<std::pair<int, TShiftState>> keys_;
-    std::vector<int> formKeys_;
+    std::vector<FormCommand> commands_;
     HWND stop_ = nullptr;
 };
 
@@ -84,7 +86,7 @@ TEST_F(FocusStopTest, TheFocusComingAndGoingReachesTheForm) {
     EXPECT_TRUE(HandleMessagesUntil([this] { return !Form().FocusStopFocused(); }));
 }
 
-TEST_F(FocusStopTest, TheStopKeepsItsKeysAndTheFormGetsCtrlLetters) {
+TEST_F(FocusStopTest, TheStopKeepsItsKeysAndCopyIsTheFormsCommand) {
     ASSERT_TRUE(Focus(stop_));
     Press(stop_, VK_LEFT, true);
     Press(stop_, VK_END, false);
@@ -95,7 +97,7 @@ TEST_F(FocusStopTest, TheStopKeepsItsKeysAndTheFormGetsCtrlLetters) {
     Press(nullptr, 0, false);
     EXPECT_EQ(keys_,
               (std::vector<std::pair<int, TShiftState>>{{vkLeft, ssCtrl}, {vkEnd, 0}, {vkSpace, 0}, {vkReturn, 0}}));
-    EXPECT_EQ(formKeys_, std::vector<int>{'C'});
+    EXPECT_EQ(commands_, std::vector<FormCommand>{FormCommand::Copy});
 }
 
 TEST_F(FocusStopTest, TheFocusedCellIsTheStopsAccessibleNameWithANameChangeEvent) {

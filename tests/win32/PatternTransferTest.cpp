@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "control/PatternFile.h"
+#include "platform/FormCommand.h"
 #include "platform/win32/Win32Clipboard.h"
 #include "tests/win32/Win32Fixture.h"
 
@@ -26,13 +27,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The Windows backend's ways for patterns in and out: the clipboard, the file dialogs, keys with
-// Ctrl, dropped files, and the save replacing a file.
+struct Raised {
+    FormCommand Command;
+    std::optional<std::string> Pasted;
+    bool operator==(const Raised&) const = default;
+};
+
+void PrintTo(const Raised& raised, std::ostream* out) {
+    *out << "command " << static_cast<int>(raised.Command) << (raised.Pasted ? " pasting " + *raised.Pasted : "");
+}
+
+// The Windows backend's ways for patterns in and out: the clipboard, the file dialogs, the
+// accelerators of the commands, dropped files, and the save replacing a file.
 class PatternTransferTest : public Win32Fixture {
 protected:
     void SetUp() override {
         Win32Fixture::SetUp();
-        Form().OnKeyDown = [this](TObject*, int key, TShiftState shift) { keys.emplace_back(key, shift); };
+        Form().OnCommand = [this](TObject*, FormCommand command, const std::optional<std::string>& pasted) {
+            raised.push_back({command, pasted});
+        };
         Form().OnDropFiles = [this](TObject*, const std::vector<std::string>& files) { drops.push_back(files); };
         folder_ = fs::temp_directory_path() / ("pattern-transfer-" + std::to_string(GetCurrentProcessId()));
         fs::create_directories(folder_);
@@ -66,7 +79,7 @@ protected:
 
     // A key pressed on a window with these keys held, as the keyboard delivers it, and handled;
     // a window of null only lets the keys go.
-    void PressKey(HWND window, int key, std::initializer_list<int> held) {
+    void PressKey(HWND window, int key, const std::vector<int>& held) {
         BYTE state[256];
         GetKeyboardState(state);
         for (const int modifier : {VK_CONTROL, VK_SHIFT, VK_MENU}) state[modifier] = 0;
@@ -81,7 +94,7 @@ protected:
         }));
     }
 
-    std::vector<std::pair<int, TShiftState>> keys;
+    std::vector<Raised> raised;
     std::vector<std::vector<std::string>> drops;
 
 private:
@@ -93,25 +106,59 @@ std::string Utf8Of(const fs::path& path) {
     return {text.begin(), text.end()};
 }
 
-TEST_F(PatternTransferTest, TheClipboardCarriesUnicodeTextWithWindowsLineEndsBothWays) {
+TEST_F(PatternTransferTest, TheClipboardCarriesUnicodeTextWithWindowsLineEndsOutAndInWithThePaste) {
     Platform().SetClipboardText("#N Glider \xC3\xBC\nx = 3, y = 3\r\nbo$2bo$3o!\n");
     EXPECT_EQ(OthersPaste(), L"#N Glider \u00FC\r\nx = 3, y = 3\r\nbo$2bo$3o!\r\n");
+    const HWND button = WindowOf(*Form().ButtonAct);
     OthersCopy(L"x = 1, y = 1\r\n\u00FC o!");
-    EXPECT_EQ(Platform().ClipboardText(), std::optional<std::string>("x = 1, y = 1\r\n\xC3\xBC o!"));
+    PressKey(button, 'V', {VK_CONTROL});
     {
         Win32Clipboard open(Window());
         EmptyClipboard();
     }
-    EXPECT_EQ(Platform().ClipboardText(), std::nullopt);
+    PressKey(button, 'V', {VK_CONTROL});
+    const std::vector<Raised> expected = {{FormCommand::Paste, "x = 1, y = 1\r\n\xC3\xBC o!"},
+                                          {FormCommand::Paste, std::nullopt}};
+    EXPECT_EQ(raised, expected);
 }
 
-TEST_F(PatternTransferTest, KeysWithCtrlReachTheFormUnlessTheFocusedEditBoxKeepsThem) {
-    const HWND button = WindowOf(*Form().ButtonAct);
+// The accelerators: the platform's standard keys of each command raise it; others raise nothing.
+struct CommandAcceleratorCase {
+    const char* Name;
+    int Key;
+    std::vector<int> Held;
+    std::optional<FormCommand> Command;
+};
+
+class CommandAcceleratorPatternTest : public PatternTransferTest,
+                                      public ::testing::WithParamInterface<CommandAcceleratorCase> {};
+
+TEST_P(CommandAcceleratorPatternTest, TheStandardKeysOfACommandRaiseItOnAButton) {
+    PressKey(WindowOf(*Form().ButtonAct), GetParam().Key, GetParam().Held);
+    std::vector<FormCommand> commands;
+    for (const Raised& r : raised) commands.push_back(r.Command);
+    EXPECT_EQ(commands,
+              GetParam().Command ? std::vector<FormCommand>{*GetParam().Command} : std::vector<FormCommand>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, CommandAcceleratorPatternTest,
+    ::testing::Values(CommandAcceleratorCase{"CtrlC", 'C', {VK_CONTROL}, FormCommand::Copy},
+                      CommandAcceleratorCase{"CtrlInsert", VK_INSERT, {VK_CONTROL}, FormCommand::Copy},
+                      CommandAcceleratorCase{"CtrlV", 'V', {VK_CONTROL}, FormCommand::Paste},
+                      CommandAcceleratorCase{"ShiftInsert", VK_INSERT, {VK_SHIFT}, FormCommand::Paste},
+                      CommandAcceleratorCase{"CtrlO", 'O', {VK_CONTROL}, FormCommand::Open},
+                      CommandAcceleratorCase{"CtrlS", 'S', {VK_CONTROL}, FormCommand::Save},
+                      CommandAcceleratorCase{"CtrlShiftV", 'V', {VK_CONTROL, VK_SHIFT}, std::nullopt},
+                      CommandAcceleratorCase{"VAlone", 'V', {}, std::nullopt},
+                      CommandAcceleratorCase{"AltGrC", 'C', {VK_CONTROL, VK_MENU}, std::nullopt},
+                      CommandAcceleratorCase{
+                          "CtrlShiftCIsNoLinkOnTheDesktop", 'C', {VK_CONTROL, VK_SHIFT}, std::nullopt},
+                      CommandAcceleratorCase{"CtrlX", 'X', {VK_CONTROL}, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(PatternTransferTest, TheFocusedEditBoxKeepsCopyAndPasteAndLeavesTheOtherCommands) {
     const HWND edit = WindowOf(*Form().EditInGroup);
-    PressKey(button, 'C', {VK_CONTROL});
-    PressKey(button, 'V', {VK_CONTROL, VK_SHIFT});
-    PressKey(button, 'V', {});                     // no shortcut without Ctrl
-    PressKey(button, 'C', {VK_CONTROL, VK_MENU});  // AltGr, which types characters
     PressKey(Window(), 'S', {VK_CONTROL});
     SetWindowTextW(edit, L"34");
     SendMessageW(edit, EM_SETSEL, 0, -1);
@@ -119,14 +166,14 @@ TEST_F(PatternTransferTest, KeysWithCtrlReachTheFormUnlessTheFocusedEditBoxKeeps
     PressKey(edit, 'O', {VK_CONTROL});
     SendMessageW(edit, EM_SETSEL, 2, 2);
     PressKey(edit, 'V', {VK_CONTROL});
-    const std::vector<std::pair<int, TShiftState>> expected = {
-        {'C', ssCtrl}, {'V', ssCtrl | ssShift}, {'S', ssCtrl}, {'O', ssCtrl}};
-    EXPECT_EQ(keys, expected);
-    // The edit box copied its text and pasted it.
+    PressKey(edit, VK_INSERT, {VK_SHIFT});
+    const std::vector<Raised> expected = {{FormCommand::Save, std::nullopt}, {FormCommand::Open, std::nullopt}};
+    EXPECT_EQ(raised, expected);
+    // The edit box copied its text and pasted it, twice.
     EXPECT_EQ(OthersPaste(), L"34");
     wchar_t text[16] = {};
     GetWindowTextW(edit, text, 16);
-    EXPECT_STREQ(text, L"3434");
+    EXPECT_STREQ(text, L"343434");
 }
 
 // A drop as Explorer hands it over: the files' paths after a DROPFILES header.
