@@ -81,3 +81,20 @@ def test_each_move_and_toggle_is_announced_on_the_accessibility_bus(app):
         app.keys(key)
         wait_for(app.announcements, lambda names: len(names) > before and names[-1] == said, 15,
                  "a name change to %r" % said)
+
+
+@pytest.mark.needs("patterns")
+def test_with_the_world_focused_copy_and_paste_still_carry_the_world(app):
+    app.dead_world()
+    tab_to_world(app)
+    app.keys("Down", "Right", "space", "Right", "space")
+    cursor_at(app, 2, 1, WHITE)
+    app.keys("ctrl+c")
+    copied = wait_for(app.clipboard, lambda text: "!" in text, 15, "the world's RLE on the clipboard")
+    app.set_clipboard("#P 40 40\nx = 3, y = 1\n3o!\n")
+    app.keys("ctrl+v")
+    # The paste is a reset to the pattern; the cursor stays where it was, over the new world.
+    cursor_at(app, 2, 1, BLACK)
+    app.keys("Tab")
+    app.world(lambda w: w.cells() == {(40, 40), (41, 40), (42, 40)}, message="the pasted row")
+    assert "2o!" in copied
