@@ -9,7 +9,6 @@
 #include "control/SimulationControls.h"
 #include "core/LifeRule.h"
 #include "core/PatternPlacement.h"
-#include "platform/Delay.h"
 #include "platform/TApplication.h"
 #include "platform/TEdit.h"
 #include "platform/TForm.h"
@@ -67,7 +66,7 @@ void LoadPattern(const Pattern& pattern) {
 void StepGeneration() {
     const SimulationControls& controls = Controls();
     const int wait = FastPosition - controls.TrackBar1->Position();
-    if (wait > 0) Sleep(static_cast<unsigned>(wait));
+    if (wait > 0) Application->Wait(static_cast<unsigned>(wait));
     ComputeNextGeneration();
     CommitGeneration();
     IterationCount = NextIterationCount(IterationCount);

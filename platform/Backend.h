@@ -20,7 +20,7 @@ class TTrackBar;
 // The interface between the shared window classes and one backend (Qt, Windows, the browser).
 // Everything that every backend shows alike lives on the shared side: the controls' state, the
 // window design, the picture of the client area with its pixel rules, hit testing, the dispatch of
-// events and the display frame (when the screen is brought up to date, and the edit texts that wait
+// events and the display frame (when the screen is brought up to date, and the updates that wait
 // for it). A backend supplies only what differs: native controls (peers) that report user input
 // and the commands given with the platform's shortcuts back to their shared control, showing a
 // frame, drawing text into the picture, a clock, timers, the message pump, the error box and the
@@ -179,7 +179,7 @@ public:
     virtual void Quit() = 0;
     virtual void Post(std::function<void()> task) = 0;
     // Waits without handling messages, as the run loop's delay does.
-    virtual void Sleep(unsigned milliseconds) = 0;
+    virtual void Wait(unsigned milliseconds) = 0;
 
     // The standard error box, modal, with the error icon.
     virtual void ShowError(const std::string& title, const std::string& message) = 0;

@@ -113,7 +113,7 @@ void DesignLoader::Create(const ControlDesign& item) {
             break;
         }
         case ControlKind::Timer: {
-            auto& timer = Add(item, std::make_unique<TTimer>(&form_));
+            auto& timer = Add(item, std::make_unique<TTimer>(form_));
             timer.SetInterval(item.Interval);
             timer.SetEnabled(item.Enabled);
             if (!item.OnTimer.empty()) timer.SetOnTimer(FindHandler(published_.NotifyHandlers, item.OnTimer));

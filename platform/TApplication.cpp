@@ -12,7 +12,7 @@ TApplication applicationObject;
 // What is let go at exit stays reachable from here, so that leak checkers see it as kept on purpose.
 struct KeptAtExit {
     std::vector<TForm*> forms;
-    Backend* backend = nullptr;
+    std::vector<Backend*> backends;
 };
 KeptAtExit* keptAtExit = nullptr;
 
@@ -31,7 +31,7 @@ void TApplication::Shutdown() {
     if (keptAtExit == nullptr) keptAtExit = new KeptAtExit;
     for (auto& form : forms_) keptAtExit->forms.push_back(form.release());
     forms_.clear();
-    if (backend_ != nullptr) keptAtExit->backend = backend_.release();
+    if (backend_ != nullptr) keptAtExit->backends.push_back(backend_.release());
 }
 
 void TApplication::Initialize() {
@@ -40,7 +40,7 @@ void TApplication::Initialize() {
     // Whatever was drawn shows on the screen before the message loop waits for more.
     backend_->SetIdleHandler([this] { ShowPendingChanges(true); });
     // Lets go of the backend's objects at exit, before this object's destructor would delete them.
-    static const bool registered = [] { return std::atexit([] { Application->Shutdown(); }) == 0; }();
+    static const bool registered = [] { return std::atexit([] { applicationObject.Shutdown(); }) == 0; }();
     static_cast<void>(registered);
 }
 
@@ -70,6 +70,8 @@ void TApplication::Terminate() {
     terminated_ = true;
     PlatformBackend().Quit();
 }
+
+void TApplication::Wait(unsigned milliseconds) { PlatformBackend().Wait(milliseconds); }
 
 void TApplication::ShowException(const Exception& error) {
     if (backend_ == nullptr) {

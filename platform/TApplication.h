@@ -49,6 +49,9 @@ public:
     // Ends the message loop; Terminated() tells loops of the program's own to end too.
     void Terminate();
     bool Terminated() const { return terminated_; }
+    // Waits without handling messages, the backend's way (a browser page must not freeze while it
+    // waits); the run loop's delay.
+    void Wait(unsigned milliseconds);
     // Brings every form's screen up to date once a display frame is due (or at once, when now is
     // set); the backend's message loop does it at once whenever it goes idle.
     void ShowPendingChanges(bool now);
@@ -80,4 +83,5 @@ private:
     bool terminated_ = false;
 };
 
+// The program's application object. The shared layer reaches it only through the forms it owns.
 extern TApplication* Application;

@@ -1,14 +1,14 @@
 #include "platform/TButton.h"
 
 #include "platform/Backend.h"
-#include "platform/TApplication.h"
+#include "platform/TForm.h"
 
 TButton::TButton(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent) {
-    SetPeer(Application->PlatformBackend().CreateButtonPeer(*this, ParentPeer()));
+    SetPeer(ParentForm().PlatformBackend().CreateButtonPeer(*this, ParentPeer()));
 }
 
 void TButton::Click() {
-    Application->Dispatch([this] {
+    ParentForm().Dispatch([this] {
         if (OnClick) OnClick(this);
     });
 }

@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "platform/Backend.h"
-#include "platform/TApplication.h"
 
-TCanvas::TCanvas(Picture* picture, const TRect& bounds) : picture_(picture), bounds_(bounds) {}
+TCanvas::TCanvas(Picture& picture, Backend& backend, const TRect& bounds)
+    : picture_(&picture), backend_(&backend), bounds_(bounds) {}
 
 TRect TCanvas::ClipRect() const {
-    if (picture_ == nullptr || !picture_->Drawable()) return {};
+    if (!picture_->Drawable()) return {};
     return bounds_.Intersect(picture_->Rect());
 }
 
@@ -73,19 +73,18 @@ void TCanvas::SetPixel(int x, int y, TColor colour) { Fill(x, y, x + 1, y + 1, c
 TColor TCanvas::Pixel(int x, int y) const {
     const int px = x + bounds_.Left;
     const int py = y + bounds_.Top;
-    if (picture_ == nullptr || !bounds_.Contains(px, py) || !picture_->Rect().Contains(px, py)) return 0xFFFFFFFFu;
+    if (!bounds_.Contains(px, py) || !picture_->Rect().Contains(px, py)) return 0xFFFFFFFFu;
     return picture_->ColorAt(px, py);
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     const TRect clip = ClipRect();
     if (clip.Empty()) return;
-    Backend& backend = Application->PlatformBackend();
-    const TSize size = backend.TextExtent(Font, text);
+    const TSize size = backend_->TextExtent(Font, text);
     const TRect box = TRect{x, y, x + size.Width, y + size.Height}.Offset(bounds_.Left, bounds_.Top);
     const TRect changed = box.Intersect(clip);
     if (changed.Empty()) return;
     picture_->Fill(changed.Left, changed.Top, changed.Right, changed.Bottom, Brush.Color);
-    backend.DrawText(*picture_, changed, box.Left, box.Top, Font, text);
+    backend_->DrawText(*picture_, changed, box.Left, box.Top, Font, text);
     picture_->MarkDirty(changed);
 }

@@ -14,7 +14,7 @@ class Backend;
 // every backend shows the same pixels; only text goes through the backend.
 class TCanvas {
 public:
-    TCanvas(Picture* picture, const TRect& bounds);
+    TCanvas(Picture& picture, Backend& backend, const TRect& bounds);
 
     TPen Pen;
     TBrush Brush;
@@ -46,7 +46,7 @@ private:
     void OutlinedRectangle(int x1, int y1, int x2, int y2);
     // Fills columns left..right-1 and rows top..bottom-1 of the canvas, clipped.
     void Fill(int left, int top, int right, int bottom, TColor colour) {
-        if (picture_ == nullptr || !picture_->Drawable()) return;
+        if (!picture_->Drawable()) return;
         const int l = std::max({left + bounds_.Left, bounds_.Left, 0});
         const int t = std::max({top + bounds_.Top, bounds_.Top, 0});
         const int r = std::min({right + bounds_.Left, bounds_.Right, picture_->Width()});
@@ -56,6 +56,7 @@ private:
     }
 
     Picture* picture_;
+    Backend* backend_;
     TRect bounds_;
     TPoint penPos_;
 };

@@ -1,8 +1,18 @@
 #include "platform/TControl.h"
 
+#include "platform/Exception.h"
+#include "platform/TForm.h"
 #include "platform/TWinControl.h"
 
 TControl::TControl(TComponent* owner, TWinControl* parent) : TComponent(owner), parent_(parent) {}
+
+TForm& TControl::ParentForm() const {
+    TWinControl* top = parent_;
+    while (top != nullptr && top->Parent() != nullptr) top = top->Parent();
+    auto* form = dynamic_cast<TForm*>(top);
+    if (form == nullptr) throw Exception("A control needs a form to lie on");
+    return *form;
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     bounds_ = {left, top, left + width, top + height};

@@ -6,6 +6,7 @@
 #include "platform/Graphics.h"
 
 class Picture;
+class TForm;
 class TWinControl;
 
 // A control has a place in its parent's client area, a caption, a font and a colour.
@@ -14,6 +15,9 @@ public:
     TControl(TComponent* owner, TWinControl* parent);
 
     TWinControl* Parent() const { return parent_; }
+    // The form at the top of the control's parents, through which the control reaches the backend
+    // and the program's handlers. Throws Exception when there is none.
+    TForm& ParentForm() const;
     TRect BoundsRect() const { return bounds_; }
     int Left() const { return bounds_.Left; }
     int Top() const { return bounds_.Top; }

@@ -1,28 +1,14 @@
 #include "platform/TEdit.h"
 
 #include "platform/Backend.h"
-#include "platform/Exception.h"
-#include "platform/TApplication.h"
 #include "platform/TForm.h"
 
-namespace {
-
-TForm& FormOf(TWinControl* parent) {
-    TWinControl* top = parent;
-    while (top != nullptr && top->Parent() != nullptr) top = top->Parent();
-    auto* form = dynamic_cast<TForm*>(top);
-    if (form == nullptr) throw Exception("An edit box needs a form to lie on");
-    return *form;
-}
-
-}  // namespace
-
-TEdit::TEdit(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent), form_(FormOf(parent)) {
-    SetPeer(Application->PlatformBackend().CreateEditPeer(*this, ParentPeer()));
+TEdit::TEdit(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent), form_(ParentForm()) {
+    SetPeer(form_.PlatformBackend().CreateEditPeer(*this, ParentPeer()));
 }
 
 TEdit::~TEdit() {
-    if (pending_) form_.ForgetText(*this);
+    if (pending_) form_.DropFrameUpdate(*this);
 }
 
 EditPeer* TEdit::Peer() const { return static_cast<EditPeer*>(TWinControl::Peer()); }
@@ -33,7 +19,7 @@ void TEdit::SetText(const std::string& text) {
     text_ = text;
     if (pending_) return;
     pending_ = true;
-    form_.TextPending(*this);
+    form_.QueueFrameUpdate(*this);
 }
 
 void TEdit::TextEdited(const std::string& text) {
@@ -41,7 +27,7 @@ void TEdit::TextEdited(const std::string& text) {
     shown_ = text;
 }
 
-void TEdit::ShowText() {
+void TEdit::ShowInFrame() {
     pending_ = false;
     if (text_ == shown_) return;
     shown_ = text_;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/FrameUpdate.h"
 #include "platform/TWinControl.h"
 
 class EditPeer;
@@ -9,7 +10,7 @@ class TForm;
 
 // A single-line edit box. A run writes its boxes every iteration, so a new text waits for the
 // form's next display frame and only the latest text of each frame reaches the peer.
-class TEdit : public TWinControl {
+class TEdit : public TWinControl, private FrameUpdate {
 public:
     TEdit(TComponent* owner, TWinControl* parent);
     ~TEdit() override;
@@ -18,10 +19,11 @@ public:
     void SetText(const std::string& text);
     // The peer reports what the user typed.
     void TextEdited(const std::string& text);
-    // The form's display frame is due: the peer shows the text, unless it shows it already.
-    void ShowText();
 
 private:
+    // The form's display frame is due: the peer shows the text, unless it shows it already.
+    void ShowInFrame() override;
+
     TForm& form_;
     std::string text_;
     std::string shown_;

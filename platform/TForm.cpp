@@ -2,16 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/DesignLoader.h"
 #include "platform/Exception.h"
 #include "platform/Keys.h"
 #include "platform/TApplication.h"
-#include "platform/TEdit.h"
 #include "platform/TPaintBox.h"
 
+namespace {
+
+TApplication& ApplicationOf(TComponent* owner) {
+    for (TComponent* component = owner; component != nullptr; component = component->Owner())
+        if (auto* application = dynamic_cast<TApplication*>(component)) return *application;
+    throw Exception("A form needs an application among its owners");
+}
+
+}  // namespace
+
 TForm::TForm(TComponent* owner)
-    : TWinControl(owner, nullptr), backend_(Application->PlatformBackend()), self_(std::make_shared<TForm*>(this)) {
+    : TWinControl(owner, nullptr),
+      application_(ApplicationOf(owner)),
+      backend_(application_.PlatformBackend()),
+      self_(std::make_shared<TForm*>(this)) {
     SetPeer(backend_.CreateFormPeer(*this));
     // One screen update per batch of drawing: the window shows the changes once control returns
     // to the message loop, however many cells were drawn in between.
@@ -48,7 +61,7 @@ void TForm::ShowPendingChanges(bool now) {
     if (!picture_.Dirty()) {
         // The next change reports itself again.
         picture_.TakeDirty();
-        if (pendingTexts_.empty() && !repaintHeldBack_) return;
+        if (frameUpdates_.empty() && !repaintHeldBack_) return;
     }
     // Within a frame of the last screen update the changes wait: the run loop's message
     // processing or the message loop going idle shows them.
@@ -62,17 +75,20 @@ void TForm::ShowFrame() {
     frameShown_ = true;
     lastFrame_ = backend_.Now();
     repaintHeldBack_ = false;
-    for (TEdit* edit : pendingTexts_) edit->ShowText();
-    pendingTexts_.clear();
+    // An update may queue another while it shows; that one waits for the next frame.
+    const std::vector<FrameUpdate*> updates = std::exchange(frameUpdates_, {});
+    for (FrameUpdate* update : updates) update->ShowInFrame();
     Peer()->ShowFrame(picture_.TakeDirty());
 }
 
-void TForm::TextPending(TEdit& edit) {
-    pendingTexts_.push_back(&edit);
+void TForm::QueueFrameUpdate(FrameUpdate& update) {
+    frameUpdates_.push_back(&update);
     PostFrame();
 }
 
-void TForm::ForgetText(TEdit& edit) { std::erase(pendingTexts_, &edit); }
+void TForm::DropFrameUpdate(FrameUpdate& update) { std::erase(frameUpdates_, &update); }
+
+void TForm::Dispatch(const std::function<void()>& handler) const { application_.Dispatch(handler); }
 
 void TForm::RepaintHeldBack() {
     repaintHeldBack_ = true;
@@ -127,8 +143,8 @@ void TForm::Shown() {
 }
 
 bool TForm::CloseRequested() {
-    if (Application->MainForm() != this) return true;
-    Application->Terminate();
+    if (application_.MainForm() != this) return true;
+    application_.Terminate();
     return false;
 }
 
@@ -144,18 +160,17 @@ void TForm::MouseDown(TMouseButton button, TShiftState shift, double x, double y
         if (control->OnMouseDown) {
             const int cx = px - bounds.Left;
             const int cy = py - bounds.Top;
-            Application->Dispatch(
-                [control, button, shift, cx, cy] { control->OnMouseDown(control, button, shift, cx, cy); });
+            Dispatch([control, button, shift, cx, cy] { control->OnMouseDown(control, button, shift, cx, cy); });
         }
         return;
     }
 }
 
 void TForm::CommandRaised(FormCommand command, std::optional<std::string> pasted) {
-    if (OnCommand) Application->Dispatch([this, command, &pasted] { OnCommand(this, command, pasted); });
+    if (OnCommand) Dispatch([this, command, &pasted] { OnCommand(this, command, pasted); });
 }
 
-void TForm::CommandFailed(const std::string& message) { Application->HandleException(Exception(message)); }
+void TForm::CommandFailed(const std::string& message) { application_.HandleException(Exception(message)); }
 
 void TForm::SetFocusStop(TPaintBox& box) {
     focusStop_ = &box;
@@ -173,20 +188,20 @@ void TForm::FocusStopEntered() {
     if (focusStop_ == nullptr || stopFocused_) return;
     stopFocused_ = true;
     TPaintBox* box = focusStop_;
-    if (box->OnEnter) Application->Dispatch([box] { box->OnEnter(box); });
+    if (box->OnEnter) Dispatch([box] { box->OnEnter(box); });
 }
 
 void TForm::FocusStopLeft() {
     if (focusStop_ == nullptr || !stopFocused_) return;
     stopFocused_ = false;
     TPaintBox* box = focusStop_;
-    if (box->OnExit) Application->Dispatch([box] { box->OnExit(box); });
+    if (box->OnExit) Dispatch([box] { box->OnExit(box); });
 }
 
 void TForm::FocusStopKeyDown(int key, TShiftState shift) {
     if (focusStop_ == nullptr || !stopFocused_ || !FocusStopKeeps(key)) return;
     TPaintBox* box = focusStop_;
-    if (box->OnKeyDown) Application->Dispatch([box, key, shift] { box->OnKeyDown(box, key, shift); });
+    if (box->OnKeyDown) Dispatch([box, key, shift] { box->OnKeyDown(box, key, shift); });
 }
 
 void TForm::FilesDropped(const std::vector<std::string>& files) {
@@ -195,7 +210,7 @@ void TForm::FilesDropped(const std::vector<std::string>& files) {
         const auto form = weak.lock();
         if (form == nullptr || !(*form)->OnDropFiles) return;
         TForm* self = *form;
-        Application->Dispatch([self, &files] { self->OnDropFiles(self, files); });
+        self->Dispatch([self, &files] { self->OnDropFiles(self, files); });
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,16 +9,18 @@
 #include "platform/Backend.h"
 #include "platform/FormCommand.h"
 #include "platform/FormDesign.h"
+#include "platform/FrameUpdate.h"
 #include "platform/Picture.h"
 #include "platform/TWinControl.h"
 
-class TEdit;
+class TApplication;
 class TPaintBox;
 
 // A top-level window. Its client area is one picture: the window's colour, the graphic controls
 // placed on it, and whatever paint boxes have drawn; the windowed controls lie above that picture.
 // The form owns every component its design creates, and keeps the display frame: the picture's
-// changes and its edit boxes' texts reach the screen together, at most once every FrameMs.
+// changes and the updates that wait for the frame reach the screen together, at most once every
+// FrameMs. The application among the form's owners gives it the backend and runs its handlers.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner);
@@ -25,6 +28,11 @@ public:
 
     // The window's native peer.
     FormPeer* Peer() const { return static_cast<FormPeer*>(TWinControl::Peer()); }
+    // The backend that made the window; the controls on the form make their peers with it.
+    Backend& PlatformBackend() const { return backend_; }
+    // Runs an event handler of the program through the application, which handles an exception
+    // it throws; the program goes on.
+    void Dispatch(const std::function<void()>& handler) const;
 
     int ClientWidth() const { return Width(); }
     int ClientHeight() const { return Height(); }
@@ -41,9 +49,10 @@ public:
     // Brings the screen up to date with what was drawn and written, once a display frame is due
     // (or at once, when now is set).
     void ShowPendingChanges(bool now);
-    // An edit box on this form has a new text for the next display frame; ForgetText takes it back.
-    void TextPending(TEdit& edit);
-    void ForgetText(TEdit& edit);
+    // The update waits for the next display frame, which shows the updates in the order they came
+    // before the picture's changes; DropFrameUpdate takes one back.
+    void QueueFrameUpdate(FrameUpdate& update);
+    void DropFrameUpdate(FrameUpdate& update);
 
     TComponent* FindComponent(const std::string& name) const;
     Picture& ClientPicture() { return picture_; }
@@ -107,10 +116,11 @@ private:
     bool FrameDue() const;
     void ShowFrame();
 
+    TApplication& application_;
     Backend& backend_;
     Picture picture_;
     std::vector<std::unique_ptr<TComponent>> components_;
-    std::vector<TEdit*> pendingTexts_;
+    std::vector<FrameUpdate*> frameUpdates_;
     bool framePosted_ = false;
     bool repaintHeldBack_ = false;
     bool frameShown_ = false;

@@ -1,8 +1,8 @@
 #include "platform/TGroupBox.h"
 
 #include "platform/Backend.h"
-#include "platform/TApplication.h"
+#include "platform/TForm.h"
 
 TGroupBox::TGroupBox(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent) {
-    SetPeer(Application->PlatformBackend().CreateGroupBoxPeer(*this, ParentPeer()));
+    SetPeer(ParentForm().PlatformBackend().CreateGroupBoxPeer(*this, ParentPeer()));
 }

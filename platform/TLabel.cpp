@@ -2,7 +2,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Picture.h"
-#include "platform/TApplication.h"
+#include "platform/TForm.h"
 
 TLabel::TLabel(TComponent* owner, TWinControl* parent) : TGraphicControl(owner, parent) {}
 
@@ -14,7 +14,7 @@ void TLabel::SetWordWrap(bool wrap) {
 
 std::vector<std::string> TLabel::Lines() const {
     if (!wordWrap_) return {caption_};
-    Backend& backend = Application->PlatformBackend();
+    Backend& backend = ParentForm().PlatformBackend();
     std::vector<std::string> lines;
     std::string line;
     std::size_t start = 0;
@@ -41,7 +41,7 @@ void TLabel::Paint(Picture& picture, const TRect& clip) const {
     const TRect shown = box.Intersect(clip);
     if (shown.Empty()) return;
     picture.Fill(shown.Left, shown.Top, shown.Right, shown.Bottom, color_);
-    Backend& backend = Application->PlatformBackend();
+    Backend& backend = ParentForm().PlatformBackend();
     int top = box.Top;
     for (const std::string& line : Lines()) {
         if (top >= shown.Bottom) break;

@@ -2,20 +2,10 @@
 
 #include "platform/TForm.h"
 
-namespace {
-
-// Canvases draw on the form's picture, whose pixels are the form's client coordinates.
-TForm* FormOf(TWinControl* control) {
-    for (TWinControl* c = control; c != nullptr; c = c->Parent())
-        if (auto* form = dynamic_cast<TForm*>(c)) return form;
-    return nullptr;
-}
-
-}  // namespace
-
 TPaintBox::TPaintBox(TComponent* owner, TWinControl* parent) : TGraphicControl(owner, parent) {
-    TForm* form = FormOf(parent);
-    canvas_ = std::make_unique<TCanvas>(form != nullptr ? &form->ClientPicture() : nullptr, ClientRectInForm());
+    // Canvases draw on the form's picture, whose pixels are the form's client coordinates.
+    TForm& form = ParentForm();
+    canvas_ = std::make_unique<TCanvas>(form.ClientPicture(), form.PlatformBackend(), ClientRectInForm());
 }
 
 TPaintBox::~TPaintBox() = default;

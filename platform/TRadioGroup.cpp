@@ -1,10 +1,10 @@
 #include "platform/TRadioGroup.h"
 
 #include "platform/Backend.h"
-#include "platform/TApplication.h"
+#include "platform/TForm.h"
 
 TRadioGroup::TRadioGroup(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent) {
-    SetPeer(Application->PlatformBackend().CreateRadioGroupPeer(*this, ParentPeer()));
+    SetPeer(ParentForm().PlatformBackend().CreateRadioGroupPeer(*this, ParentPeer()));
 }
 
 RadioGroupPeer* TRadioGroup::Peer() const { return static_cast<RadioGroupPeer*>(TWinControl::Peer()); }

@@ -1,10 +1,11 @@
 #include "platform/TTimer.h"
 
-#include "platform/TApplication.h"
+#include "platform/TForm.h"
 
-TTimer::TTimer(TComponent* owner)
-    : TComponent(owner),
-      backend_(Application->PlatformBackend()),
+TTimer::TTimer(TForm& owner)
+    : TComponent(&owner),
+      form_(owner),
+      backend_(owner.PlatformBackend()),
       peer_(backend_.CreateTimerPeer([this] { Fire(); })) {}
 
 TTimer::~TTimer() = default;
@@ -44,7 +45,7 @@ void TTimer::Fire() {
     // The next interval starts now; the handler may still stop the timer.
     started_ = now;
     peer_->Start(interval_);
-    Application->Dispatch([this] {
+    form_.Dispatch([this] {
         if (onTimer_) onTimer_(this);
     });
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/Backend.h"
-#include "platform/TApplication.h"
+#include "platform/TForm.h"
 
 TTrackBar::TTrackBar(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent) {
-    SetPeer(Application->PlatformBackend().CreateTrackBarPeer(*this, ParentPeer()));
+    SetPeer(ParentForm().PlatformBackend().CreateTrackBarPeer(*this, ParentPeer()));
     Peer()->SetRange(min_, max_);
     Peer()->SetFrequency(frequency_);
     SetThumbLength(thumbLength_);

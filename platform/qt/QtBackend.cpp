@@ -28,7 +28,8 @@ std::unique_ptr<Backend> CreateBackend() { return std::make_unique<QtBackend>();
 
 QtBackend::QtBackend() {
     if (QApplication::instance() == nullptr) {
-        // The program takes no command line; Qt only needs a program name.
+        // The program's arguments are its own (a pattern file to start with); Qt gets only a
+        // program name, so that it takes none of them for an option of its own.
         static int argc = 1;
         static char name[] = "game-of-life";
         static char* argv[] = {name, nullptr};
@@ -130,7 +131,7 @@ void QtBackend::Post(std::function<void()> task) {
     QMetaObject::invokeMethod(qApp, std::move(task), Qt::QueuedConnection);
 }
 
-void QtBackend::Sleep(unsigned milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void QtBackend::Wait(unsigned milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 void QtBackend::ShowError(const std::string& title, const std::string& message) {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(message),

@@ -32,7 +32,7 @@ public:
     void ProcessMessages() override;
     void Quit() override;
     void Post(std::function<void()> task) override;
-    void Sleep(unsigned milliseconds) override;
+    void Wait(unsigned milliseconds) override;
     void ShowError(const std::string& title, const std::string& message) override;
 
     void SetClipboardText(const std::string& text) override;

@@ -68,7 +68,7 @@ void WebBackend::ProcessMessages() {
     DispatchWaiting();
 }
 
-void WebBackend::Sleep(unsigned milliseconds) {
+void WebBackend::Wait(unsigned milliseconds) {
     life_sleep(milliseconds);
     BrowserHadTurn();
 }

@@ -40,7 +40,7 @@ public:
     void ProcessMessages() override;
     void Quit() override { quit_ = true; }
     void Post(std::function<void()> task) override { posted_.Push(std::move(task)); }
-    void Sleep(unsigned milliseconds) override;
+    void Wait(unsigned milliseconds) override;
     void ShowError(const std::string& title, const std::string& message) override;
 
     void SetClipboardText(const std::string& text) override { life_clipboard_write(text.c_str(), false); }

@@ -93,7 +93,7 @@ const TGraphicControl* Win32Accessible::Graphic(const VARIANT& child) const {
 
 RECT Win32Accessible::ScreenRect(const TGraphicControl& graphic) const {
     const TRect bounds = graphic.ClientRectInForm();
-    const Win32Backend& backend = window_->Platform();
+    const Win32Backend& backend = window_->Backend();
     RECT rect{backend.ToScreen(bounds.Left), backend.ToScreen(bounds.Top), backend.ToScreen(bounds.Right),
               backend.ToScreen(bounds.Bottom)};
     MapWindowPoints(GetAncestor(window_->Handle(), GA_ROOT), nullptr, reinterpret_cast<POINT*>(&rect), 2);

@@ -48,7 +48,7 @@ public:
     void ProcessMessages() override { pump_.ProcessMessages(); }
     void Quit() override { pump_.Quit(); }
     void Post(std::function<void()> task) override { pump_.Post(std::move(task)); }
-    void Sleep(unsigned milliseconds) override { pump_.Sleep(milliseconds); }
+    void Wait(unsigned milliseconds) override { pump_.Wait(milliseconds); }
     void ShowError(const std::string& title, const std::string& message) override;
 
     // The clipboard is opened for the message window, which owns what the program puts there.

@@ -9,7 +9,7 @@ Win32ButtonPeer::Win32ButtonPeer(Win32Backend& backend, TButton& button, Control
 void Win32ButtonPeer::Notified(UINT message, WPARAM wParam) {
     if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return;
     // The click may start a run, with a message loop of its own.
-    Platform().AfterDispatch([alive = std::weak_ptr<Win32ButtonPeer*>(self_)] {
+    Backend().AfterDispatch([alive = std::weak_ptr<Win32ButtonPeer*>(self_)] {
         if (const auto peer = alive.lock()) (*peer)->button_.Click();
     });
 }

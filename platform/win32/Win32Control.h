@@ -29,7 +29,7 @@ public:
     Win32Control& operator=(const Win32Control&) = delete;
 
     HWND Handle() const { return handle_; }
-    Win32Backend& Platform() const { return backend_; }
+    Win32Backend& Backend() const { return backend_; }
     // The form whose picture lies under this window.
     virtual Win32ControlHost& Form() = 0;
     // The peer of one of this backend's windows, or null.

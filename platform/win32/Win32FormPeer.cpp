@@ -34,7 +34,7 @@ Win32FormPeer::Win32FormPeer(Win32Backend& backend, TForm& form)
     DragAcceptFiles(Handle(), TRUE);
 }
 
-Win32FormPeer::~Win32FormPeer() { Platform().RemoveForm(*this); }
+Win32FormPeer::~Win32FormPeer() { Backend().RemoveForm(*this); }
 
 LRESULT CALLBACK Win32FormPeer::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
@@ -91,8 +91,8 @@ void Win32FormPeer::MouseDown(TMouseButton button, WPARAM keys, LPARAM position,
     if (keys & MK_MBUTTON) shift |= ssMiddle;
     if (doubleClick) shift |= ssDouble;
     // On a scaled screen the position in design pixels is fractional; the form finds the pixel it lies in.
-    form_.MouseDown(button, shift, Platform().ToDesign(GET_X_LPARAM(position)),
-                    Platform().ToDesign(GET_Y_LPARAM(position)));
+    form_.MouseDown(button, shift, Backend().ToDesign(GET_X_LPARAM(position)),
+                    Backend().ToDesign(GET_Y_LPARAM(position)));
 }
 
 bool Win32FormPeer::TakeKey(MSG& message) {
@@ -115,7 +115,7 @@ void Win32FormPeer::RaiseCommand(FormCommand command) {
     }
     std::optional<std::string> text;
     try {
-        text = Platform().ClipboardText();
+        text = Backend().ClipboardText();
     } catch (const Exception& error) {
         form_.CommandFailed(error.Message());
         return;
@@ -140,7 +140,7 @@ const TWinControl* Win32FormPeer::GraphicsOwner() const { return &form_; }
 void Win32FormPeer::SetVisible(bool visible) { ShowWindow(Handle(), visible ? SW_SHOW : SW_HIDE); }
 
 void Win32FormPeer::SetClientSize(int width, int height) {
-    RECT frame{0, 0, Platform().ToScreen(width), Platform().ToScreen(height)};
+    RECT frame{0, 0, Backend().ToScreen(width), Backend().ToScreen(height)};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongPtrW(Handle(), GWL_EXSTYLE)));
     SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
@@ -174,7 +174,7 @@ void Win32FormPeer::Close() { SendMessageW(Handle(), WM_CLOSE, 0, 0); }
 bool Win32FormPeer::Showing() const { return IsWindowVisible(Handle()) != FALSE; }
 
 void Win32FormPeer::ShowFrame(const std::vector<TRect>& boxes) {
-    const double scale = Platform().Scale();
+    const double scale = Backend().Scale();
     for (const TRect& box : boxes) {
         const RECT screen{
             static_cast<LONG>(std::floor(box.Left * scale)), static_cast<LONG>(std::floor(box.Top * scale)),
@@ -224,8 +224,8 @@ void Win32FormPeer::SetFocusItem(const TRect& bounds, const std::string& text) {
 void Win32FormPeer::PaintBeyondPicture(HDC dc) {
     RECT client;
     GetClientRect(Handle(), &client);
-    const int right = Platform().ToScreen(width_);
-    const int bottom = Platform().ToScreen(height_);
+    const int right = Backend().ToScreen(width_);
+    const int bottom = Backend().ToScreen(height_);
     const GdiObject<HBRUSH> brush(CreateSolidBrush(form_.Color()));
     const RECT beside{right, 0, client.right, client.bottom};
     const RECT below{0, bottom, std::min<LONG>(right, client.right), client.bottom};
@@ -239,13 +239,13 @@ void Win32FormPeer::PaintPicture(HDC dc, HWND window) {
     MapWindowPoints(window, Handle(), &origin, 1);
     RECT box;
     if (GetClipBox(dc, &box) == NULLREGION) return;
-    if (Platform().Scale() == 1.0) {
+    if (Backend().Scale() == 1.0) {
         BitBlt(dc, box.left, box.top, box.right - box.left, box.bottom - box.top, pictureDc_.get(), box.left + origin.x,
                box.top + origin.y, SRCCOPY);
         return;
     }
     // Without smoothing, so cells stay sharp squares.
     SetStretchBltMode(dc, COLORONCOLOR);
-    StretchBlt(dc, -origin.x, -origin.y, Platform().ToScreen(width_), Platform().ToScreen(height_), pictureDc_.get(), 0,
+    StretchBlt(dc, -origin.x, -origin.y, Backend().ToScreen(width_), Backend().ToScreen(height_), pictureDc_.get(), 0,
                0, width_, height_, SRCCOPY);
 }

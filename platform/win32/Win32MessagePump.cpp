@@ -111,7 +111,7 @@ void Win32MessagePump::WakeForTasks() {
     queueEmpty_ = false;
 }
 
-void Win32MessagePump::Sleep(unsigned milliseconds) { ::Sleep(milliseconds); }
+void Win32MessagePump::Wait(unsigned milliseconds) { ::Sleep(milliseconds); }
 
 UINT_PTR Win32MessagePump::AddTimer(Win32TimerPeer& timer) {
     const UINT_PTR id = nextTimerId_++;

@@ -27,7 +27,7 @@ public:
     void ProcessMessages();
     void Quit();
     void Post(std::function<void()> task);
-    void Sleep(unsigned milliseconds);
+    void Wait(unsigned milliseconds);
     // Runs the task once the message being dispatched has been handled, outside the window
     // procedures it went through; at once when no message is being dispatched. A click that starts
     // a run must not nest its message loop inside the button's and the form's window procedures:

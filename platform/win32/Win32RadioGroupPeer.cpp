@@ -21,7 +21,7 @@ void Win32RadioGroupPeer::SetBounds(const TRect& bounds) {
 void Win32RadioGroupPeer::SetFont(const TFont& font) {
     ApplyFont(font);
     for (const HWND button : buttons_)
-        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(Platform().Font(font, true)), TRUE);
+        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(Backend().Font(font, true)), TRUE);
     Arrange();
 }
 
@@ -32,9 +32,9 @@ void Win32RadioGroupPeer::SetItems(const std::vector<std::string>& items) {
         // The first button starts the group that the arrow keys move through and takes the Tab stop.
         const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (i == 0 ? WS_GROUP | WS_TABSTOP : 0);
         const HWND button = CreateWindowExW(0, L"BUTTON", Utf16(items[i]).c_str(), style, 0, 0, 0, 0, Handle(), nullptr,
-                                            Platform().Instance(), nullptr);
+                                            Backend().Instance(), nullptr);
         DrawClassic(button);
-        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(Platform().Font(FontOf(), true)), FALSE);
+        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(Backend().Font(FontOf(), true)), FALSE);
         buttons_.push_back(button);
     }
     Arrange();
@@ -79,16 +79,16 @@ void Win32RadioGroupPeer::Arrange() {
     if (buttons_.empty()) return;
     // The same rows as on the other backends, in design pixels: below the caption, evenly spaced.
     const int rows = static_cast<int>(buttons_.size());
-    const int captionHeight = Platform().TextExtent(FontOf(), "X").Height;
+    const int captionHeight = Backend().TextExtent(FontOf(), "X").Height;
     const int space = bounds_.Height() - captionHeight - 5;
     const int rowHeight = std::max(space / rows, 1);
     const int top = captionHeight + 1 + (space % rows) / 2;
     const int width = std::max(bounds_.Width() - 16, 1);
     for (int row = 0; row < rows; ++row) {
         const int y = top + row * rowHeight;
-        const int left = Platform().ToScreen(8);
-        const int screenTop = Platform().ToScreen(y);
-        MoveWindow(buttons_[static_cast<std::size_t>(row)], left, screenTop, Platform().ToScreen(8 + width) - left,
-                   Platform().ToScreen(y + rowHeight) - screenTop, TRUE);
+        const int left = Backend().ToScreen(8);
+        const int screenTop = Backend().ToScreen(y);
+        MoveWindow(buttons_[static_cast<std::size_t>(row)], left, screenTop, Backend().ToScreen(8 + width) - left,
+                   Backend().ToScreen(y + rowHeight) - screenTop, TRUE);
     }
 }

@@ -27,7 +27,7 @@ void Win32TrackBarPeer::SetPosition(int position) { SendMessageW(Handle(), TBM_S
 void Win32TrackBarPeer::SetFrequency(int frequency) { SendMessageW(Handle(), TBM_SETTICFREQ, frequency, 0); }
 
 void Win32TrackBarPeer::SetThumbLength(int length) {
-    SendMessageW(Handle(), TBM_SETTHUMBLENGTH, static_cast<WPARAM>(Platform().ToScreen(length)), 0);
+    SendMessageW(Handle(), TBM_SETTHUMBLENGTH, static_cast<WPARAM>(Backend().ToScreen(length)), 0);
     // Wine lays the track out for a new length only while drawing, after placing the thumb on the
     // old track, and the thumb's next move then leaves a sliver of it behind. Telling the bar its
     // size again lays out both for the new length.

@@ -13,7 +13,7 @@ namespace {
 // A form built from any design, for checking how designs are loaded.
 class TDesignedForm : public TForm {
 public:
-    TDesignedForm(const FormDesign& design, const PublishedNames& published) : TForm(nullptr) {
+    TDesignedForm(const FormDesign& design, const PublishedNames& published) : TForm(Application) {
         LoadDesign(design, published);
     }
 };

@@ -80,6 +80,54 @@ TEST_F(EventTest, ClosingTheMainFormEndsRun) {
     EXPECT_TRUE(Form().Showing()) << "the main form stays until the program ends";
 }
 
+// The application here is another than the program's, so that what reaches the program's instead
+// shows: the backend that makes the peers and keeps the time, and the handlers' errors and close.
+TEST(FormOwnerTest, AFormAndItsControlsWorkThroughTheApplicationAmongTheFormsOwners) {
+    TApplication other;
+    std::vector<std::string> errors;
+    other.OnException = [&](const Exception& error) { errors.push_back(error.Message()); };
+    Application->OnException = [](const Exception& error) {
+        ADD_FAILURE() << "the program's application got the error " << error.Message();
+    };
+    TTestForm* form = nullptr;
+    other.CreateForm(form);
+    auto& backend = static_cast<TestBackend&>(other.PlatformBackend());
+    ASSERT_NE(&backend, &TestBackend::Instance());
+    EXPECT_EQ(&form->PlatformBackend(), &backend);
+    const std::size_t programTexts = TestBackend::Instance().ShownTexts.size();
+
+    form->Show();
+    form->EditInGroup->SetText("9");
+    other.ProcessMessages();
+    ASSERT_EQ(backend.ShownTexts.size(), 1u);
+    EXPECT_EQ(backend.ShownTexts[0].Text, "9");
+    EXPECT_EQ(TestBackend::Instance().ShownTexts.size(), programTexts);
+
+    form->TimerTick->SetInterval(5);
+    form->TimerTick->SetEnabled(true);
+    ASSERT_EQ(backend.Timers.size(), 1u);
+    backend.Time += std::chrono::milliseconds(5);
+    backend.Timers.back()->Fire();
+    EXPECT_EQ(form->Ticks, 1) << "the timer reads the clock of its form's backend";
+
+    form->ClickAction = [] { throw Exception("Grid too small"); };
+    form->ButtonAct->Click();
+    EXPECT_EQ(errors, std::vector<std::string>{"Grid too small"});
+
+    EXPECT_FALSE(form->CloseRequested()) << "the main form of its application";
+    EXPECT_TRUE(other.Terminated());
+    EXPECT_FALSE(Application->Terminated());
+    other.DestroyForms();
+    Application->OnException = nullptr;
+}
+
+TEST(FormOwnerTest, AFormFindsTheApplicationAmongItsOwnersOrIsRefused) {
+    EXPECT_THROW(TForm form(nullptr), Exception);
+    TForm outer(Application);
+    TForm inner(&outer);
+    EXPECT_EQ(&inner.PlatformBackend(), &Application->PlatformBackend());
+}
+
 TEST_F(EventTest, TheTabOrderFollowsTheDesignIntoGroupsAndOut) {
     const std::vector<ControlPeer*> expected = {Form().RadioGroupPick->Peer(), Form().EditInGroup->Peer(),
                                                 Form().TrackBarSpeed->Peer(), Form().ButtonAct->Peer()};

@@ -60,7 +60,7 @@ public:
     void ProcessMessages() override { tasks_.RunWaiting(); }
     void Quit() override { quit_ = true; }
     void Post(std::function<void()> task) override { tasks_.Push(std::move(task)); }
-    void Sleep(unsigned milliseconds) override { Slept += milliseconds; }
+    void Wait(unsigned milliseconds) override { Waited += milliseconds; }
     void ShowError(const std::string& title, const std::string& message) override {
         Errors.push_back({title, message});
     }
@@ -76,7 +76,7 @@ public:
 
     std::vector<Timer*> Timers;
     std::vector<Error> Errors;
-    unsigned Slept = 0;
+    unsigned Waited = 0;
     Clock::time_point Time;
     // What reached the screen: each display frame's picture boxes, and each text an edit box showed.
     std::vector<std::vector<TRect>> Frames;

@@ -215,7 +215,7 @@ TEST_P(AxisLabelTest, ShowsItsTextOnABoxOfTheBrushColourAtItsPlace) {
     Picture alone;
     alone.Resize(plot.Width(), plot.Height(), clYellow);
     alone.SetDrawable(true);
-    TCanvas canvas(&alone, alone.Rect());
+    TCanvas canvas(alone, Form1->PlatformBackend(), alone.Rect());
     canvas.Font = plotCanvas.Font;
     canvas.Brush = plotCanvas.Brush;
     canvas.TextOut(label.x, label.y, label.text);

@@ -39,7 +39,7 @@ public:
     void ProcessMessages() override {}
     void Quit() override {}
     void Post(std::function<void()>) override {}
-    void Sleep(unsigned) override {}
+    void Wait(unsigned) override {}
 
     void ShowError(const std::string& title, const std::string& message) override {
         errorBoxes_.push_back({title, message});

@@ -12,7 +12,7 @@ bool WindowTest::WaitFor(const std::function<bool()>& condition, int timeoutMs) 
     while (!condition()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         Application->ProcessMessages();
-        Application->PlatformBackend().Sleep(1);
+        Application->Wait(1);
     }
     return true;
 }
