@@ -213,7 +213,7 @@ void Win32FormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {
 }
 
 void Win32FormPeer::SetFocusStop(const TRect& bounds, const std::string& name) {
-    focusStop_ = std::make_unique<Win32FocusStop>(Platform(), *this, *this, form_, name);
+    focusStop_ = std::make_unique<Win32FocusStop>(Backend(), *this, *this, form_, name);
     focusStop_->SetItem(bounds, name);
 }
 
