@@ -7,6 +7,7 @@
 
 #include "control/PopulationPlot.h"
 #include "control/SimulationControls.h"
+#include "core/GenerationColour.h"
 #include "core/LifeRule.h"
 #include "core/PatternPlacement.h"
 #include "platform/TApplication.h"
@@ -68,14 +69,17 @@ void StepGeneration() {
     const int wait = FastPosition - controls.TrackBar1->Position();
     if (wait > 0) Application->Wait(static_cast<unsigned>(wait));
     ComputeNextGeneration();
-    CommitGeneration();
+    // The generation's births take the colour of the count before it, which then moves on.
+    const TColor birthColour = BirthColour(IterationCount);
+    CommitGeneration(birthColour);
     IterationCount = NextIterationCount(IterationCount);
     for (std::size_t k = PopulationHistory.size() - 1; k > 0; --k) PopulationHistory[k] = PopulationHistory[k - 1];
     PopulationHistory[0] = CountPopulation();
     ShowNumber(controls.EditPopulation, PopulationHistory[0]);
     ShowNumber(controls.EditIterations, IterationCount);
     ShowNumber(controls.EditDeltaPop, PopulationHistory[0] - PopulationHistory[1]);
-    PlotPopulation(PlotMode, IterationCount, PopulationHistory);
+    const int repeatTicks = PlotPopulation(PlotMode, IterationCount, PopulationHistory);
+    if (repeatTicks == MostRepeatTicks) controls.TrackBar1->SetPosition(RepeatSpeed);
 }
 
 void RunLoop() {

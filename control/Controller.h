@@ -20,6 +20,10 @@ extern std::array<std::int32_t, 6> PopulationHistory;
 // position in milliseconds, so none at all here. Every reset puts the bar back here.
 constexpr int FastPosition = 200;
 
+// The speed bar's position once the population plot has drawn all its repeat ticks: the population
+// stayed the same six iterations in a row, which the run slows down to show.
+constexpr int RepeatSpeed = 100;
+
 // Runs nest only this deep; a Run pressed deeper goes on in the loop already running, which
 // looks the same to the user and keeps the stack from running out.
 constexpr int MaxRunDepth = 200;

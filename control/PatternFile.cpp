@@ -3,10 +3,11 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <system_error>
 
+#include "control/PatternFileError.h"
 #include "core/Pattern.h"
-#include "core/PatternError.h"
 
 namespace fs = std::filesystem;
 
@@ -28,7 +29,7 @@ void CheckText(std::string_view text) {
     int line = 1;
     for (const char c : text) {
         if (IsBinaryByte(static_cast<unsigned char>(c)))
-            throw PatternError(line, "the file holds binary data, not pattern text");
+            throw PatternFileError("Line " + std::to_string(line) + ": the file holds binary data, not pattern text");
         if (c == '\n') ++line;
     }
 }
@@ -40,21 +41,21 @@ std::string FileNameOf(const std::string& path) { return Utf8(PathOf(path).filen
 std::string ReadPatternFile(const std::string& path) {
     const fs::path file = PathOf(path);
     std::error_code error;
-    if (fs::is_directory(file, error)) throw PatternError("It is a folder, not a file.");
+    if (fs::is_directory(file, error)) throw PatternFileError("It is a folder, not a file.");
     const std::uintmax_t size = fs::file_size(file, error);
-    if (error) throw PatternError("The file cannot be read: " + error.message() + ".");
+    if (error) throw PatternFileError("The file cannot be read: " + error.message() + ".");
     if (size > MaxPatternBytes)
-        throw PatternError("The file is larger than 1 MiB, far larger than any pattern that fits.");
+        throw PatternFileError("The file is larger than 1 MiB, far larger than any pattern that fits.");
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw PatternError("The file cannot be read: " + LastError() + ".");
+    if (!in) throw PatternFileError("The file cannot be read: " + LastError() + ".");
     // The file may have grown since its size was asked; no more than the limit and a byte is read.
     std::string text(MaxPatternBytes + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) throw PatternError("The file cannot be read: " + LastError() + ".");
+    if (in.bad()) throw PatternFileError("The file cannot be read: " + LastError() + ".");
     text.resize(static_cast<std::size_t>(in.gcount()));
     if (text.size() > MaxPatternBytes)
-        throw PatternError("The file is larger than 1 MiB, far larger than any pattern that fits.");
-    if (text.empty()) throw PatternError("The file is empty.");
+        throw PatternFileError("The file is larger than 1 MiB, far larger than any pattern that fits.");
+    if (text.empty()) throw PatternFileError("The file is empty.");
     CheckText(text);
     return text;
 }
@@ -65,14 +66,14 @@ void WriteFileReplacing(const std::string& path, std::string_view text) {
     temporary += ".saving";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) throw PatternError("The file cannot be written: " + LastError() + ".");
+        if (!out) throw PatternFileError("The file cannot be written: " + LastError() + ".");
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         out.close();
         if (!out) {
             const std::string reason = LastError();
             std::error_code ignored;
             fs::remove(temporary, ignored);
-            throw PatternError("The file cannot be written: " + reason + ".");
+            throw PatternFileError("The file cannot be written: " + reason + ".");
         }
     }
     std::error_code error;
@@ -80,6 +81,6 @@ void WriteFileReplacing(const std::string& path, std::string_view text) {
     if (error) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        throw PatternError("The file cannot be replaced: " + error.message() + ".");
+        throw PatternFileError("The file cannot be replaced: " + error.message() + ".");
     }
 }

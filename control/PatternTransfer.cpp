@@ -4,6 +4,7 @@
 
 #include "control/Controller.h"
 #include "control/PatternFile.h"
+#include "control/PatternFileError.h"
 #include "core/PatternError.h"
 #include "core/PatternReader.h"
 #include "core/PatternWriter.h"
@@ -33,7 +34,7 @@ void LoadPatternFile(const std::string& path) {
     std::string text;
     try {
         text = ReadPatternFile(path);
-    } catch (const PatternError& error) {
+    } catch (const PatternFileError& error) {
         throw Exception(name + " cannot be loaded.\n" + error.what());
     }
     LoadPatternText(text, name);
@@ -60,7 +61,7 @@ void SavePattern() {
     if (!path) return;
     try {
         WriteFileReplacing(*path, WorldAs(PatternFormatForFileName(*path)));
-    } catch (const PatternError& error) {
+    } catch (const PatternFileError& error) {
         throw Exception("The world cannot be saved as " + FileNameOf(*path) + ".\n" + error.what());
     }
     Platform().FileSaved(*path);

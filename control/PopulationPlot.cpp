@@ -7,7 +7,6 @@
 #include "platform/TCanvas.h"
 #include "platform/TLabel.h"
 #include "platform/TPaintBox.h"
-#include "platform/TTrackBar.h"
 
 std::int32_t PlotX = 0;
 std::int32_t PlotY = 0;
@@ -17,14 +16,10 @@ namespace {
 constexpr int PlotSize = 400;
 constexpr int TickLength = 10;
 // The tick for a population that stayed the same k + 1 iterations in a row.
-constexpr std::array<TColor, 5> TickColours = {clAqua, clLime, clYellow, clFuchsia, clWhite};
+constexpr std::array<TColor, MostRepeatTicks> TickColours = {clAqua, clLime, clYellow, clFuchsia, clWhite};
 
 void ShowLegend(bool visible) {
     for (TLabel* label : Controls().Legend) label->SetVisible(visible);
-}
-
-TColor PointColour(std::int32_t iterationCount) {
-    return GenerationColour(iterationCount + BirthColourOffset, BirthColourRange);
 }
 
 void DrawPopulationAxes(TCanvas& canvas) {
@@ -47,15 +42,15 @@ void DrawChangeAxes(TCanvas& canvas) {
     canvas.TextOut(187, 380, "-200");
 }
 
-void DrawRepeatTicks(TCanvas& canvas, const PopulationRecord& p) {
-    for (std::size_t k = 1; k < p.size(); ++k) {
-        if (p[0] != p[k]) return;
+int DrawRepeatTicks(TCanvas& canvas, const PopulationRecord& p) {
+    std::size_t k = 1;
+    for (; k < p.size() && p[0] == p[k]; ++k) {
         canvas.Pen.Color = TickColours[k - 1];
         canvas.LineTo(PlotX, PlotY + TickLength);
         canvas.MoveTo(PlotX, PlotY);
         canvas.Pen.Color = clBlack;
     }
-    Controls().TrackBar1->SetPosition(RepeatSpeed);
+    return static_cast<int>(k - 1);
 }
 
 }  // namespace
@@ -66,22 +61,22 @@ void DrawPlotAxes(std::int32_t plotMode) {
     if (plotMode == 2) DrawChangeAxes(canvas);
 }
 
-void PlotPopulation(std::int32_t plotMode, std::int32_t iterationCount, const PopulationRecord& p) {
+int PlotPopulation(std::int32_t plotMode, std::int32_t iterationCount, const PopulationRecord& p) {
     PlotX = iterationCount % PlotSize;
     PlotY = PlotSize - p[0] / 5;
     if (plotMode == 1) {
         ShowLegend(false);
-        Controls().PaintBoxPhasePopPop->Canvas()->SetPixel(p[1] / 5, PlotSize - p[0] / 5, PointColour(iterationCount));
+        Controls().PaintBoxPhasePopPop->Canvas()->SetPixel(p[1] / 5, PlotSize - p[0] / 5, BirthColour(iterationCount));
     }
     if (plotMode == 2) {
         ShowLegend(false);
         Controls().PaintBoxPhasePopPop->Canvas()->SetPixel(200 + (p[2] - p[1]), PlotSize - (200 + (p[1] - p[0])),
-                                                           PointColour(iterationCount));
+                                                           BirthColour(iterationCount));
     }
-    if (plotMode != 0) return;
+    if (plotMode != 0) return 0;
     TCanvas& canvas = *Controls().PaintBoxPopTime->Canvas();
     if (PlotX == 0) canvas.MoveTo(0, PlotY);
     canvas.LineTo(PlotX, PlotY);
     ShowLegend(true);
-    DrawRepeatTicks(canvas, p);
+    return DrawRepeatTicks(canvas, p);
 }

@@ -1,11 +1,50 @@
 #include "core/CreatureCensus.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 
 namespace {
-// All templates end to end, each row by row; a line of the table is one row of a template.
+// Each creature's name and template size, in the order of Creature.
+struct TemplateShape {
+    const char* name;
+    int width;
+    int height;
+};
+
+constexpr std::array<TemplateShape, CreatureKinds> Shapes = {{
+    {"Block", 4, 4},
+    {"VHotDog", 5, 6},
+    {"HHotDog", 6, 5},
+    {"Cross", 5, 5},
+    {"HBar", 5, 3},
+    {"VBar", 3, 5},
+    {"NEWidefish", 6, 6},
+    {"SEWidefish", 6, 6},
+    {"SWWidefish", 6, 6},
+    {"NWWidefish", 6, 6},
+    {"NELongfish", 6, 6},
+    {"SELongfish", 6, 6},
+    {"SWLongfish", 6, 6},
+    {"NWLongfish", 6, 6},
+    {"NEShortfish", 5, 5},
+    {"SEShortfish", 5, 5},
+    {"SWShortfish", 5, 5},
+    {"NWShortfish", 5, 5},
+}};
+
+// Where each template starts in TemplateCells, and past the last one the cells of all of them.
+constexpr std::array<std::size_t, CreatureKinds + 1> Offsets = [] {
+    std::array<std::size_t, CreatureKinds + 1> offsets{};
+    for (std::size_t k = 0; k < Shapes.size(); ++k)
+        offsets[k + 1] = offsets[k] + static_cast<std::size_t>(Shapes[k].width * Shapes[k].height);
+    return offsets;
+}();
+
+// All templates end to end in the order of Shapes, each row by row; a line of the table is one
+// row of a template.
 // clang-format off
-constexpr std::int32_t TemplateCells[519] = {
+constexpr std::int32_t TemplateCells[] = {
     // Block
     0, 0, 0, 0,
     0, 1, 1, 0,
@@ -122,27 +161,17 @@ constexpr std::int32_t TemplateCells[519] = {
     0, 0, 0, 0, 0,
 };
 // clang-format on
+
+// A template added, dropped or resized in one table but not the other fails here.
+static_assert(std::size(TemplateCells) == Offsets.back(), "the cells and the shapes disagree");
+
 }  // namespace
 
-const std::array<CreatureTemplate, CreatureKinds> CreatureTemplates = {{
-    {"Block", 4, 4, TemplateCells + 0},
-    {"VHotDog", 5, 6, TemplateCells + 16},
-    {"HHotDog", 6, 5, TemplateCells + 46},
-    {"Cross", 5, 5, TemplateCells + 76},
-    {"HBar", 5, 3, TemplateCells + 101},
-    {"VBar", 3, 5, TemplateCells + 116},
-    {"NEWidefish", 6, 6, TemplateCells + 131},
-    {"SEWidefish", 6, 6, TemplateCells + 167},
-    {"SWWidefish", 6, 6, TemplateCells + 203},
-    {"NWWidefish", 6, 6, TemplateCells + 239},
-    {"NELongfish", 6, 6, TemplateCells + 275},
-    {"SELongfish", 6, 6, TemplateCells + 311},
-    {"SWLongfish", 6, 6, TemplateCells + 347},
-    {"NWLongfish", 6, 6, TemplateCells + 383},
-    {"NEShortfish", 5, 5, TemplateCells + 419},
-    {"SEShortfish", 5, 5, TemplateCells + 444},
-    {"SWShortfish", 5, 5, TemplateCells + 469},
-    {"NWShortfish", 5, 5, TemplateCells + 494},
-}};
+constexpr std::array<CreatureTemplate, CreatureKinds> CreatureTemplates = [] {
+    std::array<CreatureTemplate, CreatureKinds> templates{};
+    for (std::size_t k = 0; k < Shapes.size(); ++k)
+        templates[k] = {Shapes[k].name, Shapes[k].width, Shapes[k].height, TemplateCells + Offsets[k]};
+    return templates;
+}();
 
 const CreatureTemplate& TemplateOf(Creature creature) { return CreatureTemplates[CreatureIndex(creature)]; }

@@ -35,3 +35,7 @@ std::uint32_t GenerationColour(std::int64_t value, int range) {
     const auto channel = [](std::int64_t c) { return static_cast<std::uint32_t>(c & 0xFF); };
     return channel(red) | channel(green) << 8 | channel(blue) << 16;
 }
+
+std::uint32_t BirthColour(std::int32_t iterationCount) {
+    return GenerationColour(iterationCount + BirthColourOffset, BirthColourRange);
+}

@@ -11,3 +11,6 @@ std::uint32_t GenerationColour(std::int64_t value, int range);
 // iteration count plus BirthColourOffset, over BirthColourRange iterations.
 constexpr std::int64_t BirthColourOffset = 300;
 constexpr int BirthColourRange = 3000;
+
+// That colour for the iteration count.
+std::uint32_t BirthColour(std::int32_t iterationCount);

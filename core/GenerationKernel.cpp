@@ -115,8 +115,6 @@ __attribute__((flatten)) void FindChangesBaseline(const WorldGrid& before, const
     FindChangesWith<BaselineColumns>(before, after, cells);
 }
 
-const GenerationKernel Baseline{"Baseline", ComputeBaseline, FindChangesBaseline};
-
 #if defined(__x86_64__) && defined(__GNUC__)
 LIFE_TARGET_AVX2 __attribute__((flatten)) void ComputeAvx2(const WorldGrid& grid, WorldGrid& next) {
     ComputeWith<Avx2Columns>(grid, next);
@@ -135,24 +133,18 @@ LIFE_TARGET_AVX512 __attribute__((flatten)) void FindChangesAvx512(const WorldGr
                                                                    ChangedCells& cells) {
     FindChangesWith<Avx512Columns>(before, after, cells);
 }
-
-const GenerationKernel Avx2{"Avx2", ComputeAvx2, FindChangesAvx2};
-const GenerationKernel Avx512{"Avx512", ComputeAvx512, FindChangesAvx512};
 #endif
+
+constexpr VersionFor<GenerationKernel> Kernels[] = {
+    {InstructionSet::Baseline, {"Baseline", ComputeBaseline, FindChangesBaseline}},
+#if defined(__x86_64__) && defined(__GNUC__)
+    {InstructionSet::Avx2, {"Avx2", ComputeAvx2, FindChangesAvx2}},
+    {InstructionSet::Avx512, {"Avx512", ComputeAvx512, FindChangesAvx512}},
+#endif
+};
 }  // namespace
 
-std::vector<GenerationKernel> SupportedGenerationKernels() {
-    std::vector<GenerationKernel> kernels = {Baseline};
-#if defined(__x86_64__) && defined(__GNUC__)
-    if (HasAvx2()) {
-        kernels.push_back(Avx2);
-    }
-    if (HasAvx512()) {
-        kernels.push_back(Avx512);
-    }
-#endif
-    return kernels;
-}
+std::vector<GenerationKernel> SupportedGenerationKernels() { return RunnableVersions(Kernels); }
 
 const GenerationKernel& BestGenerationKernel() {
     static const GenerationKernel best = SupportedGenerationKernels().back();

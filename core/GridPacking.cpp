@@ -5,8 +5,6 @@
 #include "core/ProcessorFeatures.h"
 
 namespace {
-const ColumnCodec Baseline{"Baseline", PackColumn, UnpackColumn};
-
 #if defined(__x86_64__) && defined(__GNUC__)
 LIFE_TARGET_AVX2 ColumnMask PackAvx2(const GridColumn& column) { return Avx2Columns::Pack(column); }
 
@@ -15,24 +13,18 @@ LIFE_TARGET_AVX2 void UnpackAvx2(ColumnMask m, GridColumn& column) { Avx2Columns
 LIFE_TARGET_AVX512 ColumnMask PackAvx512(const GridColumn& column) { return Avx512Columns::Pack(column); }
 
 LIFE_TARGET_AVX512 void UnpackAvx512(ColumnMask m, GridColumn& column) { Avx512Columns::Unpack(m, column); }
-
-const ColumnCodec Avx2{"Avx2", PackAvx2, UnpackAvx2};
-const ColumnCodec Avx512{"Avx512", PackAvx512, UnpackAvx512};
 #endif
+
+constexpr VersionFor<ColumnCodec> Codecs[] = {
+    {InstructionSet::Baseline, {"Baseline", PackColumn, UnpackColumn}},
+#if defined(__x86_64__) && defined(__GNUC__)
+    {InstructionSet::Avx2, {"Avx2", PackAvx2, UnpackAvx2}},
+    {InstructionSet::Avx512, {"Avx512", PackAvx512, UnpackAvx512}},
+#endif
+};
 }  // namespace
 
-std::vector<ColumnCodec> SupportedColumnCodecs() {
-    std::vector<ColumnCodec> codecs = {Baseline};
-#if defined(__x86_64__) && defined(__GNUC__)
-    if (HasAvx2()) {
-        codecs.push_back(Avx2);
-    }
-    if (HasAvx512()) {
-        codecs.push_back(Avx512);
-    }
-#endif
-    return codecs;
-}
+std::vector<ColumnCodec> SupportedColumnCodecs() { return RunnableVersions(Codecs); }
 
 const ColumnCodec& BestColumnCodec() {
     static const ColumnCodec best = SupportedColumnCodecs().back();

@@ -27,7 +27,7 @@ void ComputeNextGeneration() {
     BestGenerationKernel().compute(World, NextWorld);
 }
 
-void CommitGeneration() {
+void CommitGeneration(std::uint32_t birthColour) {
     // Both grids are compared afresh, since either may have been written since the compute.
     // The changed cells are listed first, so that the loop that commits them runs once for all
     // of them rather than once for each column.
@@ -40,7 +40,7 @@ void CommitGeneration() {
         const std::int32_t value = NextWorld[x][y];
         World[x][y] = value;
         if (listener != nullptr) {
-            listener->CellCommitted(x, y, value);
+            listener->CellCommitted(x, y, value, birthColour);
         }
     }
 }

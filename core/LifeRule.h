@@ -2,6 +2,8 @@
 
 #include "core/WorldGrid.h"
 
+#include <cstdint>
+
 // The index a brought into 0..99 on the torus; defined for every a >= -100.
 int WrapIndex(int a);
 
@@ -12,9 +14,10 @@ int CountNeighbours(int x, int y);
 void ComputeNextGeneration();
 
 // Copies each cell of NextWorld that differs from World into World and reports it to the
-// world listener at once, in scan order. Either grid may have been written in any way since
-// ComputeNextGeneration; the commit compares them as they are.
-void CommitGeneration();
+// world listener at once, in scan order, with the colour the births of this generation take.
+// Either grid may have been written in any way since ComputeNextGeneration; the commit compares
+// them as they are.
+void CommitGeneration(std::uint32_t birthColour);
 
 // Live cells in World, 0..10000.
 int CountPopulation();

@@ -17,3 +17,12 @@ bool HasAvx2() { return false; }
 
 bool HasAvx512() { return false; }
 #endif
+
+bool CanRun(InstructionSet set) {
+    switch (set) {
+        case InstructionSet::Baseline: return true;
+        case InstructionSet::Avx2: return HasAvx2();
+        case InstructionSet::Avx512: return HasAvx512();
+    }
+    return false;
+}

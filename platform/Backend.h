@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/GraphicDescription.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
@@ -118,6 +119,9 @@ public:
 // local files dropped on the window and reports their paths with TForm::FilesDropped.
 // A peer whose window system repaints on its own as soon as anything changes may hold that back
 // until the next ShowFrame; it then reports the held-back repaint with TForm::RepaintHeldBack.
+// What it shows it reads from the form, with these calls only: TForm::ClientPicture(), the
+// picture of the client area (drawable from TForm::Shown on), and TForm::Color(), the colour of
+// any part of the window beyond the picture.
 class FormPeer : public ControlPeer {
 public:
     virtual void SetCaption(const std::string& caption) = 0;
@@ -136,6 +140,12 @@ public:
     virtual void ShowFrame(const std::vector<TRect>& boxes) = 0;
     // The keyboard focus moves through these controls in this order.
     virtual void SetTabChain(const std::vector<ControlPeer*>& chain) = 0;
+    // The graphic controls (labels, pictures, paint boxes) as screen readers are to find them, in
+    // the order they are painted on each windowed control, a later one lying above an earlier one.
+    // The form hands them over when the window is first shown, again at once whenever one of them
+    // changes, and an empty list before the controls' peers go. A backend without screen readers
+    // keeps the default, which tells them nothing.
+    virtual void DescribeGraphics([[maybe_unused]] const std::vector<GraphicDescription>& graphics) {}
 };
 
 class TimerPeer {

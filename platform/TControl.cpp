@@ -38,15 +38,36 @@ TGraphicControl::TGraphicControl(TComponent* owner, TWinControl* parent) : TCont
     if (parent != nullptr) parent->AddGraphic(this);
 }
 
+void TGraphicControl::SetBounds(int left, int top, int width, int height) {
+    TControl::SetBounds(left, top, width, height);
+    if (Parent() != nullptr) Parent()->GraphicDescriptionChanged();
+}
+
 void TGraphicControl::SetVisible(bool visible) {
     if (visible == visible_) return;
     TControl::SetVisible(visible);
     Invalidate();
+    if (Parent() != nullptr) Parent()->GraphicDescriptionChanged();
 }
 
 void TGraphicControl::SetCaption(const std::string& caption) {
     TControl::SetCaption(caption);
     if (visible_) Invalidate();
+}
+
+void TGraphicControl::SetAccessibleName(const std::string& name) {
+    TControl::SetAccessibleName(name);
+    if (Parent() != nullptr) Parent()->GraphicDescriptionChanged();
+}
+
+GraphicDescription TGraphicControl::Describe() const {
+    const TPoint origin = Parent() != nullptr ? Parent()->ClientOrigin() : TPoint{};
+    return {.Role = AccessibleRole(),
+            .Name = AccessibleName(),
+            .Bounds = ClientRectInForm(),
+            .Visible = visible_,
+            .Parent = Parent() != nullptr ? Parent()->Peer() : nullptr,
+            .ParentOrigin = origin};
 }
 
 void TGraphicControl::Paint(Picture&, const TRect&) const {}

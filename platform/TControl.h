@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Classes.h"
+#include "platform/GraphicDescription.h"
 #include "platform/Graphics.h"
 
 class Picture;
@@ -56,12 +57,19 @@ private:
     std::string accessibleName_;
 };
 
-// A control without a window of its own: it is painted into the window's picture.
+// A control without a window of its own: it is painted into the window's picture. Having no peer,
+// it is described to the form's peer for screen readers, and again whenever it changes.
 class TGraphicControl : public TControl {
 public:
     TGraphicControl(TComponent* owner, TWinControl* parent);
+    void SetBounds(int left, int top, int width, int height) override;
     void SetVisible(bool visible) override;
     void SetCaption(const std::string& caption) override;
+    void SetAccessibleName(const std::string& name) override;
+
+    // What a screen reader takes the control for.
+    virtual GraphicRole AccessibleRole() const = 0;
+    GraphicDescription Describe() const;
 
     // Paints the control at its place in the picture, changing only pixels inside clip.
     virtual void Paint(Picture& picture, const TRect& clip) const;

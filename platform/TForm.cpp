@@ -32,6 +32,9 @@ TForm::TForm(TComponent* owner)
 }
 
 TForm::~TForm() {
+    // The descriptions name the controls' peers, which go now.
+    if (described_) Peer()->DescribeGraphics({});
+    described_.reset();
     // The controls' peers are children of the window's peer, and of the groups before them, so
     // they go first, the last created first.
     while (!components_.empty()) components_.pop_back();
@@ -140,6 +143,20 @@ void TForm::Shown() {
     if (picture_.Drawable()) return;
     picture_.SetDrawable(true);
     Render(picture_.Rect());
+    described_.emplace();
+    HandOverDescriptions();
+}
+
+void TForm::GraphicDescriptionChanged() {
+    if (described_) HandOverDescriptions();
+}
+
+void TForm::HandOverDescriptions() {
+    std::vector<GraphicDescription> descriptions;
+    DescribeGraphics(descriptions);
+    if (descriptions == *described_) return;
+    *described_ = std::move(descriptions);
+    Peer()->DescribeGraphics(*described_);
 }
 
 bool TForm::CloseRequested() {

@@ -59,6 +59,8 @@ public:
     const Picture& ClientPicture() const { return picture_; }
     TPoint ClientOrigin() const override { return {0, 0}; }
     void InvalidateRect(const TRect& rect) override;
+    // Hands the graphic controls' descriptions to the peer again, once the window was first shown.
+    void GraphicDescriptionChanged() override;
 
     // What the peer reports. The window is on the screen for the first time (or again).
     void Shown();
@@ -115,6 +117,8 @@ private:
     void PostFrame();
     bool FrameDue() const;
     void ShowFrame();
+    // Hands the peer the graphic controls' descriptions, unless it holds them as they are.
+    void HandOverDescriptions();
 
     TApplication& application_;
     Backend& backend_;
@@ -126,6 +130,8 @@ private:
     bool frameShown_ = false;
     TPaintBox* focusStop_ = nullptr;
     bool stopFocused_ = false;
+    // What the peer was last told of the graphic controls; nothing before the window first shows.
+    std::optional<std::vector<GraphicDescription>> described_;
     Backend::Clock::time_point lastFrame_;
     // Lets tasks posted for this form find out that it is gone.
     std::shared_ptr<TForm*> self_;

@@ -9,6 +9,7 @@ public:
     const TBitmap& Picture() const { return picture_; }
     // The control takes the size of its picture.
     void SetPicture(const TBitmap& picture);
+    GraphicRole AccessibleRole() const override { return GraphicRole::Picture; }
     void Paint(::Picture& picture, const TRect& clip) const override;
 
 private:

@@ -12,6 +12,7 @@ public:
     TLabel(TComponent* owner, TWinControl* parent);
     bool WordWrap() const { return wordWrap_; }
     void SetWordWrap(bool wrap);
+    GraphicRole AccessibleRole() const override { return GraphicRole::Text; }
     void Paint(Picture& picture, const TRect& clip) const override;
 
 private:

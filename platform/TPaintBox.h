@@ -14,6 +14,7 @@ public:
     ~TPaintBox() override;
     void SetBounds(int left, int top, int width, int height) override;
     TCanvas* Canvas() const { return canvas_.get(); }
+    GraphicRole AccessibleRole() const override { return GraphicRole::Canvas; }
     void Paint(Picture& picture, const TRect& clip) const override;
 
     // While the box is its form's focus stop (TForm::SetFocusStop): the keys it keeps, and the

@@ -22,6 +22,8 @@ ControlPeer& TWinControl::ParentPeer() const {
 void TWinControl::SetBounds(int left, int top, int width, int height) {
     TControl::SetBounds(left, top, width, height);
     if (auto* placed = PeerAs<ChildPeer>()) placed->SetBounds(bounds_);
+    // The graphic controls inside move with it.
+    if (!graphics_.empty() || !children_.empty()) GraphicDescriptionChanged();
 }
 
 void TWinControl::SetVisible(bool visible) {
@@ -66,6 +68,15 @@ std::vector<ControlPeer*> TWinControl::TabChain() const {
         chain.insert(chain.end(), inner.begin(), inner.end());
     }
     return chain;
+}
+
+void TWinControl::DescribeGraphics(std::vector<GraphicDescription>& descriptions) const {
+    for (const TGraphicControl* graphic : graphics_) descriptions.push_back(graphic->Describe());
+    for (const TWinControl* child : children_) child->DescribeGraphics(descriptions);
+}
+
+void TWinControl::GraphicDescriptionChanged() {
+    if (Parent() != nullptr) Parent()->GraphicDescriptionChanged();
 }
 
 TPoint TWinControl::ClientOrigin() const {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/GraphicDescription.h"
 #include "platform/TControl.h"
 
 class ControlPeer;
@@ -32,6 +33,12 @@ public:
     const std::vector<TWinControl*>& Children() const { return children_; }
     // The windowed controls that take the focus, in tab order; a group hands it to its own controls.
     std::vector<ControlPeer*> TabChain() const;
+    // Adds the descriptions of the graphic controls on this control, then those inside its
+    // windowed controls, each in the order they were created.
+    void DescribeGraphics(std::vector<GraphicDescription>& descriptions) const;
+    // A graphic control on this control, or inside it, may describe itself differently now; the
+    // form hands the descriptions to its peer again.
+    virtual void GraphicDescriptionChanged();
 
     // Where this control's client area starts in the window's client area.
     virtual TPoint ClientOrigin() const;

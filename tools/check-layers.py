@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
-"""Fails when a source file includes a header of a layer it must not depend on.
+"""Fails when a source file includes a header of a layer it must not depend on, or when a backend
+reaches into the shared layer past its interface.
 
 Every project include names its folder from the repository root ("control/Controller.h"), so the
 layer of each dependency shows in the include itself. The layers, lowest first: core (the
 simulation, no window system), platform (the window classes every backend shares), one folder per
 backend beneath platform/, control, ui. tests/, bench/ and tools/ may use every layer.
+
+A backend knows the shared controls only through platform/Backend.h: it casts to none of the
+shared layer's classes (TLabel, TForm, ...; its own peer classes it may cast to) and does not use
+the program's global Application.
 """
 import pathlib
 import re
@@ -26,6 +31,13 @@ ALLOWED = {
 EXCEPTIONS = {("ui/WinMain.cpp", "platform/win32"), ("ui/WebMain.cpp", "platform/web")}
 BACKENDS = ["platform/qt", "platform/win32", "platform/web"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+SHARED_CLASS = re.compile(r'^\s*class\s+(T[A-Z]\w*)\b[^;]*$', re.M)
+CAST = re.compile(r'\b(?:dynamic|static|reinterpret|const)_cast\s*<\s*(?:const\s+)?(\w+)')
+# A C-style cast: a parenthesised pointer or reference type before an operand, unlike an unnamed
+# parameter, which a qualifier, a body or the end of the declaration follows.
+C_CAST = re.compile(r'\(\s*(?:const\s+)?(\w+)\s*(?:const\s*)?[*&]\s*\)\s*(?!(?:const|override|final|noexcept)\b)[\w(*]')
+APPLICATION = re.compile(r'\bApplication\b')
+COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"', re.S)
 
 
 def folder_of(path):
@@ -35,17 +47,38 @@ def folder_of(path):
     return parts[0] if len(parts) > 1 else ""
 
 
+def shared_classes(root):
+    """The classes that the shared layer's headers define."""
+    names = set()
+    for header in (root / "platform").glob("*.h"):
+        names.update(SHARED_CLASS.findall(header.read_text(encoding="utf-8")))
+    return names
+
+
+def reaches_past_interface(code, shared):
+    """What in a backend's source goes past the backend interface: casts to shared classes, Application."""
+    code = COMMENT.sub(lambda m: '""' if m.group(0).startswith('"') else " ", code)
+    found = [f"casts to {name}" for name in CAST.findall(code) + C_CAST.findall(code) if name in shared]
+    if APPLICATION.search(code):
+        found.append("uses Application")
+    return found
+
+
 def main(root):
     root = pathlib.Path(root)
     problems = []
     checked = 0
+    shared = shared_classes(root)
     for layer in ALLOWED:
         for source in sorted((root / layer).glob("*")):
             if source.suffix not in (".h", ".cpp", ".in") or not source.is_file():
                 continue
             relative = source.relative_to(root).as_posix()
             checked += 1
-            for included in INCLUDE.findall(source.read_text(encoding="utf-8")):
+            code = source.read_text(encoding="utf-8")
+            if layer in BACKENDS:
+                problems += [f"{relative}: {layer} {what}" for what in reaches_past_interface(code, shared)]
+            for included in INCLUDE.findall(code):
                 if "/" not in included:
                     if (root / layer / included).exists():
                         problems.append(f"{relative}: include \"{included}\" without its folder")

@@ -2,5 +2,5 @@
 
 #include "core/CreatureCensus.h"
 
-// Writes the census totals into the 18 count boxes.
+// Writes the census totals into the count boxes, one for each creature.
 void ShowCreatureCounts(const CreatureTotals& totals);

@@ -1,6 +1,13 @@
 #include "ui/MainWindowDesign.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
 #include "control/Controller.h"
+#include "core/CreatureCensus.h"
+#include "ui/CreatureDescriptor.h"
 #include "ui/CreatureLegend.h"
 #include "ui/ProgramTitle.h"
 
@@ -69,7 +76,7 @@ ControlDesign Button(const char* name, const char* parent, int left, int top, in
             .OnClick = onClick};
 }
 
-ControlDesign Edit(const char* name, int left, int top, int width, int tab, const char* accessibleName) {
+ControlDesign Edit(const char* name, int left, int top, int width, int tab, const std::string& accessibleName) {
     return {.Name = name,
             .Kind = K::Edit,
             .Parent = Statistics,
@@ -82,17 +89,43 @@ ControlDesign Edit(const char* name, int left, int top, int width, int tab, cons
             .AccessibleName = accessibleName};
 }
 
-ControlDesign Image(const char* name, int left, int top, Creature creature, const char* accessibleName) {
-    const TBitmap picture = CreaturePicture(creature);
-    return {.Name = name,
+std::string Capitalised(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+ControlDesign PictureDesign(const CreatureDescriptor& creature) {
+    const TBitmap picture = CreaturePicture(creature.Kind);
+    return {.Name = creature.Picture,
             .Kind = K::Image,
             .Parent = Statistics,
-            .Left = left,
-            .Top = top,
+            .Left = creature.PictureLeft,
+            .Top = creature.PictureTop,
             .Width = picture.Width(),
             .Height = picture.Height(),
             .Picture = [picture] { return picture; },
-            .AccessibleName = accessibleName};
+            .AccessibleName = std::string("Picture of a ") + creature.Description};
+}
+
+ControlDesign CountBoxDesign(const CreatureDescriptor& creature, int tab) {
+    return Edit(creature.CountBox, creature.PictureLeft + CountBoxOffset, creature.CountBoxTop, 35, tab,
+                Capitalised(creature.Description) + " count");
+}
+
+// The designer lists the pictures by their creature's name and the count boxes, which follow
+// each other in the tab order, in the order of Creature.
+void AddPictures(std::vector<ControlDesign>& controls) {
+    std::vector<const CreatureDescriptor*> byName;
+    for (const CreatureDescriptor& creature : CreatureDescriptors) byName.push_back(&creature);
+    std::sort(byName.begin(), byName.end(), [](const CreatureDescriptor* a, const CreatureDescriptor* b) {
+        return std::strcmp(TemplateOf(a->Kind).Name, TemplateOf(b->Kind).Name) < 0;
+    });
+    for (const CreatureDescriptor* creature : byName) controls.push_back(PictureDesign(*creature));
+}
+
+void AddCountBoxes(std::vector<ControlDesign>& controls, int firstTab) {
+    for (const CreatureDescriptor& creature : CreatureDescriptors)
+        controls.push_back(CountBoxDesign(creature, firstTab + static_cast<int>(CreatureIndex(creature.Kind))));
 }
 
 FormDesign BuildDesign() {
@@ -136,24 +169,9 @@ FormDesign BuildDesign() {
         Label("Label1", Statistics, 70, 128, 43, 13, "Iterations", clWhite),
         Label("Label2", Statistics, 63, 155, 50, 13, "Population", clWhite),
         Label("LabelChangeInPop", Statistics, 32, 183, 80, 26, "Delta Population", clWhite, true, true),
-        Image("ImageBlock", 225, 65, Creature::Block, "Picture of a block"),
-        Image("ImageCross", 300, 65, Creature::Cross, "Picture of a cross"),
-        Image("Image3", 375, 65, Creature::HBar, "Picture of a horizontal bar"),
-        Image("ImageHHotdog", 375, 30, Creature::HHotDog, "Picture of a horizontal hot dog"),
-        Image("Image5", 225, 140, Creature::NELongfish, "Picture of a north-east long fish"),
-        Image("Image6", 225, 180, Creature::NEShortfish, "Picture of a north-east short fish"),
-        Image("Image7", 225, 100, Creature::NEWidefish, "Picture of a north-east wide fish"),
-        Image("Image8", 450, 140, Creature::NWLongfish, "Picture of a north-west long fish"),
-        Image("Image9", 450, 180, Creature::NWShortfish, "Picture of a north-west short fish"),
-        Image("Image10", 450, 100, Creature::NWWidefish, "Picture of a north-west wide fish"),
-        Image("Image11", 300, 140, Creature::SELongfish, "Picture of a south-east long fish"),
-        Image("Image12", 300, 180, Creature::SEShortfish, "Picture of a south-east short fish"),
-        Image("Image14", 300, 100, Creature::SEWidefish, "Picture of a south-east wide fish"),
-        Image("Image13", 375, 140, Creature::SWLongfish, "Picture of a south-west long fish"),
-        Image("Image15", 375, 180, Creature::SWShortfish, "Picture of a south-west short fish"),
-        Image("Image16", 375, 100, Creature::SWWidefish, "Picture of a south-west wide fish"),
-        Image("Image17", 450, 65, Creature::VBar, "Picture of a vertical bar"),
-        Image("ImageVHotdog", 450, 30, Creature::VHotDog, "Picture of a vertical hot dog"),
+    };
+    AddPictures(design.Controls);
+    design.Controls.insert(design.Controls.end(), {
         {.Name = "RadioGroupShow", .Kind = K::RadioGroup, .Parent = Statistics, .Left = 24, .Top = 28,
          .Width = 185, .Height = 80, .Caption = " Plot ", .TabOrder = 0,
          .Items = {"Population vs. Iterations", "New Pop vs. Old Pop", "New dPop vs. Old dPop"}, .ItemIndex = 0},
@@ -162,26 +180,9 @@ FormDesign BuildDesign() {
         Edit("EditDeltaPop", 128, 179, 65, 3, "Delta Population"),
         Button("ButtonCountCreatures", Statistics, 225, 30, 138, 21, "Count Creatures", 4,
                "ButtonCountCreaturesClick"),
-        Edit("EditBlockCount", 252, 63, 35, 5, "Block count"),
-        Edit("EditVHotDogCount", 477, 30, 35, 6, "Vertical hot dog count"),
-        Edit("EditHHotDogCount", 402, 30, 35, 7, "Horizontal hot dog count"),
-        Edit("EditCrossCount", 327, 63, 35, 8, "Cross count"),
-        Edit("EditHBarCount", 402, 63, 35, 9, "Horizontal bar count"),
-        Edit("EditVBarCount", 477, 63, 35, 10, "Vertical bar count"),
-        Edit("EditNEWidefishCount", 252, 101, 35, 11, "North-east wide fish count"),
-        Edit("EditSEWidefishCount", 327, 101, 35, 12, "South-east wide fish count"),
-        Edit("EditSWWidefishCount", 402, 101, 35, 13, "South-west wide fish count"),
-        Edit("EditNWWidefishCount", 477, 101, 35, 14, "North-west wide fish count"),
-        Edit("EditNELongfishCount", 252, 142, 35, 15, "North-east long fish count"),
-        Edit("EditSELongfishCount", 327, 142, 35, 16, "South-east long fish count"),
-        Edit("EditSWLongfishCount", 402, 142, 35, 17, "South-west long fish count"),
-        Edit("EditNWLongfishCount", 477, 142, 35, 18, "North-west long fish count"),
-        Edit("EditNEShortfishCount", 252, 179, 35, 19, "North-east short fish count"),
-        Edit("EditSEShortfishCount", 327, 179, 35, 20, "South-east short fish count"),
-        Edit("EditSWShortfishCount", 402, 179, 35, 21, "South-west short fish count"),
-        Edit("EditNWShortfishCount", 477, 179, 35, 22, "North-west short fish count"),
-    };
+    });
     // clang-format on
+    AddCountBoxes(design.Controls, 5);  // after Count Creatures
     return design;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Keys.h"
 #include "platform/TApplication.h"
 #include "ui/CreatureCounts.h"
+#include "ui/CreatureDescriptor.h"
 #include "ui/MainWindowDesign.h"
 #include "ui/SimulationConnection.h"
 #include "ui/WorldView.h"
@@ -17,6 +18,8 @@ TForm1* Form1 = nullptr;
 
 TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     LoadDesign(MainWindowDesign(), Published());
+    for (const CreatureDescriptor& creature : CreatureDescriptors)
+        countBoxes_[CreatureIndex(creature.Kind)] = dynamic_cast<TEdit*>(FindComponent(creature.CountBox));
     OnCommand = [this](TObject* sender, FormCommand command, const std::optional<std::string>& pasted) {
         FormCommandRaised(sender, command, pasted);
     };

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Creature.h"
 #include "platform/FormCommand.h"
 #include "platform/TButton.h"
 #include "platform/TEdit.h"
@@ -114,6 +116,9 @@ public:
 
     explicit TForm1(TComponent* Owner);
 
+    // The count box of the creature, one of the Edit...Count fields above.
+    TEdit* CountBoxOf(Creature creature) const { return countBoxes_[CreatureIndex(creature)]; }
+
 private:
     PublishedNames Published();
     void AnnounceCursor();
@@ -122,6 +127,7 @@ private:
 
     // The command line's pattern file, loaded by the start-up timer in place of its random reset.
     std::optional<std::string> startupFile_;
+    std::array<TEdit*, CreatureKinds> countBoxes_{};
 };
 
 extern TForm1* Form1;

@@ -1,7 +1,5 @@
 #include "ui/WorldView.h"
 
-#include "control/Controller.h"
-#include "core/GenerationColour.h"
 #include "core/LifeRule.h"
 #include "ui/Unit1.h"
 
@@ -33,14 +31,6 @@ void ToggleCellAt(int X, int Y) {
 
 void WorldView::CellReset(int x, int y, int value) { PaintCell(x, y, PlainColour(value)); }
 
-void WorldView::CellCommitted(int x, int y, int value) {
-    if (value == 0) {
-        PaintCell(x, y, clBlack);
-        return;
-    }
-    if (birthCount_ != IterationCount) {
-        birthCount_ = IterationCount;
-        birthColour_ = GenerationColour(birthCount_ + BirthColourOffset, BirthColourRange);
-    }
-    PaintCell(x, y, birthColour_);
+void WorldView::CellCommitted(int x, int y, int value, std::uint32_t birthColour) {
+    PaintCell(x, y, value == 0 ? clBlack : birthColour);
 }

@@ -15,14 +15,9 @@ void RepaintWorld();
 void ToggleCellAt(int X, int Y);
 
 // Draws what resets and generations change: resets in black and white, births of a generation in
-// the colour of the iterations before it, deaths in black.
+// the colour the commit gives them, deaths in black.
 class WorldView : public WorldListener {
 public:
     void CellReset(int x, int y, int value) override;
-    void CellCommitted(int x, int y, int value) override;
-
-private:
-    // All births of one iteration share a colour; it is worked out once per iteration.
-    std::int64_t birthCount_ = -1;
-    TColor birthColour_ = clBlack;
+    void CellCommitted(int x, int y, int value, std::uint32_t birthColour) override;
 };

@@ -10,7 +10,7 @@ namespace {
 class NullListener : public WorldListener {
 public:
     void CellReset(int, int, int) override {}
-    void CellCommitted(int, int, int) override {}
+    void CellCommitted(int, int, int, std::uint32_t) override {}
 };
 
 // A world drifts away from its start as it runs, so each timed iteration puts the start back and
@@ -24,7 +24,7 @@ void RunGenerationsFrom(benchmark::State& state, const WorldGrid& start) {
         World = start;
         for (int generation = 0; generation < span; ++generation) {
             ComputeNextGeneration();
-            CommitGeneration();
+            CommitGeneration(0);
         }
         benchmark::ClobberMemory();
     }

@@ -24,7 +24,7 @@ const WorldGrid& EvolvedSoup() {
         World = FreshSoup();
         for (int generation = 0; generation < 1000; ++generation) {
             ComputeNextGeneration();
-            CommitGeneration();
+            CommitGeneration(0);
         }
         SetWorldListener(listener);
         return World;

@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "platform/TForm.h"
 #include "platform/qt/ContainerAccessible.h"
 #include "platform/qt/GroupBoxWidget.h"
 #include "platform/qt/QtFocusStop.h"
@@ -12,10 +11,9 @@
 namespace {
 
 QAccessibleInterface* CreateAccessible(const QString&, QObject* object) {
-    if (auto* form = qobject_cast<QtFormPeer*>(object))
-        return new ContainerAccessible(form, form->Form(), QAccessible::Window);
+    if (auto* form = qobject_cast<QtFormPeer*>(object)) return new ContainerAccessible(form, QAccessible::Window);
     if (auto* group = qobject_cast<GroupBoxWidget*>(object))
-        return new ContainerAccessible(group, group->Control(), QAccessible::Grouping);
+        return new ContainerAccessible(group, QAccessible::Grouping);
     // The focused cell of the world view, named by what it is.
     if (auto* stop = qobject_cast<QtFocusStop*>(object)) return new QAccessibleWidget(stop, QAccessible::Cell);
     return nullptr;

@@ -1,29 +1,29 @@
 #include "platform/qt/ContainerAccessible.h"
 
-#include "platform/TWinControl.h"
 #include "platform/qt/GraphicControlAccessible.h"
+#include "platform/qt/QtFormPeer.h"
 
-ContainerAccessible::ContainerAccessible(QWidget* widget, const TWinControl& control, QAccessible::Role role)
-    : QAccessibleWidget(widget, role), control_(control) {}
+ContainerAccessible::ContainerAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
 ContainerAccessible::~ContainerAccessible() {
     for (QAccessible::Id id : graphicIds_)
         if (id != 0) QAccessible::deleteAccessibleInterface(id);
 }
 
-int ContainerAccessible::childCount() const {
-    return WidgetChildCount() + static_cast<int>(control_.Graphics().size());
-}
+std::size_t ContainerAccessible::GraphicCount() const { return QtFormPeer::GraphicsOn(widget()).size(); }
+
+int ContainerAccessible::childCount() const { return WidgetChildCount() + static_cast<int>(GraphicCount()); }
 
 QAccessibleInterface* ContainerAccessible::child(int index) const {
     const int widgets = WidgetChildCount();
     if (index < widgets) return QAccessibleWidget::child(index);
     const auto graphic = static_cast<std::size_t>(index - widgets);
-    if (graphic >= control_.Graphics().size()) return nullptr;
-    if (graphicIds_.size() <= graphic) graphicIds_.resize(control_.Graphics().size(), 0);
+    const std::size_t count = GraphicCount();
+    if (graphic >= count) return nullptr;
+    if (graphicIds_.size() <= graphic) graphicIds_.resize(count, 0);
     if (graphicIds_[graphic] == 0)
         graphicIds_[graphic] =
-            QAccessible::registerAccessibleInterface(new GraphicControlAccessible(widget(), control_, graphic));
+            QAccessible::registerAccessibleInterface(new GraphicControlAccessible(widget(), graphic));
     return QAccessible::accessibleInterface(graphicIds_[graphic]);
 }
 

@@ -4,13 +4,12 @@
 #include <QAccessibleWidget>
 #include <vector>
 
-class TWinControl;
-
 // A windowed control that paints graphic controls: besides its child widgets it reports one
-// accessible child for each graphic control, after the widgets, which lie above them.
+// accessible child for each graphic control its form describes on it, after the widgets, which
+// lie above them.
 class ContainerAccessible : public QAccessibleWidget {
 public:
-    ContainerAccessible(QWidget* widget, const TWinControl& control, QAccessible::Role role);
+    ContainerAccessible(QWidget* widget, QAccessible::Role role);
     ~ContainerAccessible() override;
 
     int childCount() const override;
@@ -22,8 +21,8 @@ public:
 
 private:
     int WidgetChildCount() const { return QAccessibleWidget::childCount(); }
+    std::size_t GraphicCount() const;
 
-    const TWinControl& control_;
     // The graphic children are made on first use and stay registered until this interface goes.
     mutable std::vector<QAccessible::Id> graphicIds_;
 };

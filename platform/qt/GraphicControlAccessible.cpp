@@ -2,17 +2,32 @@
 
 #include <QAccessible>
 
-#include "platform/TImage.h"
-#include "platform/TLabel.h"
-#include "platform/TPaintBox.h"
-#include "platform/TWinControl.h"
+#include "platform/GraphicDescription.h"
+#include "platform/qt/QtFormPeer.h"
 
-GraphicControlAccessible::GraphicControlAccessible(QWidget* container, const TWinControl& owner, std::size_t index)
-    : container_(container), owner_(owner), index_(index) {}
+namespace {
 
-bool GraphicControlAccessible::isValid() const { return !container_.isNull() && index_ < owner_.Graphics().size(); }
+QAccessible::Role ToRole(GraphicRole role) {
+    switch (role) {
+        case GraphicRole::Text: return QAccessible::StaticText;
+        case GraphicRole::Picture: return QAccessible::Graphic;
+        case GraphicRole::Canvas: return QAccessible::Canvas;
+    }
+    return QAccessible::Client;
+}
 
-const TGraphicControl& GraphicControlAccessible::Control() const { return *owner_.Graphics()[index_]; }
+}  // namespace
+
+GraphicControlAccessible::GraphicControlAccessible(QWidget* container, std::size_t index)
+    : container_(container), index_(index) {}
+
+const GraphicDescription* GraphicControlAccessible::Description() const {
+    if (container_.isNull()) return nullptr;
+    const std::vector<const GraphicDescription*> graphics = QtFormPeer::GraphicsOn(container_.data());
+    return index_ < graphics.size() ? graphics[index_] : nullptr;
+}
+
+bool GraphicControlAccessible::isValid() const { return Description() != nullptr; }
 
 QWindow* GraphicControlAccessible::window() const {
     return container_.isNull() ? nullptr : container_->window()->windowHandle();
@@ -23,32 +38,31 @@ QAccessibleInterface* GraphicControlAccessible::parent() const {
 }
 
 QString GraphicControlAccessible::text(QAccessible::Text t) const {
-    if (t != QAccessible::Name || !isValid()) return {};
-    return QString::fromStdString(Control().AccessibleName());
+    const GraphicDescription* description = Description();
+    if (t != QAccessible::Name || description == nullptr) return {};
+    return QString::fromStdString(description->Name);
 }
 
 QRect GraphicControlAccessible::rect() const {
-    if (!isValid()) return {};
-    const TRect bounds = Control().BoundsRect();
+    const GraphicDescription* description = Description();
+    if (description == nullptr) return {};
+    const TRect bounds = description->BoundsOnParent();
     return {container_->mapToGlobal(QPoint(bounds.Left, bounds.Top)), QSize(bounds.Width(), bounds.Height())};
 }
 
 QAccessible::Role GraphicControlAccessible::role() const {
-    if (!isValid()) return QAccessible::NoRole;
-    const TGraphicControl& control = Control();
-    if (dynamic_cast<const TLabel*>(&control) != nullptr) return QAccessible::StaticText;
-    if (dynamic_cast<const TImage*>(&control) != nullptr) return QAccessible::Graphic;
-    if (dynamic_cast<const TPaintBox*>(&control) != nullptr) return QAccessible::Canvas;
-    return QAccessible::Client;
+    const GraphicDescription* description = Description();
+    return description != nullptr ? ToRole(description->Role) : QAccessible::NoRole;
 }
 
 QAccessible::State GraphicControlAccessible::state() const {
     QAccessible::State state;
-    if (!isValid()) {
+    const GraphicDescription* description = Description();
+    if (description == nullptr) {
         state.invalid = true;
         return state;
     }
-    const bool shown = Control().Visible() && container_->isVisible();
+    const bool shown = description->Visible && container_->isVisible();
     state.invisible = !shown;
     state.offscreen = !shown;
     state.readOnly = true;

@@ -5,15 +5,14 @@
 #include <QWidget>
 #include <cstddef>
 
-class TGraphicControl;
-class TWinControl;
+struct GraphicDescription;
 
-// What assistive technology sees of a graphic control: it has no widget, so it is described from
-// the control that paints it. It names the control by its place among its parent's graphic
-// controls, so it goes invalid, rather than dangling, once that place is gone.
+// What assistive technology sees of a graphic control: it has no widget, so it is what the form
+// describes of it. It names the control by its place among the graphic controls on its container,
+// so it goes invalid, rather than dangling, once that place is gone.
 class GraphicControlAccessible : public QAccessibleInterface {
 public:
-    GraphicControlAccessible(QWidget* container, const TWinControl& owner, std::size_t index);
+    GraphicControlAccessible(QWidget* container, std::size_t index);
 
     bool isValid() const override;
     QObject* object() const override { return nullptr; }
@@ -30,9 +29,9 @@ public:
     QAccessible::State state() const override;
 
 private:
-    const TGraphicControl& Control() const;
+    // The description, or null once it is gone.
+    const GraphicDescription* Description() const;
 
     QPointer<QWidget> container_;
-    const TWinControl& owner_;
     std::size_t index_;
 };

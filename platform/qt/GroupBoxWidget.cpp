@@ -1,3 +1,3 @@
 #include "platform/qt/GroupBoxWidget.h"
 
-GroupBoxWidget::GroupBoxWidget(const TWinControl& control, QWidget* parent) : QGroupBox(parent), control_(control) {}
+GroupBoxWidget::GroupBoxWidget(QWidget* parent) : QGroupBox(parent) {}

@@ -13,7 +13,6 @@
 #include <thread>
 
 #include "platform/Picture.h"
-#include "platform/TGroupBox.h"
 #include "platform/qt/AccessibleFactory.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/QtButtonPeer.h"
@@ -79,8 +78,8 @@ std::unique_ptr<EditPeer> QtBackend::CreateEditPeer(TEdit& edit, ControlPeer& pa
     return std::make_unique<QtEditPeer>(edit, ParentWidget(parent));
 }
 
-std::unique_ptr<CaptionedPeer> QtBackend::CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) {
-    return std::make_unique<QtGroupBoxPeer>(group, ParentWidget(parent));
+std::unique_ptr<CaptionedPeer> QtBackend::CreateGroupBoxPeer(TGroupBox&, ControlPeer& parent) {
+    return std::make_unique<QtGroupBoxPeer>(ParentWidget(parent));
 }
 
 std::unique_ptr<RadioGroupPeer> QtBackend::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) {

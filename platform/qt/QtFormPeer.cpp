@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "platform/TForm.h"
+#include "platform/qt/GroupBoxWidget.h"
 #include "platform/qt/QtFocusStop.h"
 #include "platform/qt/XcbPresses.h"
 
@@ -81,6 +82,20 @@ QtFormPeer::QtFormPeer(TForm& form, const XcbPresses* presses) : form_(form), pr
     // The picture covers the whole client area, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
+}
+
+std::vector<const GraphicDescription*> QtFormPeer::GraphicsOn(const QWidget* container) {
+    std::vector<const GraphicDescription*> graphics;
+    const QtFormPeer* form = nullptr;
+    for (const QWidget* widget = container; widget != nullptr && form == nullptr; widget = widget->parentWidget())
+        form = qobject_cast<const QtFormPeer*>(widget);
+    // The form's own graphic controls lie on its peer, a group's on the group's.
+    const ControlPeer* peer = form == container ? form : nullptr;
+    if (const auto* group = qobject_cast<const GroupBoxWidget*>(container)) peer = group->Peer();
+    if (form == nullptr || peer == nullptr) return graphics;
+    for (const GraphicDescription& graphic : form->graphics_)
+        if (graphic.Parent == peer) graphics.push_back(&graphic);
+    return graphics;
 }
 
 void QtFormPeer::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <vector>
 
 #include "platform/Backend.h"
 #include "platform/qt/QtPeer.h"
@@ -20,7 +21,9 @@ class QtFormPeer : public QWidget, public FormPeer, public FocusStopPeer, public
 public:
     // presses: where the X server saw the presses, when the application runs on one.
     QtFormPeer(TForm& form, const XcbPresses* presses);
-    TForm& Form() const { return form_; }
+    // The descriptions of the graphic controls that lie on the widget of a form or a group, in
+    // their order, as the form last described them.
+    static std::vector<const GraphicDescription*> GraphicsOn(const QWidget* container);
     QWidget* Widget() const override { return const_cast<QtFormPeer*>(this); }
 
     void SetVisible(bool visible) override { setVisible(visible); }
@@ -35,6 +38,7 @@ public:
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
     void SetFocusStop(const TRect& bounds, const std::string& name) override;
     void SetFocusItem(const TRect& bounds, const std::string& text) override;
+    void DescribeGraphics(const std::vector<GraphicDescription>& graphics) override { graphics_ = graphics; }
 
 protected:
     bool event(QEvent* event) override;
@@ -53,6 +57,7 @@ private:
 
     TForm& form_;
     const XcbPresses* presses_;
+    std::vector<GraphicDescription> graphics_;
     // Qt asks to repaint the window after each change of any widget on it; between display frames
     // the request waits, and the next frame lets one through.
     bool frameOpen_ = true;

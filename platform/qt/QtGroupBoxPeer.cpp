@@ -2,7 +2,9 @@
 
 #include "platform/qt/GroupBoxWidget.h"
 
-QtGroupBoxPeer::QtGroupBoxPeer(const TWinControl& group, QWidget* parent) : QtPeer(new GroupBoxWidget(group, parent)) {}
+QtGroupBoxPeer::QtGroupBoxPeer(QWidget* parent) : QtPeer(new GroupBoxWidget(parent)) {
+    static_cast<GroupBoxWidget*>(Widget())->SetPeer(*this);
+}
 
 void QtGroupBoxPeer::SetCaption(const std::string& caption) {
     static_cast<QGroupBox*>(Widget())->setTitle(QString::fromStdString(caption));

@@ -2,12 +2,10 @@
 
 #include "platform/qt/QtPeer.h"
 
-class TWinControl;
-
 // The group frame of a group box.
 class QtGroupBoxPeer : public QtPeer<CaptionedPeer> {
 public:
-    QtGroupBoxPeer(const TWinControl& group, QWidget* parent);
+    explicit QtGroupBoxPeer(QWidget* parent);
     void SetCaption(const std::string& caption) override;
     void SetColor(TColor colour) override;
 };

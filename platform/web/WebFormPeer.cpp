@@ -59,16 +59,25 @@ void WebFormPeer::SetClientSize(int width, int height) {
 void WebFormPeer::Show() {
     life_form_show(Element());
     showing_ = true;
-    if (descriptions_.empty()) Describe(form_);
     form_.Shown();
 }
 
-void WebFormPeer::Describe(const TWinControl& control) {
-    for (const TGraphicControl* graphic : control.Graphics())
-        if (!graphic->AccessibleName().empty())
-            descriptions_.push_back(
-                std::make_unique<WebGraphicDescription>(backend_, *graphic, ElementOf(control.Peer())));
-    for (const TWinControl* child : control.Children()) Describe(*child);
+void WebFormPeer::DescribeGraphics(const std::vector<GraphicDescription>& graphics) {
+    graphics_ = graphics;
+    // Other controls than before: their elements are made again at once, as they are now.
+    if (graphics_.size() == descriptions_.size()) return;
+    descriptions_.clear();
+    descriptions_.resize(graphics_.size());
+    FollowDescriptions();
+}
+
+void WebFormPeer::FollowDescriptions() {
+    for (std::size_t i = 0; i < graphics_.size(); ++i) {
+        if (descriptions_[i] != nullptr)
+            descriptions_[i]->Update(graphics_[i]);
+        else if (!graphics_[i].Name.empty())
+            descriptions_[i] = std::make_unique<WebGraphicDescription>(backend_, graphics_[i]);
+    }
 }
 
 void WebFormPeer::Close() {
@@ -83,7 +92,7 @@ void WebFormPeer::Hide() {
 void WebFormPeer::ShowFrame(const std::vector<TRect>& boxes) {
     const Picture& picture = form_.ClientPicture();
     // What is handed over now is what the next animation frame shows, and so are the controls it shows.
-    for (const auto& description : descriptions_) description->Update();
+    FollowDescriptions();
     for (const TRect& box : boxes) {
         const TRect shown = box.Intersect(picture.Rect());
         if (shown.Empty()) continue;

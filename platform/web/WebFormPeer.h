@@ -8,7 +8,6 @@
 #include "platform/web/WebPeer.h"
 
 class TForm;
-class TWinControl;
 
 // The form's client area on the page: a canvas that shows the form's picture, under the
 // elements of its windowed controls. Mouse presses on the canvas go to the form, and so do files
@@ -16,7 +15,8 @@ class TWinControl;
 // raise the form's commands (CopyLink among them: the page has an address). The picture's
 // dirty boxes are copied in the canvas's byte order as they are handed over, and the page puts
 // them on the canvas at its next animation frame. The graphic controls get elements of their own
-// for screen readers when the form is first shown.
+// for screen readers as soon as the form describes them, and follow the descriptions with the
+// frame that shows the controls as described.
 class WebFormPeer : public WebPeer<FormPeer>, public FocusStopPeer, public WebEventTarget {
 public:
     WebFormPeer(WebBackend& backend, TForm& form);
@@ -30,6 +30,7 @@ public:
     bool Showing() const override { return showing_; }
     void ShowFrame(const std::vector<TRect>& boxes) override;
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
+    void DescribeGraphics(const std::vector<GraphicDescription>& graphics) override;
     void HandleEvent(const WebEvent& event) override;
     void SetFocusStop(const TRect& bounds, const std::string& name) override {
         focusStop_ = std::make_unique<WebFocusStop>(backend_, form_, Element(), bounds, name);
@@ -40,10 +41,13 @@ public:
 
 private:
     void Hide();
-    void Describe(const TWinControl& control);
+    // Gives the named graphic controls their elements, and the elements their descriptions.
+    void FollowDescriptions();
 
     WebBackend& backend_;
     TForm& form_;
+    std::vector<GraphicDescription> graphics_;
+    // One for each of graphics_, null for a control without a name.
     std::vector<std::unique_ptr<WebGraphicDescription>> descriptions_;
     std::vector<std::uint32_t> rgba_;
     std::unique_ptr<WebFocusStop> focusStop_;

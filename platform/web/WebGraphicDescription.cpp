@@ -1,19 +1,31 @@
 #include "platform/web/WebGraphicDescription.h"
 
-#include "platform/TLabel.h"
 #include "platform/web/WebPage.h"
+#include "platform/web/WebPeer.h"
 
-WebGraphicDescription::WebGraphicDescription(WebBackend& backend, const TGraphicControl& control, int parent)
-    : control_(control), element_(backend, WebObjectKind::Graphic, parent, nullptr), visible_(control.Visible()) {
-    const TRect bounds = control.BoundsRect();
-    life_element_bounds(element_.Handle(), bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
-    const bool text = dynamic_cast<const TLabel*>(&control) != nullptr;
-    life_graphic_describe(element_.Handle(), text, control.AccessibleName().c_str());
-    life_element_visible(element_.Handle(), visible_);
+namespace {
+
+void Place(int element, const GraphicDescription& description) {
+    const TRect bounds = description.BoundsOnParent();
+    life_element_bounds(element, bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
 }
 
-void WebGraphicDescription::Update() {
-    if (control_.Visible() == visible_) return;
-    visible_ = control_.Visible();
-    life_element_visible(element_.Handle(), visible_);
+void Name(int element, const GraphicDescription& description) {
+    life_graphic_describe(element, description.Role == GraphicRole::Text, description.Name.c_str());
+}
+
+}  // namespace
+
+WebGraphicDescription::WebGraphicDescription(WebBackend& backend, const GraphicDescription& description)
+    : element_(backend, WebObjectKind::Graphic, ElementOf(description.Parent), nullptr), shown_(description) {
+    Place(element_.Handle(), description);
+    Name(element_.Handle(), description);
+    life_element_visible(element_.Handle(), description.Visible);
+}
+
+void WebGraphicDescription::Update(const GraphicDescription& description) {
+    if (description.BoundsOnParent() != shown_.BoundsOnParent()) Place(element_.Handle(), description);
+    if (description.Name != shown_.Name) Name(element_.Handle(), description);
+    if (description.Visible != shown_.Visible) life_element_visible(element_.Handle(), description.Visible);
+    shown_ = description;
 }

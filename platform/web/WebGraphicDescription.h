@@ -1,20 +1,18 @@
 #pragma once
 
+#include "platform/GraphicDescription.h"
 #include "platform/web/WebObject.h"
-
-class TGraphicControl;
 
 // What a screen reader finds for a label, a picture or a paint box, which are pixels of the
 // canvas: an invisible element at the control's place in its parent's element, with the label's
 // text or the control's accessible name, shown while the control is.
 class WebGraphicDescription {
 public:
-    WebGraphicDescription(WebBackend& backend, const TGraphicControl& control, int parent);
-    // Follows the control's visibility.
-    void Update();
+    WebGraphicDescription(WebBackend& backend, const GraphicDescription& description);
+    // Follows the control as it is described now.
+    void Update(const GraphicDescription& description);
 
 private:
-    const TGraphicControl& control_;
     WebObject element_;
-    bool visible_;
+    GraphicDescription shown_;
 };

@@ -1,9 +1,6 @@
 #include "platform/win32/Win32Accessible.h"
 
-#include "platform/TImage.h"
-#include "platform/TLabel.h"
-#include "platform/TPaintBox.h"
-#include "platform/TWinControl.h"
+#include "platform/GraphicDescription.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Backend.h"
 #include "platform/win32/Win32Control.h"
@@ -22,10 +19,12 @@ HRESULT Text(const std::string& text, BSTR* out) {
     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
 }
 
-long RoleOf(const TGraphicControl& graphic) {
-    if (dynamic_cast<const TLabel*>(&graphic) != nullptr) return ROLE_SYSTEM_STATICTEXT;
-    if (dynamic_cast<const TImage*>(&graphic) != nullptr || dynamic_cast<const TPaintBox*>(&graphic) != nullptr)
-        return ROLE_SYSTEM_GRAPHIC;
+long RoleOf(GraphicRole role) {
+    switch (role) {
+        case GraphicRole::Text: return ROLE_SYSTEM_STATICTEXT;
+        case GraphicRole::Picture:
+        case GraphicRole::Canvas: return ROLE_SYSTEM_GRAPHIC;
+    }
     return ROLE_SYSTEM_CLIENT;
 }
 
@@ -83,16 +82,21 @@ long Win32Accessible::WindowChildren() const {
     return SUCCEEDED(standard_->get_accChildCount(&count)) ? count : 0;
 }
 
-const TGraphicControl* Win32Accessible::Graphic(const VARIANT& child) const {
-    const TWinControl* owner = window_ != nullptr ? window_->GraphicsOwner() : nullptr;
-    if (owner == nullptr || child.vt != VT_I4 || child.lVal == CHILDID_SELF) return nullptr;
-    const long index = child.lVal - WindowChildren() - 1;
-    if (index < 0 || index >= static_cast<long>(owner->Graphics().size())) return nullptr;
-    return owner->Graphics()[static_cast<std::size_t>(index)];
+std::vector<const GraphicDescription*> Win32Accessible::Graphics() const {
+    if (window_ == nullptr) return {};
+    return window_->Form().GraphicsOn(*window_);
 }
 
-RECT Win32Accessible::ScreenRect(const TGraphicControl& graphic) const {
-    const TRect bounds = graphic.ClientRectInForm();
+const GraphicDescription* Win32Accessible::Graphic(const VARIANT& child) const {
+    if (window_ == nullptr || child.vt != VT_I4 || child.lVal == CHILDID_SELF) return nullptr;
+    const std::vector<const GraphicDescription*> graphics = Graphics();
+    const long index = child.lVal - WindowChildren() - 1;
+    if (index < 0 || index >= static_cast<long>(graphics.size())) return nullptr;
+    return graphics[static_cast<std::size_t>(index)];
+}
+
+RECT Win32Accessible::ScreenRect(const GraphicDescription& graphic) const {
+    const TRect bounds = graphic.Bounds;
     const Win32Backend& backend = window_->Backend();
     RECT rect{backend.ToScreen(bounds.Left), backend.ToScreen(bounds.Top), backend.ToScreen(bounds.Right),
               backend.ToScreen(bounds.Bottom)};
@@ -103,8 +107,7 @@ RECT Win32Accessible::ScreenRect(const TGraphicControl& graphic) const {
 HRESULT Win32Accessible::get_accParent(IDispatch** parent) { return standard_->get_accParent(parent); }
 
 HRESULT Win32Accessible::get_accChildCount(long* count) {
-    const TWinControl* owner = window_ != nullptr ? window_->GraphicsOwner() : nullptr;
-    *count = WindowChildren() + (owner != nullptr ? static_cast<long>(owner->Graphics().size()) : 0);
+    *count = WindowChildren() + static_cast<long>(Graphics().size());
     return S_OK;
 }
 
@@ -116,7 +119,7 @@ HRESULT Win32Accessible::get_accChild(VARIANT child, IDispatch** object) {
 }
 
 HRESULT Win32Accessible::get_accName(VARIANT child, BSTR* name) {
-    if (const TGraphicControl* graphic = Graphic(child)) return Text(graphic->AccessibleName(), name);
+    if (const GraphicDescription* graphic = Graphic(child)) return Text(graphic->Name, name);
     if (window_ != nullptr && child.vt == VT_I4 && child.lVal == CHILDID_SELF && !window_->AccessibleName().empty())
         return Text(window_->AccessibleName(), name);
     return standard_->get_accName(child, name);
@@ -133,14 +136,14 @@ HRESULT Win32Accessible::get_accDescription(VARIANT child, BSTR* description) {
 }
 
 HRESULT Win32Accessible::get_accRole(VARIANT child, VARIANT* role) {
-    if (const TGraphicControl* graphic = Graphic(child)) return *role = Long(RoleOf(*graphic)), S_OK;
+    if (const GraphicDescription* graphic = Graphic(child)) return *role = Long(RoleOf(graphic->Role)), S_OK;
     return standard_->get_accRole(child, role);
 }
 
 HRESULT Win32Accessible::get_accState(VARIANT child, VARIANT* state) {
-    const TGraphicControl* graphic = Graphic(child);
+    const GraphicDescription* graphic = Graphic(child);
     if (graphic == nullptr) return standard_->get_accState(child, state);
-    const bool shown = graphic->Visible() && IsWindowVisible(window_->Handle()) != FALSE;
+    const bool shown = graphic->Visible && IsWindowVisible(window_->Handle()) != FALSE;
     *state = Long(STATE_SYSTEM_READONLY | (shown ? 0 : STATE_SYSTEM_INVISIBLE));
     return S_OK;
 }
@@ -175,7 +178,7 @@ HRESULT Win32Accessible::accSelect(long flags, VARIANT child) {
 }
 
 HRESULT Win32Accessible::accLocation(long* left, long* top, long* width, long* height, VARIANT child) {
-    const TGraphicControl* graphic = Graphic(child);
+    const GraphicDescription* graphic = Graphic(child);
     if (graphic == nullptr) return standard_->accLocation(left, top, width, height, child);
     const RECT rect = ScreenRect(*graphic);
     *left = rect.left;
@@ -195,13 +198,12 @@ HRESULT Win32Accessible::accHitTest(long x, long y, VARIANT* child) {
     // Over the window itself rather than a child window: perhaps over a graphic control, the
     // later ones lying above the earlier.
     if (found != S_OK || child->vt != VT_I4 || child->lVal != CHILDID_SELF) return found;
-    const TWinControl* owner = window_ != nullptr ? window_->GraphicsOwner() : nullptr;
-    if (owner == nullptr) return found;
+    const std::vector<const GraphicDescription*> graphics = Graphics();
     const long first = WindowChildren() + 1;
-    for (long i = static_cast<long>(owner->Graphics().size()) - 1; i >= 0; --i) {
-        const TGraphicControl& graphic = *owner->Graphics()[static_cast<std::size_t>(i)];
+    for (long i = static_cast<long>(graphics.size()) - 1; i >= 0; --i) {
+        const GraphicDescription& graphic = *graphics[static_cast<std::size_t>(i)];
         const RECT rect = ScreenRect(graphic);
-        if (graphic.Visible() && PtInRect(&rect, POINT{x, y})) return *child = Long(first + i), S_OK;
+        if (graphic.Visible && PtInRect(&rect, POINT{x, y})) return *child = Long(first + i), S_OK;
     }
     return found;
 }

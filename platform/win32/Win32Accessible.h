@@ -4,7 +4,9 @@
 
 #include <oleacc.h>
 
-class TGraphicControl;
+#include <vector>
+
+struct GraphicDescription;
 class Win32Control;
 
 // What screen readers see of one of the backend's windows (Active Accessibility): the system's own
@@ -54,10 +56,12 @@ private:
     Win32Accessible(Win32Control& window, IAccessible* standard);
     ~Win32Accessible();
 
+    // The graphic controls on the window, as its form describes them (none once detached).
+    std::vector<const GraphicDescription*> Graphics() const;
     // The graphic control a child id names, or null for the window itself and its child windows.
-    const TGraphicControl* Graphic(const VARIANT& child) const;
+    const GraphicDescription* Graphic(const VARIANT& child) const;
     long WindowChildren() const;
-    RECT ScreenRect(const TGraphicControl& graphic) const;
+    RECT ScreenRect(const GraphicDescription& graphic) const;
 
     LONG references_ = 1;
     Win32Control* window_;

@@ -81,8 +81,8 @@ std::unique_ptr<EditPeer> Win32Backend::CreateEditPeer(TEdit& edit, ControlPeer&
     return std::make_unique<Win32EditPeer>(*this, edit, parent);
 }
 
-std::unique_ptr<CaptionedPeer> Win32Backend::CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) {
-    return std::make_unique<Win32GroupBoxPeer>(*this, group, parent);
+std::unique_ptr<CaptionedPeer> Win32Backend::CreateGroupBoxPeer(TGroupBox&, ControlPeer& parent) {
+    return std::make_unique<Win32GroupBoxPeer>(*this, parent);
 }
 
 std::unique_ptr<RadioGroupPeer> Win32Backend::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) {

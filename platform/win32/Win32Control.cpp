@@ -3,7 +3,6 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
-#include "platform/TWinControl.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Accessible.h"
 #include "platform/win32/Win32Backend.h"
@@ -81,8 +80,7 @@ bool Win32Control::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
 
 bool Win32Control::AnswerScreenReader(WPARAM wParam, LPARAM lParam, LRESULT& result) {
     if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) return false;
-    const TWinControl* owner = GraphicsOwner();
-    if (accessibleName_.empty() && (owner == nullptr || owner->Graphics().empty())) return false;
+    if (accessibleName_.empty() && Form().GraphicsOn(*this).empty()) return false;
     if (accessible_ == nullptr) accessible_.reset(Win32Accessible::Create(*this));
     if (accessible_ == nullptr) return false;
     result = LresultFromObject(__uuidof(IAccessible), wParam, accessible_.get());

@@ -10,7 +10,6 @@
 #include "platform/win32/Win32ControlHost.h"
 
 class ControlPeer;
-class TWinControl;
 class Win32Accessible;
 class Win32Backend;
 
@@ -40,8 +39,6 @@ public:
 
     // What screen readers call this window; empty: its caption, as Windows has it.
     const std::string& AccessibleName() const { return accessibleName_; }
-    // The control whose graphic controls this window paints, for screen readers, or null.
-    virtual const TWinControl* GraphicsOwner() const { return nullptr; }
     // Whether this window, focused, keeps the keys of copy and paste for itself.
     virtual bool KeepsClipboardKeys() const { return false; }
 

@@ -135,7 +135,13 @@ void Win32FormPeer::FilesDropped(HDROP drop) {
     form_.FilesDropped(files);
 }
 
-const TWinControl* Win32FormPeer::GraphicsOwner() const { return &form_; }
+std::vector<const GraphicDescription*> Win32FormPeer::GraphicsOn(const Win32Control& window) const {
+    // The form empties the list before the peers it names go, so each still is one of this backend's.
+    std::vector<const GraphicDescription*> graphics;
+    for (const GraphicDescription& graphic : graphics_)
+        if (dynamic_cast<const Win32Control*>(graphic.Parent) == &window) graphics.push_back(&graphic);
+    return graphics;
+}
 
 void Win32FormPeer::SetVisible(bool visible) { ShowWindow(Handle(), visible ? SW_SHOW : SW_HIDE); }
 

@@ -29,7 +29,6 @@ public:
     ~Win32FormPeer() override;
 
     Win32ControlHost& Form() override { return *this; }
-    const TWinControl* GraphicsOwner() const override;
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
     // A key message for a window on this form, before it is dispatched; true when the form took it:
@@ -48,8 +47,10 @@ public:
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
     void SetFocusStop(const TRect& bounds, const std::string& name) override;
     void SetFocusItem(const TRect& bounds, const std::string& text) override;
+    void DescribeGraphics(const std::vector<GraphicDescription>& graphics) override { graphics_ = graphics; }
 
     void PaintPicture(HDC dc, HWND window) override;
+    std::vector<const GraphicDescription*> GraphicsOn(const Win32Control& window) const override;
     // The memory device context with the picture's DIB section, when memory is the picture's.
     HDC PictureDc(const Picture::Pixel* memory) const;
 
@@ -71,4 +72,5 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::unique_ptr<Win32FocusStop> focusStop_;
+    std::vector<GraphicDescription> graphics_;
 };

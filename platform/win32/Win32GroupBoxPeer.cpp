@@ -1,9 +1,7 @@
 #include "platform/win32/Win32GroupBoxPeer.h"
 
-#include "platform/TGroupBox.h"
-
-Win32GroupBoxPeer::Win32GroupBoxPeer(Win32Backend& backend, TGroupBox& group, ControlPeer& parent)
-    : Win32ControlPeer(backend, parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT), group_(group) {
+Win32GroupBoxPeer::Win32GroupBoxPeer(Win32Backend& backend, ControlPeer& parent)
+    : Win32ControlPeer(backend, parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT) {
     Subclass();
     DrawClassic(Handle());
 }
@@ -12,8 +10,6 @@ bool Win32GroupBoxPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     if (PaintOverPicture(message, result)) return true;
     return Win32Control::HandleMessage(message, wParam, lParam, result);
 }
-
-const TWinControl* Win32GroupBoxPeer::GraphicsOwner() const { return &group_; }
 
 HBRUSH Win32GroupBoxPeer::Colours(UINT message, HDC dc) {
     if (message != WM_CTLCOLORSTATIC) return nullptr;

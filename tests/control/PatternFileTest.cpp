@@ -1,8 +1,8 @@
 #include <string>
 
 #include "control/PatternFile.h"
+#include "control/PatternFileError.h"
 #include "core/Pattern.h"
-#include "core/PatternError.h"
 #include "tests/control/ProgramFixture.h"
 
 namespace {
@@ -16,14 +16,14 @@ TEST_F(PatternFileTest, ReadsAFileOfExactlyTheLimitWithAnyNameAndRefusesOneByteM
     try {
         ReadPatternFile(WriteFile("over.cells", limit + "."));
         ADD_FAILURE() << "a file over the limit was read";
-    } catch (const PatternError& error) {
+    } catch (const PatternFileError& error) {
         EXPECT_NE(std::string(error.what()).find("larger than 1 MiB"), std::string::npos) << error.what();
     }
 }
 
 TEST_F(PatternFileTest, AFolderIsNoPatternFile) {
     std::filesystem::create_directory(PathIn("folder.rle"));
-    EXPECT_THROW(ReadPatternFile(PathIn("folder.rle")), PatternError);
+    EXPECT_THROW(ReadPatternFile(PathIn("folder.rle")), PatternFileError);
 }
 
 TEST_F(PatternFileTest, WritingReplacesTheWholeFileAndLeavesNoTemporaryFile) {

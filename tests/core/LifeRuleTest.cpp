@@ -131,7 +131,7 @@ TEST_F(LifeRuleTest, CommitCopiesAndReportsExactlyTheChangedCellsInScanOrder) {
     }
     RecordingListener listener;
     SetWorldListener(&listener);
-    CommitGeneration();
+    CommitGeneration(0);
     EXPECT_EQ(listener.events, expected);
     EXPECT_TRUE(SameGrid(World, NextWorld));
 }
@@ -201,7 +201,7 @@ TEST_P(WriteBetweenTest, CommitCopiesAndReportsWhatDiffersWhenItRuns) {
     }
     RecordingListener listener;
     SetWorldListener(&listener);
-    CommitGeneration();
+    CommitGeneration(0);
     EXPECT_EQ(listener.events, expected);
     EXPECT_TRUE(SameGrid(World, next));
     EXPECT_TRUE(SameGrid(NextWorld, next));
@@ -244,7 +244,7 @@ TEST_P(DensityTest, GenerationAndCommitEqualPlainRuleOverEvolvingWorlds) {
 
             RecordingListener listener;
             SetWorldListener(&listener);
-            CommitGeneration();
+            CommitGeneration(0);
             SetWorldListener(nullptr);
             ASSERT_TRUE(SameGrid(World, expected));
             std::vector<CellEvent> expectedEvents;

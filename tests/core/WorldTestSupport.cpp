@@ -6,7 +6,9 @@
 
 void RecordingListener::CellReset(int x, int y, int value) { events.push_back({true, x, y, value}); }
 
-void RecordingListener::CellCommitted(int x, int y, int value) { events.push_back({false, x, y, value}); }
+void RecordingListener::CellCommitted(int x, int y, int value, std::uint32_t) {
+    events.push_back({false, x, y, value});
+}
 
 void ClearGrids() {
     for (WorldGrid* grid : {&World, &NextWorld, &SavedWorld}) {
@@ -70,7 +72,7 @@ WorldGrid PlainNextGeneration() {
 void RunGenerations(int n) {
     for (int i = 0; i < n; ++i) {
         ComputeNextGeneration();
-        CommitGeneration();
+        CommitGeneration(0);
     }
 }
 

@@ -25,7 +25,7 @@ struct CellEvent {
 class RecordingListener : public WorldListener {
 public:
     void CellReset(int x, int y, int value) override;
-    void CellCommitted(int x, int y, int value) override;
+    void CellCommitted(int x, int y, int value, std::uint32_t birthColour) override;
 
     std::vector<CellEvent> events;
 };

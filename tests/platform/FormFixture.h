@@ -22,6 +22,7 @@ protected:
         TestBackend::Instance().Errors.clear();
         TestBackend::Instance().Frames.clear();
         TestBackend::Instance().ShownTexts.clear();
+        TestBackend::Instance().Described.clear();
         form_ = nullptr;
     }
 

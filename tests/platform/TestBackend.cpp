@@ -52,7 +52,8 @@ public:
 
 class Form : public InertPeer<FormPeer>, public FocusStopPeer {
 public:
-    Form(TestBackend& backend, TForm& form) : frames_(backend.Frames), backend_(backend), form_(form) {}
+    Form(TestBackend& backend, TForm& form)
+        : frames_(backend.Frames), described_(backend.Described), backend_(backend), form_(form) {}
     void SetFocusStop(const TRect& bounds, const std::string& name) override {
         backend_.FocusStops.push_back({bounds, name});
     }
@@ -76,9 +77,11 @@ public:
     bool Showing() const override { return showing_; }
     void ShowFrame(const std::vector<TRect>& boxes) override { frames_.push_back(boxes); }
     void SetTabChain(const std::vector<ControlPeer*>&) override {}
+    void DescribeGraphics(const std::vector<GraphicDescription>& graphics) override { described_.push_back(graphics); }
 
 private:
     std::vector<std::vector<TRect>>& frames_;
+    std::vector<std::vector<GraphicDescription>>& described_;
     TestBackend& backend_;
     TForm& form_;
     bool showing_ = false;

@@ -11,11 +11,11 @@
 #include "platform/TaskQueue.h"
 
 // A backend without any window system, for testing the shared window classes: its peers ignore
-// what they are told, except that the edit boxes and the forms list what reached the screen (and
-// the forms what they were told of their focus stop); text is drawn as one bar per character,
-// messages are tasks in a queue, and the clock moves only when a test moves it. The clipboard is a
-// string; the file dialogs give the answers a test queued (cancelled when none is left) and list
-// the suggestions they were given.
+// what they are told, except that the edit boxes and the forms list what reached the screen and
+// the forms what they were told of their graphic controls and their focus stop; text is drawn as
+// one bar per character, messages are tasks in a queue, and the clock moves only when a test
+// moves it. The clipboard is a string; the file dialogs give the answers a test queued (cancelled
+// when none is left) and list the suggestions they were given.
 class TestBackend : public Backend {
 public:
     struct Timer {
@@ -81,6 +81,8 @@ public:
     // What reached the screen: each display frame's picture boxes, and each text an edit box showed.
     std::vector<std::vector<TRect>> Frames;
     std::vector<ShownText> ShownTexts;
+    // Each list of graphic controls' descriptions that a form handed its peer.
+    std::vector<std::vector<GraphicDescription>> Described;
     std::vector<Told> FocusStops;
     std::vector<Told> FocusItems;
     std::optional<std::string> Clipboard;

@@ -27,8 +27,8 @@ public:
     BirthRecorder& operator=(const BirthRecorder&) = delete;
 
     void CellReset(int x, int y, int value) override { next_->CellReset(x, y, value); }
-    void CellCommitted(int x, int y, int value) override {
-        next_->CellCommitted(x, y, value);
+    void CellCommitted(int x, int y, int value, std::uint32_t birthColour) override {
+        next_->CellCommitted(x, y, value, birthColour);
         if (value == 0) return;
         ++births;
         bornX = x;

@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 #include <functional>
 #include <limits>
@@ -110,6 +111,38 @@ TEST_F(WindowTest, TheSpeedBarSetsTheWaitAndEveryResetPutsItBackToFast) {
     Click(Form1->ButtonResetRandom);
     EXPECT_EQ(Form1->TrackBar1->Position(), FastPosition);
 }
+
+namespace {
+
+struct RepeatSlowDown {
+    const char* name;
+    int plotMode;
+    std::array<std::int32_t, 6> history;  // before the step, whose population on a dead world is 0
+    int speed;
+};
+
+void PrintTo(const RepeatSlowDown& c, std::ostream* out) { *out << c.name; }
+
+class RepeatSlowDownTest : public WindowTest, public ::testing::WithParamInterface<RepeatSlowDown> {};
+
+}  // namespace
+
+TEST_P(RepeatSlowDownTest, AStepSlowsTheSpeedBarOnlyWhenThePopulationPlotDrewEveryRepeatTick) {
+    const RepeatSlowDown c = GetParam();
+    Click(Form1->ButtonResetDead);
+    PlotMode = c.plotMode;
+    PopulationHistory = c.history;
+    Click(Form1->ButtonStep);
+    EXPECT_EQ(Form1->TrackBar1->Position(), c.speed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plots, RepeatSlowDownTest,
+    ::testing::Values(RepeatSlowDown{"SixZerosInTheTimePlot", 0, {0, 0, 0, 0, 0, 7}, RepeatSpeed},
+                      RepeatSlowDown{"FiveZerosInTheTimePlot", 0, {0, 0, 0, 0, 7, 0}, FastPosition},
+                      RepeatSlowDown{"SixZerosInTheNewPopPlot", 1, {0, 0, 0, 0, 0, 7}, FastPosition},
+                      RepeatSlowDown{"SixZerosInTheNewDPopPlot", 2, {0, 0, 0, 0, 0, 7}, FastPosition}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, RepeatBringsBackTheWorldOfTheLastResetWithoutClicksOrIterations) {
     Click(Form1->ButtonResetDead);

@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -6,7 +7,9 @@
 
 #include "core/CreatureCensus.h"
 #include "tests/ui/WindowFixture.h"
+#include "ui/CreatureDescriptor.h"
 #include "ui/CreatureLegend.h"
+#include "ui/MainWindowDesign.h"
 #include "ui/WorldView.h"
 
 namespace {
@@ -131,6 +134,22 @@ TEST_P(LegendTest, CountCreaturesShowsItsCreatureAloneAsOneInItsBoxAndZeroInTheO
 
 INSTANTIATE_TEST_SUITE_P(Creatures, LegendTest, ::testing::ValuesIn(Pictures),
                          [](const auto& info) { return std::string(TemplateOf(info.param.creature).Name); });
+
+// The design's pictures and count boxes are made from the descriptors: two descriptors naming one
+// control, or a picture of the design that no creature owns, would pass unseen by the window.
+TEST(CreatureDescriptors, GiveEachCreatureOnePictureAndOneCountBoxOfItsOwnInTheDesign) {
+    std::map<std::string, int> images;
+    std::map<std::string, int> edits;
+    for (const ControlDesign& control : MainWindowDesign().Controls) {
+        if (control.Kind == ControlKind::Image) ++images[control.Name];
+        if (control.Kind == ControlKind::Edit) ++edits[control.Name];
+    }
+    for (const CreatureDescriptor& creature : CreatureDescriptors) {
+        EXPECT_EQ(images[creature.Picture], 1) << creature.Picture;
+        EXPECT_EQ(edits[creature.CountBox], 1) << creature.CountBox;
+    }
+    EXPECT_EQ(images.size(), CreatureDescriptors.size()) << "every picture of the design is a creature's";
+}
 
 // The colours themselves are the legend's; which of them are shared, and where a bar is lighter, is fixed.
 TEST(LegendColours, AreOneAKindWithEachBarLighterInItsMiddle) {

@@ -9,11 +9,12 @@ namespace {
 
 using History = std::array<std::int32_t, 6>;
 
-void Plot(int mode, int iteration, History history) {
+// The repeat ticks drawn.
+int Plot(int mode, int iteration, History history) {
     PlotMode = mode;
     IterationCount = iteration;
     PopulationHistory = history;
-    PlotPopulation(mode, iteration, history);
+    return PlotPopulation(mode, iteration, history);
 }
 
 // The window's picture outside the plot rectangle.
@@ -43,7 +44,7 @@ TEST_P(PhasePointTest, SetsOnePixelInTheColourOfTheIterationOrNothingOutsideTheP
     const PhasePoint point = GetParam();
     Click(Form1->ButtonResetDead);
     const std::vector<Picture::Pixel> before = Form1->ClientPicture().Pixels();
-    Plot(point.mode, 41, point.history);
+    EXPECT_EQ(Plot(point.mode, 41, point.history), 0) << "a phase plot draws no repeat ticks";
     const std::vector<Picture::Pixel> after = Form1->ClientPicture().Pixels();
     int changed = 0;
     for (std::size_t i = 0; i < after.size(); ++i) changed += before[i] != after[i];
@@ -122,7 +123,7 @@ struct Ticks {
     const char* name;
     History history;
     TColor tick;  // clGray: no tick
-    int speed;
+    int count;
 };
 
 class TickTest : public WindowTest, public ::testing::WithParamInterface<Ticks> {};
@@ -131,24 +132,23 @@ TEST_P(TickTest, MarkTheLongestRunOfEqualPopulations) {
     const Ticks ticks = GetParam();
     Click(Form1->ButtonResetDead);
     Form1->PaintBoxPopTime->Canvas()->MoveTo(10, 200);
-    Plot(0, 11, ticks.history);  // PlotY 200
+    EXPECT_EQ(Plot(0, 11, ticks.history), ticks.count);  // PlotY 200
     EXPECT_EQ(PlotPixel(11, 200), ticks.tick);
     EXPECT_EQ(PlotPixel(11, 209), ticks.tick);
     EXPECT_EQ(PlotPixel(11, 210), clGray);
     EXPECT_EQ(Form1->PaintBoxPopTime->Canvas()->PenPos(), (TPoint{11, 200}));
     EXPECT_EQ(Form1->PaintBoxPopTime->Canvas()->Pen.Color, clBlack);
-    EXPECT_EQ(Form1->TrackBar1->Position(), ticks.speed);
+    EXPECT_EQ(Form1->TrackBar1->Position(), FastPosition) << "the controller sets the speed, not the plot";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Runs, TickTest,
-    ::testing::Values(Ticks{"NoRepeat", {1000, 999, 1000, 1000, 1000, 1000}, clGray, FastPosition},
-                      Ticks{"TwoInARow", {1000, 1000, 999, 1000, 1000, 1000}, clAqua, FastPosition},
-                      Ticks{"ThreeInARow", {1000, 1000, 1000, 7, 1000, 1000}, clLime, FastPosition},
-                      Ticks{"FourInARow", {1000, 1000, 1000, 1000, 7, 1000}, clYellow, FastPosition},
-                      Ticks{"FiveInARow", {1000, 1000, 1000, 1000, 1000, 7}, clFuchsia, FastPosition},
-                      Ticks{"SixInARowSlowsTheRun", {1000, 1000, 1000, 1000, 1000, 1000}, clWhite, RepeatSpeed}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Runs, TickTest,
+                         ::testing::Values(Ticks{"NoRepeat", {1000, 999, 1000, 1000, 1000, 1000}, clGray, 0},
+                                           Ticks{"TwoInARow", {1000, 1000, 999, 1000, 1000, 1000}, clAqua, 1},
+                                           Ticks{"ThreeInARow", {1000, 1000, 1000, 7, 1000, 1000}, clLime, 2},
+                                           Ticks{"FourInARow", {1000, 1000, 1000, 1000, 7, 1000}, clYellow, 3},
+                                           Ticks{"FiveInARow", {1000, 1000, 1000, 1000, 1000, 7}, clFuchsia, 4},
+                                           Ticks{"SixInARow", {1000, 1000, 1000, 1000, 1000, 1000}, clWhite, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowTest, RunDrawsTheAxesOfTheChosenPlotOverWhatIsThere) {
     Click(Form1->ButtonResetDead);
