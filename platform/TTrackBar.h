@@ -4,7 +4,8 @@
 
 class TrackBarPeer;
 
-// A horizontal slider with tick marks below it.
+// A horizontal slider with tick marks below it. Its position is always inside its range, whatever
+// sets it: the program, the user's move, a new range.
 class TTrackBar : public TWinControl {
 public:
     TTrackBar(TComponent* owner, TWinControl* parent);
@@ -19,7 +20,7 @@ public:
     int ThumbLength() const { return thumbLength_; }
     void SetThumbLength(int length);
     // The peer reports where the user moved the thumb.
-    void PositionMoved(int position) { position_ = position; }
+    void PositionMoved(int position);
 
 private:
     int min_ = 0;

@@ -11,10 +11,14 @@ speed bar cannot be set back between two iterations from outside, so for that pl
 the rate up to the first such wait (a pause of the program's turns of 50 ms or more), with the
 count that the page showed during it.
 
-Usage: run-loop-bench.py SITE_FOLDER [--json FILE]
+Every place it clicks and every box it reads comes from the window's design as the build exports
+it (tests/e2e/design.json of the build that made the site, or the file --design names).
+
+Usage: run-loop-bench.py SITE_FOLDER [--json FILE] [--design FILE]
 With --json the figures are also written to FILE, one object per kind of run.
 """
 
+import argparse
 import json
 import os
 import shutil
@@ -25,13 +29,10 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e"))
 
+from design import Design  # noqa: E402
 from drivers.chromium import StaticSite, start_chromium  # noqa: E402
 from waiting import wait_for  # noqa: E402
 
-RUN = (78, 54)
-STOP = (221, 54)
-RANDOM = (98, 133)
-PLOT_ITEMS = [(350, 59), (350, 80), (350, 101)]
 REPETITIONS = 3
 # (run length in ms, plot choice): short runs of a busy soup, and longer ones with the world it
 # settles into.
@@ -58,7 +59,7 @@ Object.defineProperty(MessagePort.prototype, 'onmessage', {
 addEventListener('click', event => clicks.push([event.target.textContent, event.timeStamp, performance.now()]), true);
 window.shown = [];
 const sample = () => {
-    const box = document.querySelector('input[aria-label="Iterations"]');
+    const box = document.querySelector('input[aria-label="' + ITERATIONS + '"]');
     if (box) shown.push([performance.now(), box.value]);
     requestAnimationFrame(sample);
 };
@@ -66,17 +67,27 @@ requestAnimationFrame(sample);
 """
 
 
-def main(folder, json_path=None):
+def main(folder, json_path=None, design_path=None):
+    design = Design.load(design_path or os.path.join(folder, "..", "tests", "e2e", "design.json"))
+    run_at, stop_at = design.centre("ButtonRun"), design.centre("ButtonStop")
+    run_caption, stop_caption = design.control("ButtonRun")["caption"], design.control("ButtonStop")["caption"]
+    random_at = design.centre("ButtonResetRandom")
+    plot_items = [design.radio_item_centre("RadioGroupShow", item)
+                  for item in range(len(design.control("RadioGroupShow")["items"]))]
+    iterations_box = design.accessible_name("EditIterations")
+    population_box = design.accessible_name("EditPopulation")
     results = []
     site = StaticSite(folder)
     profile = tempfile.mkdtemp(prefix="life-chromium-")
     driver = start_chromium(profile, 869, 682)
     try:
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": INSTRUMENT})
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                               {"source": "const ITERATIONS = %s;\n%s" % (json.dumps(iterations_box), INSTRUMENT)})
         driver.get(site.url)
         box = lambda name: driver.execute_script(
-            "const b = document.querySelector('input[aria-label=\"%s\"]'); return b ? b.value : '';" % name)
-        wait_for(lambda: box("Population") not in ("", "0"), timeout=15.0, message="the program to start")
+            "const b = document.querySelector('input[aria-label=\"' + arguments[0] + '\"]'); return b ? b.value : '';",
+            name)
+        wait_for(lambda: box(population_box) not in ("", "0"), timeout=15.0, message="the program to start")
         wait_for(lambda: driver.execute_script("return clicks.length === 0 && turns.length > 0"), timeout=5.0,
                  message="the page")
 
@@ -89,13 +100,13 @@ def main(folder, json_path=None):
         for run_ms, plot in RUNS:
             rates, latencies = [], []
             for _ in range(REPETITIONS):
-                click(PLOT_ITEMS[plot])
-                click(RANDOM)
-                wait_for(lambda: box("Iterations") == "0", timeout=10.0, message="the random reset")
+                click(plot_items[plot])
+                click(random_at)
+                wait_for(lambda: box(iterations_box) == "0", timeout=10.0, message="the random reset")
                 driver.execute_script("clicks.length = 0; turns.length = 0; shown.length = 0;")
-                click(RUN)
+                click(run_at)
                 time.sleep(run_ms / 1000)
-                click(STOP)
+                click(stop_at)
 
                 def ended():
                     # The page idle for ten frames after the Stop click: the run is over.
@@ -106,10 +117,10 @@ def main(folder, json_path=None):
                 clicks = driver.execute_script("return clicks")
                 turns = driver.execute_script("return turns")
                 shown = driver.execute_script("return shown")
-                started = next(c[2] for c in clicks if c[0] == "Run")
-                stop_input, stop_taken = next((c[1], c[2]) for c in clicks if c[0] == "Stop")
+                started = next(c[2] for c in clicks if c[0] == run_caption)
+                stop_input, stop_taken = next((c[1], c[2]) for c in clicks if c[0] == stop_caption)
                 end = next(t[1] for t in turns if t[0] >= stop_taken)
-                iterations = int(wait_for(lambda: box("Iterations"), timeout=5.0, message="the count"))
+                iterations = int(wait_for(lambda: box(iterations_box), timeout=5.0, message="the count"))
                 ran = [t for t in turns if started <= t[0] <= end]
                 waits = [(a[1], b[0]) for a, b in zip(ran, ran[1:]) if b[0] - a[1] >= SLOWDOWN_MS]
                 if waits:
@@ -141,9 +152,9 @@ def main(folder, json_path=None):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 2:
-        main(sys.argv[1])
-    elif len(sys.argv) == 4 and sys.argv[2] == "--json":
-        main(sys.argv[1], sys.argv[3])
-    else:
-        sys.exit(__doc__)
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("site", help="the page's site folder")
+    parser.add_argument("--json", help="also write the figures to this file")
+    parser.add_argument("--design", help="the window's design (default: the site's build's)")
+    arguments = parser.parse_args()
+    main(arguments.site, arguments.json, arguments.design)

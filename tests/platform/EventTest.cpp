@@ -147,18 +147,4 @@ TEST_F(EventTest, ARadioGroupSelectsOneItemOrNone) {
     EXPECT_EQ(group.ItemIndex(), -1);
 }
 
-TEST_F(EventTest, ATrackBarKeepsItsPositionInItsRange) {
-    TTrackBar& bar = *Form().TrackBarSpeed;
-    EXPECT_EQ(bar.Position(), 200);
-    EXPECT_EQ(bar.ThumbLength(), 10);
-    bar.SetPosition(100);
-    EXPECT_EQ(bar.Position(), 100);
-    bar.SetPosition(250);
-    EXPECT_EQ(bar.Position(), 200);
-    bar.SetPosition(-5);
-    EXPECT_EQ(bar.Position(), 0);
-    bar.SetRange(10, 20);
-    EXPECT_EQ(bar.Position(), 10);
-}
-
 }  // namespace

@@ -23,6 +23,7 @@ protected:
         TestBackend::Instance().Frames.clear();
         TestBackend::Instance().ShownTexts.clear();
         TestBackend::Instance().Described.clear();
+        TestBackend::Instance().TrackBars.clear();
         form_ = nullptr;
     }
 

@@ -43,11 +43,22 @@ public:
     void SetItemIndex(int) override {}
 };
 
-class TrackBar : public InertChild<TrackBarPeer> {
+class TrackBar : public InertChild<TrackBarPeer>, public ThumbLengthPeer {
 public:
-    void SetRange(int, int) override {}
-    void SetPosition(int) override {}
+    explicit TrackBar(TestBackend::ShownTrackBar& shown) : shown_(shown) { shown_ = {}; }
+    void SetRange(int min, int max) override {
+        shown_.Min = min;
+        shown_.Max = max;
+    }
+    void SetPosition(int position) override {
+        shown_.Position = position;
+        ++shown_.PositionsSent;
+    }
     void SetFrequency(int) override {}
+    void SetThumbLength(int length) override { shown_.ThumbLength = length; }
+
+private:
+    TestBackend::ShownTrackBar& shown_;
 };
 
 class Form : public InertPeer<FormPeer>, public FocusStopPeer {
@@ -127,8 +138,8 @@ std::unique_ptr<RadioGroupPeer> TestBackend::CreateRadioGroupPeer(TRadioGroup&, 
     return std::make_unique<RadioGroup>();
 }
 
-std::unique_ptr<TrackBarPeer> TestBackend::CreateTrackBarPeer(TTrackBar&, ControlPeer&) {
-    return std::make_unique<TrackBar>();
+std::unique_ptr<TrackBarPeer> TestBackend::CreateTrackBarPeer(TTrackBar& bar, ControlPeer&) {
+    return std::make_unique<TrackBar>(TrackBars[&bar]);
 }
 
 std::unique_ptr<TimerPeer> TestBackend::CreateTimerPeer(std::function<void()> fire) {

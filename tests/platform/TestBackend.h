@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,11 +12,11 @@
 #include "platform/TaskQueue.h"
 
 // A backend without any window system, for testing the shared window classes: its peers ignore
-// what they are told, except that the edit boxes and the forms list what reached the screen and
-// the forms what they were told of their graphic controls and their focus stop; text is drawn as
-// one bar per character, messages are tasks in a queue, and the clock moves only when a test
-// moves it. The clipboard is a string; the file dialogs give the answers a test queued (cancelled
-// when none is left) and list the suggestions they were given.
+// what they are told, except that the edit boxes and the forms list what reached the screen, the
+// forms what they were told of their graphic controls and their focus stop, and the track bars
+// keep what they show; text is drawn as one bar per character, messages are tasks in a queue, and
+// the clock moves only when a test moves it. The clipboard is a string; the file dialogs give the
+// answers a test queued (cancelled when none is left) and list the suggestions they were given.
 class TestBackend : public Backend {
 public:
     struct Timer {
@@ -34,6 +35,13 @@ public:
     struct ShownText {
         const TEdit* Edit;
         std::string Text;
+    };
+    struct ShownTrackBar {
+        int Min = 0;
+        int Max = 0;
+        int Position = 0;
+        int ThumbLength = 0;
+        int PositionsSent = 0;
     };
 
     static TestBackend& Instance();
@@ -83,6 +91,7 @@ public:
     std::vector<ShownText> ShownTexts;
     // Each list of graphic controls' descriptions that a form handed its peer.
     std::vector<std::vector<GraphicDescription>> Described;
+    std::map<const TTrackBar*, ShownTrackBar> TrackBars;
     std::vector<Told> FocusStops;
     std::vector<Told> FocusItems;
     std::optional<std::string> Clipboard;

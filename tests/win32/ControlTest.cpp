@@ -61,6 +61,87 @@ INSTANTIATE_TEST_SUITE_P(Keys, TrackBarKeyTest,
                                            KeyCase{"Home", VK_HOME, 0}, KeyCase{"End", VK_END, 200}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+void Press(HWND window, WPARAM key) {
+    SendMessageW(window, WM_KEYDOWN, key, 0);
+    SendMessageW(window, WM_KEYUP, key, 0);
+}
+
+// The test window's speed bar runs from 0 to 200 and starts at 200; the user's moves are the
+// bar's own keys and clicks.
+struct RangeCase {
+    const char* Name;
+    std::function<void(TTrackBar&, HWND)> Act;
+    int Position;
+    int Min = 0;
+    int Max = 200;
+};
+
+class TrackBarRangeTest : public Win32Fixture, public ::testing::WithParamInterface<RangeCase> {};
+
+TEST_P(TrackBarRangeTest, KeepsThePositionInsideTheRangeOnTheScreenToo) {
+    TTrackBar& speed = *Form().TrackBarSpeed;
+    const HWND bar = WindowOf(speed);
+    GetParam().Act(speed, bar);
+    EXPECT_EQ(speed.Position(), GetParam().Position);
+    EXPECT_EQ(SendMessageW(bar, TBM_GETPOS, 0, 0), GetParam().Position) << "the window shows another position";
+    EXPECT_EQ(SendMessageW(bar, TBM_GETRANGEMIN, 0, 0), GetParam().Min);
+    EXPECT_EQ(SendMessageW(bar, TBM_GETRANGEMAX, 0, 0), GetParam().Max);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Setters, TrackBarRangeTest,
+    ::testing::Values(RangeCase{"SetPositionAboveMax", [](TTrackBar& speed, HWND) { speed.SetPosition(250); }, 200},
+                      RangeCase{"RangeBelowThePosition", [](TTrackBar& speed, HWND) { speed.SetRange(10, 20); }, 20, 10,
+                                20},
+                      RangeCase{"RangeAboveThePosition",
+                                [](TTrackBar& speed, HWND) {
+                                    speed.SetPosition(0);
+                                    speed.SetRange(10, 20);
+                                },
+                                10, 10, 20},
+                      RangeCase{"EndKeyInANarrowedRange",
+                                [](TTrackBar& speed, HWND bar) {
+                                    speed.SetRange(10, 20);
+                                    speed.SetPosition(15);
+                                    Press(bar, VK_END);
+                                },
+                                20, 10, 20},
+                      RangeCase{"HomeKeyInANarrowedRange",
+                                [](TTrackBar& speed, HWND bar) {
+                                    speed.SetRange(10, 20);
+                                    Press(bar, VK_HOME);
+                                },
+                                10, 10, 20},
+                      RangeCase{"LeftKeyInARangeOfOne",
+                                [](TTrackBar& speed, HWND bar) {
+                                    speed.SetRange(200, 200);
+                                    Press(bar, VK_LEFT);
+                                },
+                                200, 200, 200},
+                      RangeCase{"ClickOnTheTrackInARangeOfOne",
+                                [](TTrackBar& speed, HWND bar) {
+                                    speed.SetRange(200, 200);
+                                    RECT client;
+                                    GetClientRect(bar, &client);
+                                    const LPARAM left = MAKELPARAM(2, client.bottom / 2);
+                                    SendMessageW(bar, WM_LBUTTONDOWN, MK_LBUTTON, left);
+                                    SendMessageW(bar, WM_LBUTTONUP, 0, left);
+                                },
+                                200, 200, 200},
+                      RangeCase{"NewThumbLength",
+                                [](TTrackBar& speed, HWND) {
+                                    speed.SetPosition(50);
+                                    speed.SetThumbLength(speed.ThumbLength() * 2);
+                                },
+                                50},
+                      RangeCase{"NewThumbLengthInARangeOfOne",
+                                [](TTrackBar& speed, HWND) {
+                                    speed.SetRange(200, 200);
+                                    speed.SetThumbLength(speed.ThumbLength() * 2);
+                                },
+                                200, 200, 200}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 // Under Wine the first move of the thumb after a new length could leave a sliver of it behind, the
 // wider the more the length changed.
 TEST_F(ControlTest, TrackBarThumbOfANewLengthLeavesNothingBehindWhenItMoves) {
