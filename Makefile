@@ -130,9 +130,14 @@ serve: web
 	@echo "Serving $(WEB_DIR)/site at http://127.0.0.1:$(SERVE_PORT)/ (Ctrl+C stops it)"
 	cd $(WEB_DIR)/site && python3 -m http.server $(SERVE_PORT) --bind 127.0.0.1
 
-# The core and platform tests under Node, and the page in headless Chromium.
+# The core and platform tests under Node, and the page in headless Chromium, audited by the
+# Lighthouse and axe-core that tests/e2e/audit pins (npm ci, from the npm registry). A Node that
+# brings its own npm needs no Debian npm.
 test-web: web
 	$(call install_packages,$(TEST_WEB_LISTS))
+	@command -v npm >/dev/null || { $(SUDO) apt-get update -qq && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$($(call package_names,web-audit)); }
+	cd tests/e2e/audit && npm ci --no-audit --no-fund --loglevel=error
 	ctest --preset web -j $(JOBS)
 
 # The real run loop at Fast in headless Chromium, with painting and message processing.

@@ -3,6 +3,9 @@
 # Event handlers' errors are caught and shown, so exceptions are enabled when compiling and
 # linking. The core's SSE2 code is translated to WebAssembly SIMD, which every current browser runs.
 add_compile_options(-fexceptions -msimd128 -msse2)
+# Debug information, from which the page's program gets a source map of its WebAssembly to the
+# sources (life_web_site); a link without -g leaves it out of the tests.
+add_compile_options(-g)
 add_link_options(-fexceptions)
 
 # Emscripten's JavaScript tools need Debian's Node modules (acorn and friends), which Node finds

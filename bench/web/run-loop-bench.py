@@ -31,6 +31,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 
 from design import Design  # noqa: E402
 from drivers.chromium import StaticSite, start_chromium  # noqa: E402
+from drivers.web import NATURAL_SIZE  # noqa: E402
 from waiting import wait_for  # noqa: E402
 
 REPETITIONS = 3
@@ -88,6 +89,15 @@ def main(folder, json_path=None, design_path=None):
             "const b = document.querySelector('input[aria-label=\"' + arguments[0] + '\"]'); return b ? b.value : '';",
             name)
         wait_for(lambda: box(population_box) not in ("", "0"), timeout=15.0, message="the program to start")
+        # A viewport the size of the page at scale 1 shows the window at the top left, where the
+        # clicks below take it to be.
+        width, height = driver.execute_script(NATURAL_SIZE)
+        driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                               {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        wait_for(lambda: driver.execute_script("""
+            const c = document.querySelector('canvas'), r = c.getBoundingClientRect();
+            return r.x === 0 && r.y === 0 && c.width === c.parentNode.offsetWidth;"""), timeout=5.0,
+                 message="the window at scale 1")
         wait_for(lambda: driver.execute_script("return clicks.length === 0 && turns.length > 0"), timeout=5.0,
                  message="the page")
 

@@ -102,10 +102,9 @@ void WebFormPeer::ShowFrame(const std::vector<TRect>& boxes) {
 }
 
 void WebFormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {
-    // Positive tab indexes in the chain's order put the controls in the design's order.
-    int index = 0;
+    // The page's order of elements is its tab order, with no tab index above 0.
     for (const ControlPeer* peer : chain)
-        if (const int element = ElementOf(peer); element != 0) life_element_tab(element, ++index);
+        if (const int element = ElementOf(peer); element != 0) life_element_tab(element);
 }
 
 void WebFormPeer::HandleEvent(const WebEvent& event) {

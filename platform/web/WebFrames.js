@@ -23,14 +23,71 @@ var LibraryLifeFrames = {
             LifeFrames.dirtyForms.forEach(LifeFrames.showBoxes);
             LifeFrames.dirtyForms.clear();
         },
+        // Gives the form's canvas one pixel for each device pixel the picture covers at the scale
+        // (device pixels per picture pixel, in 64ths), and shows the whole picture anew.
+        scaleTo: function(form, steps) {
+            if (form.steps === steps || form.width === 0) return;
+            form.steps = steps;
+            var canvas = form.canvas;
+            canvas.width = Math.ceil(form.width * steps / 64);
+            canvas.height = Math.ceil(form.height * steps / 64);
+            // The stage shows a picture pixel as steps / 64 device pixels; the canvas undoes that
+            // for its own pixels, so that each is one device pixel.
+            canvas.style.width = canvas.width + 'px';
+            canvas.style.height = canvas.height + 'px';
+            canvas.style.transform = 'scale(' + 64 / steps + ')';
+            form.boxes = [];
+            LifeFrames.addBox(form, {left: 0, top: 0, right: form.width, bottom: form.height});
+            LifeFrames.dirtyForms.add(form);
+            LifeFrames.requestFrame();
+        },
         // Puts the boxes waiting since the last frame on the canvas, from the form's image in memory.
+        // Device pixel d shows picture pixel floor(d / scale): each picture pixel a block of whole
+        // device pixels, without smoothing, and neighbouring blocks differ by at most one.
         showBoxes: function(form) {
-            var bytes = new Uint8ClampedArray(HEAPU8.buffer, form.rgba, form.width * form.height * 4);
-            var image = new ImageData(bytes, form.width, form.height);
+            var width = form.width, steps = form.steps;
+            if (steps === 64) {
+                var bytes = new Uint8ClampedArray(HEAPU8.buffer, form.rgba, width * form.height * 4);
+                var image = new ImageData(bytes, width, form.height);
+                form.boxes.forEach(function(box) {
+                    form.context.putImageData(image, 0, 0, box.left, box.top, box.right - box.left,
+                                              box.bottom - box.top);
+                });
+                form.boxes = [];
+                return;
+            }
+            var source = new Uint32Array(HEAPU8.buffer, form.rgba, width * form.height);
             form.boxes.forEach(function(box) {
-                form.context.putImageData(image, 0, 0, box.left, box.top, box.right - box.left, box.bottom - box.top);
+                var left = Math.ceil(box.left * steps / 64), top = Math.ceil(box.top * steps / 64);
+                var right = Math.min(Math.ceil(box.right * steps / 64), form.canvas.width);
+                var bottom = Math.min(Math.ceil(box.bottom * steps / 64), form.canvas.height);
+                var columns = right - left, rows = bottom - top;
+                if (columns <= 0 || rows <= 0) return;
+                var image = LifeFrames.imageOf(form, columns, rows);
+                var shown = new Uint32Array(image.data.buffer);
+                var from = new Int32Array(columns);
+                for (var c = 0; c < columns; ++c) from[c] = Math.floor((left + c) * 64 / steps);
+                var lastRow = -1;
+                for (var r = 0; r < rows; ++r) {
+                    var sourceRow = Math.floor((top + r) * 64 / steps);
+                    if (sourceRow === lastRow) {
+                        shown.copyWithin(r * columns, (r - 1) * columns, r * columns);
+                        continue;
+                    }
+                    lastRow = sourceRow;
+                    var base = sourceRow * width, at = r * columns;
+                    for (var c = 0; c < columns; ++c) shown[at + c] = source[base + from[c]];
+                }
+                form.context.putImageData(image, left, top);
             });
             form.boxes = [];
+        },
+        // The image a box of that size is drawn through; the same box (the world view's) comes
+        // back each frame, so its image is kept.
+        imageOf: function(form, columns, rows) {
+            if (!form.image || form.image.width !== columns || form.image.height !== rows)
+                form.image = new ImageData(columns, rows);
+            return form.image;
         },
         // Adds a box to those waiting for the next frame; boxes that overlap or touch become one,
         // so no pixel is put on the canvas twice in a frame.

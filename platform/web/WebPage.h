@@ -16,7 +16,8 @@ void life_element_caption(int element, const char* caption);
 void life_element_font(int element, const char* family, int height, std::uint32_t colour);
 void life_element_colour(int element, std::uint32_t colour);
 void life_element_name(int element, const char* name);
-void life_element_tab(int element, int index);
+// Puts the element next in its form's tab order, which the page's order of elements gives.
+void life_element_tab(int element);
 // A graphic control's element reads as text (a label's) or as an image with this name.
 void life_graphic_describe(int element, bool text, const char* name);
 

@@ -3,6 +3,9 @@ its start-up timer's random world, as a PNG of the client area. With --keyboard,
 instead has the keyboard focus, its cursor moved to (12, 40) by Tab and the arrow keys.
 
     screenshot.py --target=win32 --design=DESIGN --program=PROGRAM [--driver-option ...] --out FILE
+
+With --viewport WIDTH,HEIGHT,RATIO (the page only) the picture is the whole viewport of a screen of
+that size in CSS pixels and that device pixel ratio, as a phone or a large screen shows the page.
 """
 import os
 import sys
@@ -18,9 +21,18 @@ def main():
     parser.add_argument("--scale", type=float, default=1.0, help="the scale factor, where the target has one")
     parser.add_argument("--keyboard", action="store_true", help="the world view focused, with its cursor")
     parser.add_argument("--world-only", action="store_true", help="only the world view, not the whole client area")
+    parser.add_argument("--viewport", help="WIDTH,HEIGHT,RATIO of a screen to show the page on (web)")
     args = parser.parse_args()
     app = driver_for(args)
     try:
+        if args.viewport:
+            width, height, ratio = args.viewport.split(",")
+            # A screen narrower than a laptop's is taken to be a touch screen.
+            app.start(scale=float(ratio), device=(int(width), int(height), int(width) < 1024))
+            app.world(lambda w: w.population() > 0, timeout=20, message="the start-up timer's random world")
+            app.still_world()
+            app.page_screenshot().save(args.out)
+            return
         app.start_with_first_world(scale=args.scale)
         app.still_world()
         if args.keyboard:

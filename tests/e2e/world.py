@@ -23,15 +23,16 @@ class ShownWorld:
         self.complete = image.width >= math.floor(world.right * scale) and image.height >= math.floor(world.bottom * scale)
         if not self.complete:
             return
+        pixels = image.load()
         for x in range(SIZE):
             left, right = (world.left + cell * x) * scale, (world.left + cell * x + cell) * scale
             columns = range(math.ceil(left), math.ceil(right))
             for y in range(SIZE):
                 top, bottom = (world.top + cell * y) * scale, (world.top + cell * y + cell) * scale
                 rows = range(math.ceil(top), math.ceil(bottom))
-                colour = rgb(image, columns[0], rows[0])
-                self.colours[x][y] = colour
-                if colour == GREY or any(rgb(image, c, r) != colour for c in columns for r in rows):
+                colour = pixels[columns[0], rows[0]]
+                self.colours[x][y] = colour[0] << 16 | colour[1] << 8 | colour[2]
+                if self.colours[x][y] == GREY or any(pixels[c, r] != colour for c in columns for r in rows):
                     self.complete = False
 
     def colour(self, x, y):

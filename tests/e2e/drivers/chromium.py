@@ -1,9 +1,11 @@
 """Headless Chromium through WebDriver, and a plain static server for the page it opens.
 
 The web driver and the page's benchmark share these. Debian's chromium, chromium-driver and
-python3-selenium; the flags are those headless Chromium needs as root on a machine without network.
+python3-selenium; the flags are those headless Chromium needs on a machine without network (and
+as root, without the sandbox).
 """
 import functools
+import math
 import http.server
 import os
 import threading
@@ -14,9 +16,15 @@ from selenium.webdriver.chrome.service import Service
 CHROMIUM = os.environ.get("LIFE_CHROMIUM", "/usr/bin/chromium")
 CHROMEDRIVER = os.environ.get("LIFE_CHROMEDRIVER", "/usr/bin/chromedriver")
 CHROMIUM_FLAGS = [
-    "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+    "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
 ]
+
+
+def chromium_flags(profile):
+    """The flags for a headless Chromium with its own profile folder; as root, which Chromium's
+    sandbox refuses, without the sandbox."""
+    return CHROMIUM_FLAGS + (["--no-sandbox"] if os.geteuid() == 0 else []) + ["--user-data-dir=" + profile]
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -36,21 +44,31 @@ class StaticSite:
         self.thread.start()
 
     def close(self):
+        """Ends the server; safe to call twice."""
+        if self.thread is None:
+            return
         self.server.shutdown()
         self.server.server_close()
         self.thread.join()
+        self.thread = None
 
 
-def start_chromium(profile, width, height, scale=1.0, log_console=False):
+def start_chromium(profile, width, height, scale=1.0, log_console=False, zoom=1.0, mobile=False):
     """Headless Chromium with its own profile folder, showing pages at the given size (CSS pixels)
-    and device pixel ratio."""
+    and device pixel ratio; mobile: as a phone or tablet with a touch screen; zoom: the browser's
+    zoom level, as a user sets it."""
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
-    for flag in CHROMIUM_FLAGS + ["--user-data-dir=" + profile]:
+    for flag in chromium_flags(profile):
         options.add_argument(flag)
     if log_console:
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    if zoom != 1.0:
+        # Chromium keeps zoom levels as powers of 1.2.
+        options.add_experimental_option("prefs", {"partition": {"default_zoom_level": {"x": math.log(zoom, 1.2)}}})
     browser = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
     browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
-                            {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+                            {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
+    if mobile:
+        browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
     return browser

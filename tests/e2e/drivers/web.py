@@ -1,17 +1,21 @@
 """The page in headless Chromium, served from its site folder by a plain static server, in a
-viewport that holds the whole page, so that nothing scrolls it.
+viewport the size of the page at scale 1 (at least the error box's room), so that the page shows
+the window at its designed size; or, for the scenarios of other screens, an emulated device's
+viewport (size, pixel ratio, touch) or a browser zoom level, where the page scales the window to
+fit. Places and screenshots follow the window wherever the page puts it and at whatever scale.
 
 Implements: start (the main page or the fault window's, at a device pixel ratio), presses as real
-pointer input through the DevTools protocol (at fractional CSS pixels, always a single click),
-keys and typing through WebDriver, edit boxes and the speed bar read from their elements by their
-accessible names, screenshots of the client area, the error box read from its dialog, the focused
-control and the accessibility tree as Chromium gives them to screen readers, and scripts in the
-page for the scenarios that check the page itself. Each start checks at the end that the page
-reported no errors. The clipboard is the browser's own, through the Clipboard API with the
-permission granted, so Ctrl+C and Ctrl+V are real keys that reach the page as its copy and paste
-events. A drop is the page's real path: a drop event carrying a DataTransfer with the file.
-The page has no command line; the link is its way to start with a pattern, so start([FILE]) opens
-the page with the file's text in the link (#rle=, URL-encoded), and the program names it "The link".
+pointer input through the DevTools protocol (in the middle of the device pixel, always a single
+click), taps and drags as touch input, keys and typing through WebDriver, edit boxes and the speed
+bar read from their elements by their accessible names, screenshots of the client area, the error
+box read from its dialog, the focused control and the accessibility tree as Chromium gives them to
+screen readers, the service worker and the server stopped, and scripts in the page for the
+scenarios that check the page itself. Each start checks at the end that the page reported no
+errors. The clipboard is the browser's own, through the Clipboard API with the permission granted,
+so Ctrl+C and Ctrl+V are real keys that reach the page as its copy and paste events. A drop is the
+page's real path: a drop event carrying a DataTransfer with the file. The page has no command line;
+the link is its way to start with a pattern, so start([FILE]) opens the page with the file's text
+in the link (#rle=, URL-encoded), and the program names it "The link".
 Gaps: the page has no window to resize or close, so resize and close are not offered. No drag
 from the desktop: WebDriver cannot drive one, so the drop event is dispatched in the page.
 """
@@ -52,7 +56,19 @@ SHOWN = """
         canvas.getContext('2d').getImageData(0, 0, 1, 1).data[3] === 255;"""
 PAGE_SIZE = """
     const page = document.documentElement;
-    return [page.scrollWidth, page.scrollHeight];"""
+    return [page.scrollWidth, page.scrollHeight, page.clientWidth, page.clientHeight];"""
+# The stage (the window and the key line) at scale 1; the page fits it to the viewport again at once.
+NATURAL_SIZE = """
+    const stage = document.querySelector('.stage');
+    stage.style.transform = 'none';
+    const r = stage.getBoundingClientRect();
+    window.dispatchEvent(new Event('resize'));
+    return [Math.ceil(r.width), Math.ceil(r.height)];"""
+# Where the page shows the window: the canvas's place in CSS pixels, its size in device pixels, and
+# the device pixel ratio.
+GEOMETRY = """
+    const canvas = document.querySelector('canvas'), r = canvas.getBoundingClientRect();
+    return [r.left, r.top, canvas.width, canvas.height, window.devicePixelRatio];"""
 FOCUSED = """
     const node = document.activeElement;
     if (node === null || node === document.body) return null;
@@ -70,17 +86,28 @@ class WebDriver(Driver):
         self.profile = None
         self.checked = False
         self.viewport = None
+        self.device = None
+        self.ratio = self.device_ratio = 1.0
+        self.origin = (0, 0)
 
-    def start(self, args=(), scale=1.0, program="game-of-life"):
+    def start(self, args=(), scale=1.0, program="game-of-life", device=None, zoom=1.0, folder=None):
+        """device: (width, height, touch) of a viewport to emulate at the scale, as a phone's or a
+        large screen's, instead of one the size of the page; zoom: the browser's zoom level;
+        folder: a site to serve instead of the program's."""
         if len(args) > 1:
             raise ValueError("the page's link carries one pattern")
-        self.scale = scale
+        self.ratio = scale
+        self.device = device
         self.use_design_of(program)
-        folder = self.config.getoption("program" if program == "game-of-life" else "fault_program")
+        folder = folder or self.config.getoption("program" if program == "game-of-life" else "fault_program")
         self.site = StaticSite(folder)
         self.profile = tempfile.mkdtemp(prefix="life-chromium-")
-        self.viewport = (max(self.design.client_width, MIN_WIDTH), max(self.design.client_height, MIN_HEIGHT))
-        self.browser = start_chromium(self.profile, *self.viewport, scale, log_console=True)
+        if device is None:
+            self.viewport = (max(self.design.client_width, MIN_WIDTH), max(self.design.client_height, MIN_HEIGHT))
+        else:
+            self.viewport = device[:2]
+        self.browser = start_chromium(self.profile, *self.viewport, scale, log_console=True, zoom=zoom,
+                                      mobile=device is not None and device[2])
         # The page may use the clipboard, as a user lets a page do.
         self.browser.execute_cdp_cmd("Browser.grantPermissions", {
             "origin": self.site.url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
@@ -97,18 +124,44 @@ class WebDriver(Driver):
         self.show_whole_page()
 
     def show_whole_page(self):
-        """Makes the viewport hold the whole page, the window and the key line under it, as a
-        browser window large enough would: a page with nothing to scroll keeps the window at the
-        top left, where presses and screenshots take it to be, whatever keys it gets."""
-        width, height = self.script(PAGE_SIZE)
-        if width > self.viewport[0] or height > self.viewport[1]:
-            self.viewport = (max(width, self.viewport[0]), max(height, self.viewport[1]))
-            self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                "width": self.viewport[0], "height": self.viewport[1], "deviceScaleFactor": self.scale,
-                "mobile": False})
-        width, height = self.script(PAGE_SIZE)
-        assert width <= self.viewport[0] and height <= self.viewport[1], \
-            "the page, %dx%d, does not fit the viewport, %dx%d" % (width, height, *self.viewport)
+        """Without a device to emulate, makes the viewport the size of the page at scale 1, as a
+        browser window that just holds it: the page then shows the window at the top left at its
+        designed size. Whatever the viewport, nothing may scroll."""
+        if self.device is None:
+            width, height = self.script(NATURAL_SIZE)
+            size = (max(width, MIN_WIDTH), max(height, MIN_HEIGHT))
+            if size != self.viewport:
+                self.viewport = size
+                self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                    "width": size[0], "height": size[1], "deviceScaleFactor": self.ratio, "mobile": False})
+        width, height, shown_width, shown_height = self.script(PAGE_SIZE)
+        assert width <= shown_width and height <= shown_height, \
+            "the page, %dx%d, scrolls in the viewport, %dx%d" % (width, height, shown_width, shown_height)
+        self.measure()
+
+    def measure(self):
+        """Reads where the page shows the window once its fit has settled: the canvas's first device
+        pixel, and the scale in device pixels per design pixel (the page counts it in 64ths)."""
+        def settled(geometry):
+            settled.seen.append(geometry)
+            return len(settled.seen) >= 2 and settled.seen[-1] == settled.seen[-2]
+        settled.seen = []
+        left, top, width, _, ratio = wait_for(lambda: self.script(GEOMETRY), settled, 10, "the page's fit to settle",
+                                              interval=0.05)
+        self.device_ratio = ratio
+        self.origin = (round(left * ratio), round(top * ratio))
+        self.scale = math.floor(width * 64 / self.design.client_width) / 64
+
+    def wait_until_kept_offline(self, timeout=20):
+        """Waits until the page's service worker has kept the site and serves the page."""
+        wait_for(lambda: self.browser.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.serviceWorker.ready.then(() => done(navigator.serviceWorker.controller !== null));"""),
+                 bool, timeout, "the service worker to keep the site")
+
+    def stop_server(self):
+        """Ends the site's server, as when the network or the server is gone; the address stays."""
+        self.site.close()
 
     def startup_source(self, path):
         return "The link"
@@ -129,12 +182,33 @@ class WebDriver(Driver):
         self.browser.execute_cdp_cmd("Input.dispatchMouseEvent", {
             "type": kind, "x": x, "y": y, "button": name, "buttons": buttons, "clickCount": 1})
 
+    def client_point(self, x, y):
+        """The page's CSS point in the middle of the device pixel that the design's point lies in."""
+        return ((self.origin[0] + math.floor(x * self.scale) + 0.5) / self.device_ratio,
+                (self.origin[1] + math.floor(y * self.scale) + 0.5) / self.device_ratio)
+
     def press(self, x, y, button=1):
-        # The page sits at the top left of the viewport; a CSS pixel is scale device pixels.
-        x, y = math.floor(x * self.scale) / self.scale, math.floor(y * self.scale) / self.scale
+        x, y = self.client_point(x, y)
         self.mouse("mouseMoved", x, y)
         self.mouse("mousePressed", x, y, button, BUTTONS[button][1])
         self.mouse("mouseReleased", x, y, button)
+
+    def tap(self, x, y):
+        """A tap of one finger at a point of the client area, as a touch screen sends it."""
+        x, y = self.client_point(x, y)
+        self.touch("touchStart", [{"x": x, "y": y}])
+        self.touch("touchEnd", [])
+
+    def drag(self, points):
+        """One finger put down at the first point of the client area, moved through the others and lifted."""
+        first, *rest = [self.client_point(*p) for p in points]
+        self.touch("touchStart", [{"x": first[0], "y": first[1]}])
+        for x, y in rest:
+            self.touch("touchMove", [{"x": x, "y": y}])
+        self.touch("touchEnd", [])
+
+    def touch(self, kind, points):
+        self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
 
     def type_into(self, name, text):
         self.click(name)
@@ -161,8 +235,13 @@ class WebDriver(Driver):
 
     def screenshot(self):
         shot = Image.open(io.BytesIO(self.browser.get_screenshot_as_png())).convert("RGB")
-        return shot.crop((0, 0, math.floor(self.design.client_width * self.scale),
-                          math.floor(self.design.client_height * self.scale)))
+        left, top = self.origin
+        return shot.crop((left, top, left + math.floor(self.design.client_width * self.scale),
+                          top + math.floor(self.design.client_height * self.scale)))
+
+    def page_screenshot(self):
+        """The whole viewport, in device pixels."""
+        return Image.open(io.BytesIO(self.browser.get_screenshot_as_png())).convert("RGB")
 
     def clipboard_call(self, call, *args):
         answer = self.browser.execute_async_script("""
