@@ -90,6 +90,23 @@ public:
     virtual void SetThumbLength(int length) = 0;
 };
 
+// A form peer that can give the keyboard focus to a graphic control (the world view), which has no
+// native window: the focus stop comes after the last control of the tab chain, and Shift+Tab from
+// the first control reaches it. While it has the focus the peer reports the keys it keeps
+// (FocusStopKeeps in platform/Keys.h) with TForm::FocusStopKeyDown, and every other key as it does
+// while a button has the focus; the focus coming and going with TForm::FocusStopEntered and
+// TForm::FocusStopLeft (also when the window loses or regains the focus). It tells screen readers
+// the focused item's text with the platform's events for a focused object changing.
+class FocusStopPeer {
+public:
+    virtual ~FocusStopPeer() = default;
+    // bounds: the graphic control's place in the client area; name: what screen readers call it.
+    virtual void SetFocusStop(const TRect& bounds, const std::string& name) = 0;
+    // The item of the stop that has the focus now, in the client area, and what it is ("Column 12,
+    // row 40, alive"): told to screen readers at once while the stop has the focus.
+    virtual void SetFocusItem(const TRect& bounds, const std::string& text) = 0;
+};
+
 // The top-level window. It shows the form's picture under its child controls. It reports the
 // window showing with TForm::Shown, the user's wish to close it with TForm::CloseRequested (and
 // closes only when that returns true) and mouse presses on the client area with TForm::MouseDown.

@@ -6,7 +6,9 @@
 
 #include "platform/DesignLoader.h"
 #include "platform/Exception.h"
+#include "platform/Keys.h"
 #include "platform/TApplication.h"
+#include "platform/TPaintBox.h"
 
 namespace {
 
@@ -186,6 +188,38 @@ void TForm::CommandRaised(FormCommand command, std::optional<std::string> pasted
 }
 
 void TForm::CommandFailed(const std::string& message) { application_.HandleException(Exception(message)); }
+
+void TForm::SetFocusStop(TPaintBox& box) {
+    focusStop_ = &box;
+    if (auto* peer = dynamic_cast<FocusStopPeer*>(Peer()))
+        peer->SetFocusStop(box.ClientRectInForm(), box.AccessibleName());
+}
+
+void TForm::SetFocusItem(const TRect& bounds, const std::string& text) {
+    if (focusStop_ == nullptr) return;
+    const TRect box = focusStop_->ClientRectInForm();
+    if (auto* peer = dynamic_cast<FocusStopPeer*>(Peer())) peer->SetFocusItem(bounds.Offset(box.Left, box.Top), text);
+}
+
+void TForm::FocusStopEntered() {
+    if (focusStop_ == nullptr || stopFocused_) return;
+    stopFocused_ = true;
+    TPaintBox* box = focusStop_;
+    if (box->OnEnter) Dispatch([box] { box->OnEnter(box); });
+}
+
+void TForm::FocusStopLeft() {
+    if (focusStop_ == nullptr || !stopFocused_) return;
+    stopFocused_ = false;
+    TPaintBox* box = focusStop_;
+    if (box->OnExit) Dispatch([box] { box->OnExit(box); });
+}
+
+void TForm::FocusStopKeyDown(int key, TShiftState shift) {
+    if (focusStop_ == nullptr || !stopFocused_ || !FocusStopKeeps(key)) return;
+    TPaintBox* box = focusStop_;
+    if (box->OnKeyDown) Dispatch([box, key, shift] { box->OnKeyDown(box, key, shift); });
+}
 
 void TForm::FilesDropped(const std::vector<std::string>& files) {
     if (files.empty()) return;

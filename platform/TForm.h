@@ -14,6 +14,7 @@
 #include "platform/TWinControl.h"
 
 class TApplication;
+class TPaintBox;
 
 // A top-level window. Its client area is one picture: the window's colour, the graphic controls
 // placed on it, and whatever paint boxes have drawn; the windowed controls lie above that picture.
@@ -86,6 +87,18 @@ public:
     TCommandEvent OnCommand;
     TDropFilesEvent OnDropFiles;
 
+    // The paint box takes the keyboard focus after the last control of the tab order, where the
+    // form's peer can give it (a FocusStopPeer); it gets the keys FocusStopKeeps names as OnKeyDown.
+    void SetFocusStop(TPaintBox& box);
+    bool FocusStopFocused() const { return stopFocused_; }
+    // The focus stop's item that has the focus, in the box's coordinates, and what screen readers
+    // say of it.
+    void SetFocusItem(const TRect& bounds, const std::string& text);
+    // What the peer reports of the focus stop.
+    void FocusStopEntered();
+    void FocusStopLeft();
+    void FocusStopKeyDown(int key, TShiftState shift);
+
     // A display shows no more than one frame every FrameMs; updates in between only cost time.
     static constexpr std::chrono::milliseconds FrameMs{16};
 
@@ -115,6 +128,8 @@ private:
     bool framePosted_ = false;
     bool repaintHeldBack_ = false;
     bool frameShown_ = false;
+    TPaintBox* focusStop_ = nullptr;
+    bool stopFocused_ = false;
     // What the peer was last told of the graphic controls; nothing before the window first shows.
     std::optional<std::vector<GraphicDescription>> described_;
     Backend::Clock::time_point lastFrame_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/Keys.h"
 #include "platform/TCanvas.h"
 #include "platform/TControl.h"
 
@@ -15,6 +16,12 @@ public:
     TCanvas* Canvas() const { return canvas_.get(); }
     GraphicRole AccessibleRole() const override { return GraphicRole::Canvas; }
     void Paint(Picture& picture, const TRect& clip) const override;
+
+    // While the box is its form's focus stop (TForm::SetFocusStop): the keys it keeps, and the
+    // focus coming and going.
+    TKeyEvent OnKeyDown;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
 
 private:
     std::unique_ptr<TCanvas> canvas_;

@@ -6,6 +6,7 @@
 #include "control/PatternTransfer.h"
 #include "core/CreatureCensus.h"
 #include "core/LifeRule.h"
+#include "platform/Keys.h"
 #include "platform/TApplication.h"
 #include "ui/CreatureCounts.h"
 #include "ui/CreatureDescriptor.h"
@@ -23,6 +24,14 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
         FormCommandRaised(sender, command, pasted);
     };
     OnDropFiles = [this](TObject* sender, const std::vector<std::string>& files) { FormDropFiles(sender, files); };
+    cursor_.Attach(*PaintBoxWorld->Canvas());
+    PaintBoxWorld->OnKeyDown = [this](TObject* sender, int key, TShiftState shift) {
+        PaintBoxWorldKeyDown(sender, key, shift);
+    };
+    PaintBoxWorld->OnEnter = [this](TObject* sender) { PaintBoxWorldEnter(sender); };
+    PaintBoxWorld->OnExit = [this](TObject* sender) { PaintBoxWorldExit(sender); };
+    SetFocusStop(*PaintBoxWorld);
+    AnnounceCursor();
     if (!Application->Arguments.empty()) startupFile_ = Application->Arguments.front();
     ConnectSimulation();
     SeedRandom();
@@ -123,3 +132,28 @@ void TForm1::FormCommandRaised(TObject*, FormCommand Command, const std::optiona
 }
 
 void TForm1::FormDropFiles(TObject*, const std::vector<std::string>& Files) { LoadPatternFile(Files.front()); }
+
+void TForm1::PaintBoxWorldKeyDown(TObject*, int Key, TShiftState Shift) {
+    const int step = (Shift & ssCtrl) != 0 ? 10 : 1;
+    switch (Key) {
+        case vkLeft: cursor_.Move(-step, 0); break;
+        case vkRight: cursor_.Move(step, 0); break;
+        case vkUp: cursor_.Move(0, -step); break;
+        case vkDown: cursor_.Move(0, step); break;
+        case vkHome: cursor_.MoveTo(0, cursor_.Row()); break;
+        case vkEnd: cursor_.MoveTo(WorldSize - 1, cursor_.Row()); break;
+        case vkSpace:
+        case vkReturn: ToggleCellAt(cursor_.CellRect().Left, cursor_.CellRect().Top); break;
+        default: return;
+    }
+    AnnounceCursor();
+}
+
+void TForm1::PaintBoxWorldEnter(TObject*) {
+    cursor_.Show();
+    AnnounceCursor();
+}
+
+void TForm1::PaintBoxWorldExit(TObject*) { cursor_.Hide(); }
+
+void TForm1::AnnounceCursor() { SetFocusItem(cursor_.CellRect(), cursor_.Announcement()); }

@@ -17,6 +17,7 @@
 #include "platform/TRadioGroup.h"
 #include "platform/TTimer.h"
 #include "platform/TTrackBar.h"
+#include "ui/WorldCursor.h"
 
 // The main window: its controls, bound by name from the window design, and one-line handlers
 // that call into the simulation. The form owns the controls; these fields only refer to them.
@@ -105,6 +106,13 @@ public:
     // The world's copy, paste, open, save and copy as a link, whatever keys the platform gives them.
     void FormCommandRaised(TObject* Sender, FormCommand Command, const std::optional<std::string>& Pasted);
     void FormDropFiles(TObject* Sender, const std::vector<std::string>& Files);
+    // The world view as the last stop of the tab order: the arrows move the cursor (by 10 with
+    // Ctrl), Home and End go to the row's ends, and Space or Enter toggle the cell as a press does.
+    void PaintBoxWorldKeyDown(TObject* Sender, int Key, TShiftState Shift);
+    void PaintBoxWorldEnter(TObject* Sender);
+    void PaintBoxWorldExit(TObject* Sender);
+
+    WorldCursor& Cursor() { return cursor_; }
 
     explicit TForm1(TComponent* Owner);
 
@@ -113,6 +121,9 @@ public:
 
 private:
     PublishedNames Published();
+    void AnnounceCursor();
+
+    WorldCursor cursor_;
 
     // The command line's pattern file, loaded by the start-up timer in place of its random reset.
     std::optional<std::string> startupFile_;

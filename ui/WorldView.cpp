@@ -14,6 +14,7 @@ void PaintCell(int x, int y, TColor colour) {
     canvas.Pen.Color = colour;
     canvas.Brush.Color = colour;
     canvas.Rectangle(x * CellSize, y * CellSize, x * CellSize + CellSize, y * CellSize + CellSize);
+    Form1->Cursor().CellPainted(x, y, colour);
 }
 
 void RepaintWorld() {

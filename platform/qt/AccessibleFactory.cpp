@@ -1,9 +1,11 @@
 #include "platform/qt/AccessibleFactory.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 
 #include "platform/qt/ContainerAccessible.h"
 #include "platform/qt/GroupBoxWidget.h"
+#include "platform/qt/QtFocusStop.h"
 #include "platform/qt/QtFormPeer.h"
 
 namespace {
@@ -12,6 +14,8 @@ QAccessibleInterface* CreateAccessible(const QString&, QObject* object) {
     if (auto* form = qobject_cast<QtFormPeer*>(object)) return new ContainerAccessible(form, QAccessible::Window);
     if (auto* group = qobject_cast<GroupBoxWidget*>(object))
         return new ContainerAccessible(group, QAccessible::Grouping);
+    // The focused cell of the world view, named by what it is.
+    if (auto* stop = qobject_cast<QtFocusStop*>(object)) return new QAccessibleWidget(stop, QAccessible::Cell);
     return nullptr;
 }
 

@@ -16,6 +16,7 @@
 
 #include "platform/TForm.h"
 #include "platform/qt/GroupBoxWidget.h"
+#include "platform/qt/QtFocusStop.h"
 #include "platform/qt/XcbPresses.h"
 
 namespace {
@@ -140,6 +141,22 @@ void QtFormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {
             if (inner->focusPolicy() & Qt::TabFocus) widgets.push_back(inner);
     }
     for (std::size_t i = 1; i < widgets.size(); ++i) QWidget::setTabOrder(widgets[i - 1], widgets[i]);
+    lastInChain_ = widgets.empty() ? nullptr : widgets.back();
+}
+
+void QtFormPeer::SetFocusStop(const TRect&, const std::string& name) {
+    // The stop follows the tab chain's last widget; the chain is a ring, so Shift+Tab from the
+    // first reaches it too.
+    if (focusStop_ == nullptr) focusStop_ = new QtFocusStop(*this, form_);
+    focusStop_->setAccessibleName(QString::fromStdString(name));
+    if (lastInChain_ != nullptr) QWidget::setTabOrder(lastInChain_, focusStop_);
+    focusStop_->show();
+}
+
+void QtFormPeer::SetFocusItem(const TRect& bounds, const std::string& text) {
+    if (focusStop_ != nullptr)
+        focusStop_->SetItem(QRect(bounds.Left, bounds.Top, bounds.Width(), bounds.Height()),
+                            QString::fromStdString(text));
 }
 
 void QtFormPeer::paintEvent(QPaintEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <vector>
 
@@ -7,13 +8,14 @@
 #include "platform/qt/QtPeer.h"
 
 class TForm;
+class QtFocusStop;
 class XcbPresses;
 
 // The form's client area on screen. It shows the form's picture as it stands; the windowed
 // controls are its children, above the picture. Mouse presses go to the form, and so do local
 // files dropped on the window; the standard keys of copy, paste, open and save that no child kept
 // for itself raise the form's commands (CopyLink has no key here: the desktop has no address).
-class QtFormPeer : public QWidget, public FormPeer, public QtPeerBase {
+class QtFormPeer : public QWidget, public FormPeer, public FocusStopPeer, public QtPeerBase {
     Q_OBJECT
 
 public:
@@ -34,6 +36,8 @@ public:
     bool Showing() const override { return isVisible(); }
     void ShowFrame(const std::vector<TRect>& boxes) override;
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
+    void SetFocusStop(const TRect& bounds, const std::string& name) override;
+    void SetFocusItem(const TRect& bounds, const std::string& text) override;
     void DescribeGraphics(const std::vector<GraphicDescription>& graphics) override { graphics_ = graphics; }
 
 protected:
@@ -58,4 +62,6 @@ private:
     // the request waits, and the next frame lets one through.
     bool frameOpen_ = true;
     bool updateHeldBack_ = false;
+    QtFocusStop* focusStop_ = nullptr;  // a child widget, owned by Qt
+    QPointer<QWidget> lastInChain_;
 };

@@ -16,6 +16,9 @@ enum class WebEventKind {
     Edited = 7,
     Command = 8,  // Value: the WebCommand; for a paste, the held text is the paste's, or there is none
     Drop = 9,     // the held text is the path of the dropped file
+    FocusStopKey = 10,  // a key the focus stop keeps, as a virtual key in Value, with Flags
+    FocusStopEntered = 11,
+    FocusStopLeft = 12,
 };
 
 // The commands as WebPatterns.js numbers them: from the page's copy and paste events and the keys

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/web/WebFocusStop.h"
 #include "platform/web/WebGraphicDescription.h"
 #include "platform/web/WebPeer.h"
 
@@ -16,7 +17,7 @@ class TForm;
 // them on the canvas at its next animation frame. The graphic controls get elements of their own
 // for screen readers as soon as the form describes them, and follow the descriptions with the
 // frame that shows the controls as described.
-class WebFormPeer : public WebPeer<FormPeer>, public WebEventTarget {
+class WebFormPeer : public WebPeer<FormPeer>, public FocusStopPeer, public WebEventTarget {
 public:
     WebFormPeer(WebBackend& backend, TForm& form);
 
@@ -31,6 +32,12 @@ public:
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
     void DescribeGraphics(const std::vector<GraphicDescription>& graphics) override;
     void HandleEvent(const WebEvent& event) override;
+    void SetFocusStop(const TRect& bounds, const std::string& name) override {
+        focusStop_ = std::make_unique<WebFocusStop>(backend_, form_, Element(), bounds, name);
+    }
+    void SetFocusItem(const TRect& bounds, const std::string& text) override {
+        if (focusStop_) focusStop_->SetItem(bounds, text);
+    }
 
 private:
     void Hide();
@@ -43,5 +50,6 @@ private:
     // One for each of graphics_, null for a control without a name.
     std::vector<std::unique_ptr<WebGraphicDescription>> descriptions_;
     std::vector<std::uint32_t> rgba_;
+    std::unique_ptr<WebFocusStop> focusStop_;
     bool showing_ = false;
 };

@@ -107,6 +107,9 @@ var LibraryLifeForms = {
                 var chosen = form.querySelector('input[type=radio][name="' + node.name + '"]:checked');
                 return chosen === null && form.querySelector('input[type=radio][name="' + node.name + '"]') === node;
             });
+            // The form's focus stop (WebFocusStop.js) comes after every control.
+            var last = form.querySelector('.focus-stop');
+            if (last !== null && last.closest('[hidden]') === null) stops.push(last);
             if (stops.length === 0) return;
             var at = stops.indexOf(document.activeElement);
             var next = at < 0 ? (step > 0 ? 0 : stops.length - 1) : (at + step + stops.length) % stops.length;

@@ -96,6 +96,7 @@ void Win32FormPeer::MouseDown(TMouseButton button, WPARAM keys, LPARAM position,
 }
 
 bool Win32FormPeer::TakeKey(MSG& message) {
+    if (focusStop_ != nullptr && focusStop_->TakeKey(message)) return true;
     // An accelerator matches its modifiers exactly, so Ctrl with Alt, which is AltGr on many
     // keyboards and types characters, gives no command.
     const Win32Control* focused = Of(message.hwnd);
@@ -215,6 +216,15 @@ void Win32FormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {
             after = child;
         }
     }
+}
+
+void Win32FormPeer::SetFocusStop(const TRect& bounds, const std::string& name) {
+    focusStop_ = std::make_unique<Win32FocusStop>(Backend(), *this, *this, form_, name);
+    focusStop_->SetItem(bounds, name);
+}
+
+void Win32FormPeer::SetFocusItem(const TRect& bounds, const std::string& text) {
+    if (focusStop_ != nullptr) focusStop_->SetItem(bounds, text);
 }
 
 void Win32FormPeer::PaintBeyondPicture(HDC dc) {

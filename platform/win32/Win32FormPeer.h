@@ -4,7 +4,9 @@
 
 #include <shellapi.h>
 
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -12,6 +14,7 @@
 #include "platform/win32/GdiObject.h"
 #include "platform/win32/Win32Accelerators.h"
 #include "platform/win32/Win32Control.h"
+#include "platform/win32/Win32FocusStop.h"
 
 class TForm;
 
@@ -20,7 +23,7 @@ class TForm;
 // windowed controls are its children, above the picture. Mouse presses go to the form, and so do
 // files dropped on the window; the accelerators of copy, paste, open and save that the focused
 // control does not keep raise the form's commands.
-class Win32FormPeer : public FormPeer, public Win32Control, public Win32ControlHost {
+class Win32FormPeer : public FormPeer, public FocusStopPeer, public Win32Control, public Win32ControlHost {
 public:
     Win32FormPeer(Win32Backend& backend, TForm& form);
     ~Win32FormPeer() override;
@@ -42,6 +45,8 @@ public:
     bool Showing() const override;
     void ShowFrame(const std::vector<TRect>& boxes) override;
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
+    void SetFocusStop(const TRect& bounds, const std::string& name) override;
+    void SetFocusItem(const TRect& bounds, const std::string& text) override;
     void DescribeGraphics(const std::vector<GraphicDescription>& graphics) override { graphics_ = graphics; }
 
     void PaintPicture(HDC dc, HWND window) override;
@@ -66,5 +71,6 @@ private:
     Picture::Pixel* pixels_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    std::unique_ptr<Win32FocusStop> focusStop_;
     std::vector<GraphicDescription> graphics_;
 };

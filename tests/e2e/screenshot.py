@@ -1,5 +1,6 @@
 """Takes the picture of a target's window that the docs show: the program as it starts, after
-its start-up timer's random world, as a PNG of the client area.
+its start-up timer's random world, as a PNG of the client area. With --keyboard, the world view
+instead has the keyboard focus, its cursor moved to (12, 40) by Tab and the arrow keys.
 
     screenshot.py --target=win32 --design=DESIGN --program=PROGRAM [--driver-option ...] --out FILE
 
@@ -18,6 +19,8 @@ def main():
     parser = target_parser(__doc__.split("\n\n")[0])
     parser.add_argument("--out", required=True, help="the PNG to write")
     parser.add_argument("--scale", type=float, default=1.0, help="the scale factor, where the target has one")
+    parser.add_argument("--keyboard", action="store_true", help="the world view focused, with its cursor")
+    parser.add_argument("--world-only", action="store_true", help="only the world view, not the whole client area")
     parser.add_argument("--viewport", help="WIDTH,HEIGHT,RATIO of a screen to show the page on (web)")
     args = parser.parse_args()
     app = driver_for(args)
@@ -32,7 +35,15 @@ def main():
             return
         app.start_with_first_world(scale=args.scale)
         app.still_world()
-        app.screenshot().save(args.out)
+        if args.keyboard:
+            app.click("ButtonRePaint")
+            app.keys("Tab", "ctrl+Right", "Right", "Right", *["ctrl+Down"] * 4)
+            app.still_world()
+        shot = app.screenshot()
+        if args.world_only:
+            world = app.design.world
+            shot = shot.crop(tuple(round(v * app.scale) for v in (world.left, world.top, world.right, world.bottom)))
+        shot.save(args.out)
     finally:
         app.stop()
 

@@ -172,7 +172,8 @@ def tab_cycle(design, parent=""):
 
 @pytest.mark.needs("focus")
 def test_tab_moves_the_focus_through_the_controls_in_the_designs_order(app):
-    cycle = tab_cycle(app.design)
+    # The world view follows the design's last control: the keyboard's way to its cells.
+    cycle = tab_cycle(app.design) + [app.design.accessible_name("PaintBoxWorld")]
     seen = []
     for _ in range(len(cycle) + 1):
         app.keys("Tab")

@@ -88,3 +88,37 @@ def generation_colour(value, colour_range):
 def birth_colour(iterations, design):
     """The colour of the cells born in the iteration after the given count since the last reset."""
     return generation_colour(iterations + design.birth_colour_offset, design.birth_colour_range)
+
+
+# The keyboard cursor's frame: one-pixel rings around its cell, from the outside in.
+FRAME_RINGS = (WHITE, 0xFF0000, BLACK)
+
+
+def frame_shown(image, design, scale, x, y):
+    """Whether the keyboard cursor's frame is drawn around cell (x, y), wherever it lies within the
+    world view."""
+    world = design.world
+    cell = design.CELL
+    border = len(FRAME_RINGS)
+    left, top = world.left + cell * x - border, world.top + cell * y - border
+    span = cell + 2 * border
+    for j in range(span):
+        for i in range(span):
+            edge = min(i, j, span - 1 - i, span - 1 - j)
+            px, py = left + i, top + j
+            if edge >= border or not (world.left <= px < world.right and world.top <= py < world.bottom):
+                continue
+            want = FRAME_RINGS[edge]
+            devices = [(c, r) for c in range(math.ceil(px * scale), math.ceil((px + 1) * scale))
+                       for r in range(math.ceil(py * scale), math.ceil((py + 1) * scale))]
+            if any(rgb(image, c, r) != want for c, r in devices):
+                return False
+    return True
+
+
+def cell_colour(image, design, scale, x, y):
+    """The colour of the middle device pixel of cell (x, y), which the cursor's frame never covers."""
+    world = design.world
+    cell = design.CELL
+    return rgb(image, math.floor((world.left + cell * x + cell / 2) * scale),
+               math.floor((world.top + cell * y + cell / 2) * scale))

@@ -61,10 +61,16 @@ private:
     TestBackend::ShownTrackBar& shown_;
 };
 
-class Form : public InertPeer<FormPeer> {
+class Form : public InertPeer<FormPeer>, public FocusStopPeer {
 public:
-    Form(std::vector<std::vector<TRect>>& frames, std::vector<std::vector<GraphicDescription>>& described, TForm& form)
-        : frames_(frames), described_(described), form_(form) {}
+    Form(TestBackend& backend, TForm& form)
+        : frames_(backend.Frames), described_(backend.Described), backend_(backend), form_(form) {}
+    void SetFocusStop(const TRect& bounds, const std::string& name) override {
+        backend_.FocusStops.push_back({bounds, name});
+    }
+    void SetFocusItem(const TRect& bounds, const std::string& text) override {
+        backend_.FocusItems.push_back({bounds, text});
+    }
     void SetCaption(const std::string&) override {}
     void SetClientSize(int, int) override {}
     Picture::Pixel* PictureMemory(int width, int height) override {
@@ -87,6 +93,7 @@ public:
 private:
     std::vector<std::vector<TRect>>& frames_;
     std::vector<std::vector<GraphicDescription>>& described_;
+    TestBackend& backend_;
     TForm& form_;
     bool showing_ = false;
     std::vector<Picture::Pixel> memory_;
@@ -113,9 +120,7 @@ std::unique_ptr<Backend> CreateBackend() { return std::make_unique<TestBackend>(
 
 TestBackend& TestBackend::Instance() { return static_cast<TestBackend&>(Application->PlatformBackend()); }
 
-std::unique_ptr<FormPeer> TestBackend::CreateFormPeer(TForm& form) {
-    return std::make_unique<Form>(Frames, Described, form);
-}
+std::unique_ptr<FormPeer> TestBackend::CreateFormPeer(TForm& form) { return std::make_unique<Form>(*this, form); }
 
 std::unique_ptr<CaptionedPeer> TestBackend::CreateButtonPeer(TButton&, ControlPeer&) {
     return std::make_unique<InertCaptioned<CaptionedPeer>>();

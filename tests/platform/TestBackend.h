@@ -13,10 +13,10 @@
 
 // A backend without any window system, for testing the shared window classes: its peers ignore
 // what they are told, except that the edit boxes and the forms list what reached the screen, the
-// forms what they were told of their graphic controls and the track bars keep what they show; text
-// is drawn as one bar per character, messages are tasks in a queue, and the clock moves only when
-// a test moves it. The clipboard is a string; the file dialogs give the answers a test queued
-// (cancelled when none is left) and list the suggestions they were given.
+// forms what they were told of their graphic controls and their focus stop, and the track bars
+// keep what they show; text is drawn as one bar per character, messages are tasks in a queue, and
+// the clock moves only when a test moves it. The clipboard is a string; the file dialogs give the
+// answers a test queued (cancelled when none is left) and list the suggestions they were given.
 class TestBackend : public Backend {
 public:
     struct Timer {
@@ -26,6 +26,11 @@ public:
     struct Error {
         std::string Title;
         std::string Message;
+    };
+    // What a form peer was told of its focus stop and of the stop's focused item.
+    struct Told {
+        TRect Bounds;
+        std::string Text;
     };
     struct ShownText {
         const TEdit* Edit;
@@ -87,6 +92,8 @@ public:
     // Each list of graphic controls' descriptions that a form handed its peer.
     std::vector<std::vector<GraphicDescription>> Described;
     std::map<const TTrackBar*, ShownTrackBar> TrackBars;
+    std::vector<Told> FocusStops;
+    std::vector<Told> FocusItems;
     std::optional<std::string> Clipboard;
     std::optional<std::string> Link;  // the pattern text of the last link put on the clipboard
     std::deque<std::optional<std::string>> OpenAnswers;

@@ -16,6 +16,7 @@ class AtSpi:
                                        GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, TIMEOUT_MS, None).unpack()
         self.bus = Gio.DBusConnection.new_for_address_sync(address, flags, None, None)
         self.boxes = {}
+        self.heard = None
 
     def call(self, ref, interface, method, args=None):
         return self.bus.call_sync(ref[0], ref[1], interface, method, args, None, Gio.DBusCallFlags.NONE, TIMEOUT_MS,
@@ -90,3 +91,25 @@ class AtSpi:
         for nodes in self.alerts():
             return "\n".join(n["name"] for n in nodes[1:] if n["role"] == "label" and n["name"])
         return None
+
+    def listen_for_names(self):
+        """From now on, keeps the objects that report a new name, as a screen reader hears of them:
+        the bridge sends the events only once a listener has registered for them."""
+        self.heard = []
+        self.bus.signal_subscribe(None, "org.a11y.atspi.Event.Object", "PropertyChange", None, None,
+                                  Gio.DBusSignalFlags.NONE, self.name_changed)
+        registry = ("org.a11y.atspi.Registry", "/org/a11y/atspi/registry")
+        self.call(registry, "org.a11y.atspi.Registry", "RegisterEvent",
+                  GLib.Variant("(sass)", ("object:property-change:accessible-name", [], "")))
+
+    def name_changed(self, connection, sender, path, interface, member, parameters):
+        if parameters.unpack()[0] == "accessible-name":
+            self.heard.append((sender, path))
+
+    def names_heard(self):
+        """One entry for each name change since listen_for_names, oldest first: the name that
+        object has now, as a reader that asks on hearing of the change reads it."""
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+        return [self.prop(ref, ACCESSIBLE, "Name") for ref in self.heard]

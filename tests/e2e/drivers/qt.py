@@ -28,7 +28,7 @@ def first_line(process):
 
 
 class QtDriver(Driver):
-    capabilities = frozenset({"resize", "scale", "accessible-tree", "close", "patterns"})
+    capabilities = frozenset({"resize", "scale", "accessible-tree", "announcements", "close", "patterns"})
 
     def __init__(self, config, design):
         super().__init__(config, design)
@@ -112,6 +112,12 @@ class QtDriver(Driver):
 
     def accessible_tree(self):
         return self.atspi.tree(self.design.title)
+
+    def listen_for_announcements(self):
+        self.atspi.listen_for_names()
+
+    def announcements(self):
+        return self.atspi.names_heard()
 
     def screenshot(self):
         png = subprocess.run(["import", "-window", self.window, "png:-"], env=self.environment(), capture_output=True,

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Graphics.h"
+#include "platform/web/WebEventTarget.h"
+
+class TForm;
+class WebBackend;
+
+// The form's focus stop on the page (WebFocusStop.js): an element over the graphic control it
+// stands for, last in the tab order, that reports its keys and focus to the form and tells
+// screen readers the focused item.
+class WebFocusStop : public WebEventTarget {
+public:
+    WebFocusStop(WebBackend& backend, TForm& form, int formElement, const TRect& bounds, const std::string& name);
+    ~WebFocusStop() override;
+    WebFocusStop(const WebFocusStop&) = delete;
+    WebFocusStop& operator=(const WebFocusStop&) = delete;
+
+    void SetItem(const TRect& bounds, const std::string& text);
+    void HandleEvent(const WebEvent& event) override;
+
+private:
+    WebBackend& backend_;
+    TForm& form_;
+    int handle_;
+};
