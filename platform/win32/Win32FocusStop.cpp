@@ -12,6 +12,9 @@ Win32FocusStop::Win32FocusStop(Win32Backend& backend, ControlPeer& form, Win32Co
     // The form's window class routes every message to this peer; the dialog keys find the
     // bottom of the z-order last.
     SetWindowPos(Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // An empty region: the window keeps the cell's place for screen readers but covers none of the
+    // picture, which the form paints whole, so no pixel waits for a paint of this window of its own.
+    SetWindowRgn(Handle(), CreateRectRgn(0, 0, 0, 0), FALSE);
     SetText(name);
 }
 
@@ -19,14 +22,6 @@ bool Win32FocusStop::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
     result = 0;
     switch (message) {
         case WM_NCHITTEST: result = HTTRANSPARENT; return true;
-        case WM_ERASEBKGND: result = 1; return true;
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            const HDC dc = BeginPaint(Handle(), &paint);
-            host_.PaintPicture(dc, Handle());
-            EndPaint(Handle(), &paint);
-            return true;
-        }
         case WM_GETDLGCODE: result = DLGC_WANTARROWS | DLGC_WANTCHARS; return true;
         case WM_SETFOCUS: form_.FocusStopEntered(); return true;
         case WM_KILLFOCUS: form_.FocusStopLeft(); return true;

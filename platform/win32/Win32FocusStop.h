@@ -11,8 +11,8 @@ class ControlPeer;
 class TForm;
 
 // The form's focus stop as a child window over the focused cell, last in the z-order and so in
-// the dialog keys' tab order. It shows the picture under it and lets mouse presses through to
-// the form. Screen readers find the focused cell as its name (Active Accessibility), which
+// the dialog keys' tab order. Its window region is empty, so the form shows the picture under it,
+// and it lets mouse presses through to the form. Screen readers find the focused cell as its name (Active Accessibility), which
 // changes with EVENT_OBJECT_NAMECHANGE; Windows itself raises EVENT_OBJECT_FOCUS as it gets the focus.
 class Win32FocusStop : public Win32Control {
 public:
