@@ -84,6 +84,10 @@ QtFormPeer::QtFormPeer(TForm& form, const XcbPresses* presses) : form_(form), pr
     setAcceptDrops(true);
 }
 
+// The focus stop goes first: the window hides as it goes, which moves the focus out of the stop,
+// and the stop would report that to a form that is already gone.
+QtFormPeer::~QtFormPeer() { delete focusStop_; }
+
 std::vector<const GraphicDescription*> QtFormPeer::GraphicsOn(const QWidget* container) {
     std::vector<const GraphicDescription*> graphics;
     const QtFormPeer* form = nullptr;

@@ -21,6 +21,7 @@ class QtFormPeer : public QWidget, public FormPeer, public FocusStopPeer, public
 public:
     // presses: where the X server saw the presses, when the application runs on one.
     QtFormPeer(TForm& form, const XcbPresses* presses);
+    ~QtFormPeer() override;
     // The descriptions of the graphic controls that lie on the widget of a form or a group, in
     // their order, as the form last described them.
     static std::vector<const GraphicDescription*> GraphicsOn(const QWidget* container);
