@@ -154,6 +154,8 @@ public:
         HWND window = WindowOf(control);
         if (auto* group = dynamic_cast<TRadioGroup*>(&control))
             window = RadioOf(*group, std::max(group->ItemIndex(), 0));
+        // Another test's window under the same Wine session may have taken the activation.
+        SetForegroundWindow(Window());
         SetFocus(window);
     }
     // Through the queue, where the message loop hands it to the dialog manager as the keyboard does.
