@@ -168,7 +168,9 @@ public:
         PostMessageW(GetFocus(), WM_KEYUP, VK_TAB, 0xC0000001);
         HandleWaiting();
     }
+    // Wine takes the keys held from the X server as the window's activation arrives: that first.
     void PressShiftTab() override {
+        HandleWaiting();
         BYTE state[256];
         GetKeyboardState(state);
         state[VK_CONTROL] = state[VK_MENU] = 0;
@@ -187,6 +189,7 @@ public:
     // Through the queue, with Ctrl held or not, where the pump hands it to accelerators and the
     // dialog manager as the keyboard does.
     void PressFocusedKey(int key, bool ctrl) override {
+        HandleWaiting();
         BYTE state[256];
         GetKeyboardState(state);
         state[VK_SHIFT] = state[VK_MENU] = 0;
