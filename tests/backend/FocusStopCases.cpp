@@ -88,8 +88,8 @@ TEST_F(FocusStopCase, TheFocusedItemsNameAndPlaceReachTheScreenReader) {
     LIFE_UNLESS_DRIVEN(Duty::FocusStop);
     Driver().FocusStop();
     ASSERT_TRUE(HandleMessagesUntil([&] { return Driver().StopHasFocus(); }));
-    for (const auto& said : std::vector<std::pair<TRect, std::string>>{
-             {{8, 4, 12, 8}, "Column 2, row 1, alive"}, {{0, 76, 4, 80}, "Column 0, row 19, dead"}}) {
+    for (const auto& said : std::vector<std::pair<TRect, std::string>>{{{8, 4, 12, 8}, "Column 2, row 1, alive"},
+                                                                       {{0, 76, 4, 80}, "Column 0, row 19, dead"}}) {
         const TRect& place = said.first;
         const std::string& text = said.second;
         Form().SetFocusItem(place, text);
@@ -100,8 +100,8 @@ TEST_F(FocusStopCase, TheFocusedItemsNameAndPlaceReachTheScreenReader) {
         })) << text;
         if (!item) continue;
         const TRect& box = TTestForm::BoxRect;
-        EXPECT_EQ(item->Bounds, (TRect{box.Left + place.Left, box.Top + place.Top, box.Left + place.Right,
-                                       box.Top + place.Bottom}))
+        EXPECT_EQ(item->Bounds,
+                  (TRect{box.Left + place.Left, box.Top + place.Top, box.Left + place.Right, box.Top + place.Bottom}))
             << text;
     }
 }

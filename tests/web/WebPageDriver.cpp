@@ -2,11 +2,11 @@
 #include <chrono>
 #include <string>
 
+#include "platform/Keys.h"
 #include "platform/TApplication.h"
 #include "platform/TButton.h"
 #include "platform/TEdit.h"
 #include "platform/TRadioGroup.h"
-#include "platform/Keys.h"
 #include "platform/TTrackBar.h"
 #include "platform/web/WebPeer.h"
 #include "tests/backend/BackendDriver.h"

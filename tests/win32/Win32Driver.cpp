@@ -27,6 +27,7 @@
 #include "tests/backend/BackendDriver.h"
 #include "tests/platform/TestForm.h"
 #include "tests/win32/DialogAnswer.h"
+#include "tests/win32/NameChangeWatch.h"
 #include "tests/win32/WindowReading.h"
 
 namespace {
@@ -85,39 +86,11 @@ std::wstring TextOf(HWND window) {
     return text;
 }
 
-// The names EVENT_OBJECT_NAMECHANGE reported last, read back through the event's object as a
-// screen reader does; the hook's callback has no room for the driver it reports to.
-std::wstring* lastNameChanged = nullptr;
-
-void CALLBACK NameChanged(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
-    if (lastNameChanged == nullptr) return;
-    IAccessible* accessible = nullptr;
-    VARIANT self;
-    VariantInit(&self);
-    if (AccessibleObjectFromEvent(window, static_cast<DWORD>(object), static_cast<DWORD>(child), &accessible, &self) !=
-        S_OK)
-        return;
-    BSTR name = nullptr;
-    if (accessible->get_accName(self, &name) == S_OK && name != nullptr) {
-        *lastNameChanged = name;
-        SysFreeString(name);
-    }
-    accessible->Release();
-}
-
 // The Windows backend's driver under Wine: messages sent or posted to the native windows.
 class Win32Driver : public BackendDriver {
 public:
-    explicit Win32Driver(TTestForm& form) : form_(form) {
-        lastNameChanged = &nameChanged_;
-        hook_ = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr, NameChanged,
-                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-    }
-    ~Win32Driver() override {
-        HandleWaiting();
-        if (hook_ != nullptr) UnhookWinEvent(hook_);
-        lastNameChanged = nullptr;
-    }
+    explicit Win32Driver(TTestForm& form) : form_(form) {}
+    ~Win32Driver() override { HandleWaiting(); }
 
     DutyStatus Status(Duty duty) const override {
         return duty == Duty::FileSaved || duty == Duty::CopyLink ? DutyStatus::AtDefault : DutyStatus::Driven;
@@ -282,7 +255,7 @@ public:
     // The name the stop last announced with EVENT_OBJECT_NAMECHANGE, where its window's Active
     // Accessibility object says the item lies.
     std::optional<ReadItem> FocusItem() override {
-        if (nameChanged_.empty() || Stop() == nullptr) return std::nullopt;
+        if (nameChanged_.LastName().empty() || Stop() == nullptr) return std::nullopt;
         IAccessible* cell = nullptr;
         if (AccessibleObjectFromWindow(Stop(), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                        reinterpret_cast<void**>(&cell)) != S_OK)
@@ -298,8 +271,9 @@ public:
         ClientToScreen(Window(), &origin);
         left -= origin.x;
         top -= origin.y;
-        return ReadItem{Utf8(nameChanged_), {static_cast<int>(left), static_cast<int>(top),
-                                             static_cast<int>(left + width), static_cast<int>(top + height)}};
+        return ReadItem{Utf8(nameChanged_.LastName()),
+                        {static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + width),
+                         static_cast<int>(top + height)}};
     }
     std::string ShownText(const TEdit& edit) override { return Utf8(TextOf(WindowOf(edit))); }
     int ShownItem(const TRadioGroup& group) override {
@@ -349,8 +323,7 @@ private:
 
     TTestForm& form_;
     std::unique_ptr<DialogAnswer> answer_;
-    std::wstring nameChanged_;
-    HWINEVENTHOOK hook_ = nullptr;
+    NameChangeWatch nameChanged_;
 };
 
 }  // namespace
