@@ -10,6 +10,7 @@
 //  [x] TrackBars      QSlider, with the Windows page size and keys
 //  [ ] ThumbLength    the style's own thumb
 //  [x] TabChain       QWidget::setTabOrder
+//  [x] FocusStop      QtFocusStop, a widget last in the tab order; QAccessible names the cell
 //  [x] AccessibleNames  the widgets' accessible names
 //  [x] GraphicDescriptions  accessible children of the form's and the groups' widgets
 //  [x] DisplayFrames  repaints held back for the next frame

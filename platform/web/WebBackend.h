@@ -11,6 +11,7 @@
 //  [x] TrackBars      <input type=range>, with the desktop's keys
 //  [x] ThumbLength    the range's thumb drawn to the length
 //  [x] TabChain       tabIndex, and Tab kept inside the form
+//  [x] FocusStop      a grid element last in the tab order; its cell text, and a live region
 //  [x] AccessibleNames  aria-label
 //  [x] GraphicDescriptions  an invisible element for each, following them with the next frame
 //  [x] DisplayFrames  the changed boxes put on the canvas at the next animation frame

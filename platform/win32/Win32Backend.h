@@ -10,6 +10,7 @@
 //  [x] TrackBars      TRACKBAR_CLASS
 //  [x] ThumbLength    TBS_FIXEDLENGTH, the classic thumb
 //  [x] TabChain       WS_TABSTOP in the design's order, IsDialogMessage in the pump
+//  [x] FocusStop      a child window last in the tab order; its name by EVENT_OBJECT_NAMECHANGE
 //  [x] AccessibleNames  Active Accessibility (WM_GETOBJECT)
 //  [x] GraphicDescriptions  simple children of the windows' Active Accessibility objects
 //  [x] DisplayFrames  the changed boxes invalidated and painted from the DIB section

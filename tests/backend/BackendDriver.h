@@ -49,6 +49,12 @@ public:
     virtual void PressKey(TTrackBar& bar, BarKey key) = 0;
     virtual void Focus(TWinControl& control) = 0;
     virtual void PressTab() = 0;
+    virtual void PressShiftTab() = 0;
+    // Gives the focus to the form's focus stop (FocusStopPeer).
+    virtual void FocusStop() = 0;
+    // A key (a Windows virtual-key code, as platform/Keys.h names them) on whatever has the focus,
+    // with Ctrl held or not, as the keyboard gives it.
+    virtual void PressFocusedKey(int key, bool ctrl) = 0;
     // Asks to close the window, as its close button does.
     virtual void RequestClose() = 0;
     // Drops files of these names, in a folder of the driver's, on the window; the paths the form gets.
@@ -70,6 +76,7 @@ public:
 
     // What the native controls show.
     virtual bool HasFocus(const TWinControl& control) = 0;
+    virtual bool StopHasFocus() = 0;
     virtual std::string ShownText(const TEdit& edit) = 0;
     virtual int ShownItem(const TRadioGroup& group) = 0;  // -1: none checked
     virtual int ShownPosition(const TTrackBar& bar) = 0;
@@ -81,6 +88,13 @@ public:
         TRect Bounds;
     };
     virtual std::optional<ReadGraphic> FindGraphic(const std::string& name) = 0;
+    // The focus stop's focused item as the platform's accessibility interface last told a screen
+    // reader of it: its name and its place in the client area; nothing when it told none.
+    struct ReadItem {
+        std::string Name;
+        TRect Bounds;
+    };
+    virtual std::optional<ReadItem> FocusItem() = 0;
     // The name a screen reader reads for the control.
     virtual std::string AccessibleName(const TWinControl& control) = 0;
     // The name of the file the platform offered the user last, for a backend that takes saved

@@ -16,6 +16,7 @@ function(life_backend_suite target header)
     ${suite}/Checklist.cpp
     ${suite}/ChecklistTest.cpp
     ${suite}/InputCases.cpp
+    ${suite}/FocusStopCases.cpp
     ${suite}/TrackBarCases.cpp
     ${suite}/TimeCases.cpp
     ${suite}/PictureCases.cpp

@@ -17,6 +17,7 @@ constexpr Named Duties[] = {
     {Duty::TrackBars, "TrackBars"},
     {Duty::ThumbLength, "ThumbLength"},
     {Duty::TabChain, "TabChain"},
+    {Duty::FocusStop, "FocusStop"},
     {Duty::AccessibleNames, "AccessibleNames"},
     {Duty::GraphicDescriptions, "GraphicDescriptions"},
     {Duty::DisplayFrames, "DisplayFrames"},

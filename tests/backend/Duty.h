@@ -16,6 +16,7 @@ enum class Duty {
     TrackBars,    // range and position, the user's moves
     ThumbLength,  // ThumbLengthPeer
     TabChain,
+    FocusStop,            // FocusStopPeer: the focus, the keys it keeps, the focused item's name
     AccessibleNames,      // AccessiblePeer
     GraphicDescriptions,  // FormPeer::DescribeGraphics
     DisplayFrames,        // the picture's changed boxes reach the screen

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "platform/Keys.h"
+#include "platform/qt/QtFocusStop.h"
 #include "platform/qt/QtPeer.h"
 #include "tests/backend/BackendDriver.h"
 #include "tests/platform/TestForm.h"
@@ -41,6 +43,23 @@ Qt::Key QtKey(BarKey key) {
         case BarKey::End: return Qt::Key_End;
     }
     return Qt::Key_unknown;
+}
+
+// The Qt key for a virtual-key code of the keys the focus stop's cases press.
+Qt::Key QtKeyOf(int key) {
+    switch (key) {
+        case vkReturn: return Qt::Key_Return;
+        case vkSpace: return Qt::Key_Space;
+        case vkEnd: return Qt::Key_End;
+        case vkHome: return Qt::Key_Home;
+        case vkLeft: return Qt::Key_Left;
+        case vkUp: return Qt::Key_Up;
+        case vkRight: return Qt::Key_Right;
+        case vkDown: return Qt::Key_Down;
+        case 0x21: return Qt::Key_PageUp;
+        case 0x22: return Qt::Key_PageDown;
+        default: return key >= 'A' && key <= 'Z' ? static_cast<Qt::Key>(key) : Qt::Key_unknown;
+    }
 }
 
 // The Qt backend's driver: real Qt events sent to the widgets, on the offscreen platform.
@@ -95,6 +114,19 @@ public:
     void PressTab() override {
         QWidget* focused = QApplication::focusWidget();
         QTest::keyClick(focused != nullptr ? focused : Window(), Qt::Key_Tab);
+    }
+    void PressShiftTab() override {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : Window(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    void FocusStop() override {
+        QApplication::setActiveWindow(Window());
+        Stop()->setFocus(Qt::OtherFocusReason);
+    }
+    void PressFocusedKey(int key, bool ctrl) override {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : Window(), QtKeyOf(key),
+                        ctrl ? Qt::ControlModifier : Qt::NoModifier);
     }
     void RequestClose() override { Window()->close(); }
     std::vector<std::string> DropFiles(const std::vector<std::string>& names) override {
@@ -163,6 +195,14 @@ public:
         QWidget* widget = WidgetOf(control);
         return focused != nullptr && (focused == widget || widget->isAncestorOf(focused));
     }
+    bool StopHasFocus() override { return Stop() != nullptr && QApplication::focusWidget() == Stop(); }
+    std::optional<ReadItem> FocusItem() override {
+        QAccessibleInterface* cell = Stop() != nullptr ? QAccessible::queryAccessibleInterface(Stop()) : nullptr;
+        if (cell == nullptr) return std::nullopt;
+        const QRect rect = cell->rect().translated(-Window()->mapToGlobal(QPoint(0, 0)));
+        return ReadItem{cell->text(QAccessible::Name).toStdString(),
+                        {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}};
+    }
     std::string ShownText(const TEdit& edit) override {
         return qobject_cast<QLineEdit*>(WidgetOf(edit))->text().toStdString();
     }
@@ -222,6 +262,7 @@ private:
     }
     static QWidget* WidgetOf(const TWinControl& control) { return QtWidgetOf(control.Peer()); }
     QWidget* Window() const { return WidgetOf(form_); }
+    QtFocusStop* Stop() const { return Window()->findChild<QtFocusStop*>(); }
     static QList<QAbstractButton*> Radios(const TRadioGroup& group) {
         return WidgetOf(group)->findChildren<QAbstractButton*>();
     }

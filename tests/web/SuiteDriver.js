@@ -77,9 +77,48 @@ var LibraryLifeSuite = {
         return 1;
     },
 
-    life_suite_tab: function() {
+    life_suite_tab: function(shift) {
         (document.activeElement || document.body).dispatchEvent(
-            new KeyboardEvent('keydown', {bubbles: true, cancelable: true, key: 'Tab'}));
+            new KeyboardEvent('keydown', {bubbles: true, cancelable: true, key: 'Tab', shiftKey: shift !== 0}));
+    },
+
+    life_suite_focus_stop: function(form) { LifeEvents.objects[form].node.querySelector('.focus-stop').focus(); },
+
+    life_suite_stop_has_focus: function(form) {
+        var focused = document.activeElement;
+        return focused !== null && focused === LifeEvents.objects[form].node.querySelector('.focus-stop');
+    },
+
+    // A key (by the DOM's name) on the focused element; with Ctrl, C is also the copy event the
+    // browser makes of it unless the element kept the key.
+    life_suite_focused_key: function(key, ctrl) {
+        var node = document.activeElement || document.body;
+        var name = UTF8ToString(key);
+        var down = new KeyboardEvent('keydown', {bubbles: true, cancelable: true, key: name, ctrlKey: ctrl !== 0});
+        node.dispatchEvent(down);
+        if (down.defaultPrevented || !ctrl || name !== 'c') return;
+        node.dispatchEvent(new ClipboardEvent('copy', {bubbles: true, cancelable: true,
+                                                       clipboardData: new DataTransfer()}));
+    },
+
+    // The stop's item as a screen reader finds it: the text of its active descendant, once the
+    // live region has said the same, and its place in the form (left, top, right, bottom at out);
+    // 0 for none.
+    life_suite_focus_item: function(form, out, capacity, bounds) {
+        var node = LifeEvents.objects[form].node;
+        var stop = node.querySelector('.focus-stop');
+        var live = node.querySelector('[aria-live]');
+        if (stop === null || live === null) return 0;
+        var cell = document.getElementById(stop.getAttribute('aria-activedescendant'));
+        if (cell === null || !stop.contains(cell) || live.textContent !== cell.textContent) return 0;
+        LifeSuiteDriver.text(cell.textContent, out, capacity);
+        var origin = node.getBoundingClientRect();
+        var rect = cell.getBoundingClientRect();
+        HEAP32[bounds >> 2] = Math.round(rect.left - origin.left);
+        HEAP32[(bounds >> 2) + 1] = Math.round(rect.top - origin.top);
+        HEAP32[(bounds >> 2) + 2] = Math.round(rect.right - origin.left);
+        HEAP32[(bounds >> 2) + 3] = Math.round(rect.bottom - origin.top);
+        return 1;
     },
 
     // Files of these names (one a line) dropped on the form, each holding a pattern.

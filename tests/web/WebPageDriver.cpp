@@ -2,6 +2,7 @@
 #include <chrono>
 #include <string>
 
+#include "platform/Keys.h"
 #include "platform/TApplication.h"
 #include "platform/TButton.h"
 #include "platform/TEdit.h"
@@ -24,6 +25,24 @@ const char* KeyName(BarKey key) {
         case BarKey::End: return "End";
     }
     return "";
+}
+
+// The DOM's name of a virtual-key code of the keys the focus stop's cases press.
+const char* DomKey(int key) {
+    switch (key) {
+        case vkReturn: return "Enter";
+        case vkSpace: return " ";
+        case vkEnd: return "End";
+        case vkHome: return "Home";
+        case vkLeft: return "ArrowLeft";
+        case vkUp: return "ArrowUp";
+        case vkRight: return "ArrowRight";
+        case vkDown: return "ArrowDown";
+        case 0x21: return "PageUp";
+        case 0x22: return "PageDown";
+        case 'C': return "c";
+        default: return "Unidentified";
+    }
 }
 
 int ElementOfControl(const TWinControl& control) { return ElementOf(control.Peer()); }
@@ -78,7 +97,19 @@ public:
         life_suite_focus(ElementOfControl(control), group != nullptr ? group->ItemIndex() : 0);
     }
     void PressTab() override {
-        life_suite_tab();
+        life_suite_tab(0);
+        Handle();
+    }
+    void PressShiftTab() override {
+        life_suite_tab(1);
+        Handle();
+    }
+    void FocusStop() override {
+        life_suite_focus_stop(ElementOfControl(form_));
+        Handle();
+    }
+    void PressFocusedKey(int key, bool ctrl) override {
+        life_suite_focused_key(DomKey(key), ctrl ? 1 : 0);
         Handle();
     }
     void RequestClose() override {}
@@ -124,6 +155,16 @@ public:
     }
 
     bool HasFocus(const TWinControl& control) override { return life_suite_has_focus(ElementOfControl(control)) != 0; }
+    bool StopHasFocus() override { return life_suite_stop_has_focus(ElementOfControl(form_)) != 0; }
+    std::optional<ReadItem> FocusItem() override {
+        int bounds[4] = {};
+        bool found = false;
+        std::string name = TextFrom([&](char* out, int capacity) {
+            found = life_suite_focus_item(ElementOfControl(form_), out, capacity, bounds) != 0;
+        });
+        if (!found) return std::nullopt;
+        return ReadItem{name, {bounds[0], bounds[1], bounds[2], bounds[3]}};
+    }
     std::string ShownText(const TEdit& edit) override {
         return TextFrom([&](char* out, int capacity) { life_suite_value(ElementOfControl(edit), out, capacity); });
     }

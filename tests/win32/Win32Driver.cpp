@@ -1,6 +1,7 @@
 #include "platform/win32/WindowsApi.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -26,6 +27,7 @@
 #include "tests/backend/BackendDriver.h"
 #include "tests/platform/TestForm.h"
 #include "tests/win32/DialogAnswer.h"
+#include "tests/win32/NameChangeWatch.h"
 #include "tests/win32/WindowReading.h"
 
 namespace {
@@ -125,6 +127,8 @@ public:
         HWND window = WindowOf(control);
         if (auto* group = dynamic_cast<TRadioGroup*>(&control))
             window = RadioOf(*group, std::max(group->ItemIndex(), 0));
+        // Another test's window under the same Wine session may have taken the activation.
+        SetForegroundWindow(Window());
         SetFocus(window);
     }
     // Through the queue, where the message loop hands it to the dialog manager as the keyboard does.
@@ -136,6 +140,38 @@ public:
         PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
         PostMessageW(GetFocus(), WM_KEYUP, VK_TAB, 0xC0000001);
         HandleWaiting();
+    }
+    // Wine takes the keys held from the X server as the window's activation arrives: that first.
+    void PressShiftTab() override {
+        HandleWaiting();
+        BYTE state[256];
+        GetKeyboardState(state);
+        state[VK_CONTROL] = state[VK_MENU] = 0;
+        state[VK_SHIFT] = 0x80;
+        SetKeyboardState(state);
+        PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 1);
+        PostMessageW(GetFocus(), WM_KEYUP, VK_TAB, 0xC0000001);
+        HandleWaiting();
+        state[VK_SHIFT] = 0;
+        SetKeyboardState(state);
+    }
+    void FocusStop() override {
+        SetForegroundWindow(Window());
+        SetFocus(Stop());
+    }
+    // Through the queue, with Ctrl held or not, where the pump hands it to accelerators and the
+    // dialog manager as the keyboard does.
+    void PressFocusedKey(int key, bool ctrl) override {
+        HandleWaiting();
+        BYTE state[256];
+        GetKeyboardState(state);
+        state[VK_SHIFT] = state[VK_MENU] = 0;
+        state[VK_CONTROL] = ctrl ? 0x80 : 0;
+        SetKeyboardState(state);
+        PostMessageW(GetFocus(), WM_KEYDOWN, static_cast<WPARAM>(key), 1);
+        HandleWaiting();
+        state[VK_CONTROL] = 0;
+        SetKeyboardState(state);
     }
     void RequestClose() override { SendMessageW(Window(), WM_CLOSE, 0, 0); }
     std::vector<std::string> DropFiles(const std::vector<std::string>& names) override {
@@ -215,6 +251,30 @@ public:
         const HWND focused = GetFocus();
         return focused != nullptr && (focused == WindowOf(control) || IsChild(WindowOf(control), focused));
     }
+    bool StopHasFocus() override { return Stop() != nullptr && GetFocus() == Stop(); }
+    // The name the stop last announced with EVENT_OBJECT_NAMECHANGE, where its window's Active
+    // Accessibility object says the item lies.
+    std::optional<ReadItem> FocusItem() override {
+        if (nameChanged_.LastName().empty() || Stop() == nullptr) return std::nullopt;
+        IAccessible* cell = nullptr;
+        if (AccessibleObjectFromWindow(Stop(), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(&cell)) != S_OK)
+            return std::nullopt;
+        VARIANT self;
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        long left = 0, top = 0, width = 0, height = 0;
+        const HRESULT located = cell->accLocation(&left, &top, &width, &height, self);
+        cell->Release();
+        if (located != S_OK) return std::nullopt;
+        POINT origin{0, 0};
+        ClientToScreen(Window(), &origin);
+        left -= origin.x;
+        top -= origin.y;
+        return ReadItem{Utf8(nameChanged_.LastName()),
+                        {static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + width),
+                         static_cast<int>(top + height)}};
+    }
     std::string ShownText(const TEdit& edit) override { return Utf8(TextOf(WindowOf(edit))); }
     int ShownItem(const TRadioGroup& group) override {
         for (int i = 0; i < static_cast<int>(group.Items().size()); ++i)
@@ -239,6 +299,7 @@ public:
 private:
     static HWND WindowOf(const TWinControl& control) { return dynamic_cast<Win32Control&>(*control.Peer()).Handle(); }
     HWND Window() const { return WindowOf(form_); }
+    HWND Stop() const { return FindWindowExW(Window(), nullptr, L"GameOfLifeForm", nullptr); }
     static HWND RadioOf(const TRadioGroup& group, int index) {
         return ChildWithText(WindowOf(group), Utf16(group.Items().at(static_cast<std::size_t>(index))));
     }
@@ -262,6 +323,7 @@ private:
 
     TTestForm& form_;
     std::unique_ptr<DialogAnswer> answer_;
+    NameChangeWatch nameChanged_;
 };
 
 }  // namespace
