@@ -146,6 +146,10 @@ public:
     // changes, and an empty list before the controls' peers go. A backend without screen readers
     // keeps the default, which tells them nothing.
     virtual void DescribeGraphics([[maybe_unused]] const std::vector<GraphicDescription>& graphics) {}
+    // A short message for screen readers (the counters after Step, a reset or Stop; the census
+    // after a count), spoken politely without moving the focus. A backend without screen readers
+    // keeps the default, which tells them nothing.
+    virtual void Announce([[maybe_unused]] const std::string& text) {}
 };
 
 class TimerPeer {
