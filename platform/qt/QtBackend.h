@@ -10,7 +10,8 @@
 //  [x] TrackBars      QSlider, with the Windows page size and keys
 //  [ ] ThumbLength    the style's own thumb
 //  [x] TabChain       QWidget::setTabOrder
-//  [x] FocusStop      QtFocusStop, a widget last in the tab order; QAccessible names the cell
+//  [x] FocusStop      QtFocusStop, a widget last in the tab order
+//  [-] FocusItem      the stop's accessible name, which QAccessible tells the bridge as it changes
 //  [x] AccessibleNames  the widgets' accessible names
 //  [x] GraphicDescriptions  accessible children of the form's and the groups' widgets
 //  [x] DisplayFrames  repaints held back for the next frame
@@ -25,8 +26,11 @@
 //  [x] Clipboard      QClipboard
 //  [x] FileDialogs    QFileDialog
 //  [x] FilesDropped   local file URLs
+//  [x] TextDrops      a drag of no local file refused
 //  [ ] FileSaved      the saved file is where the user chose
-// Known gaps: none.
+// Known gaps: the suite runs on the offscreen platform, which has no accessibility bridge, so
+// nothing hears what QAccessible tells of the focused item there; the end-to-end keyboard
+// scenarios hear it on the AT-SPI bus.
 #pragma once
 
 #include <QApplication>

@@ -11,7 +11,8 @@
 //  [x] TrackBars      <input type=range>, with the desktop's keys
 //  [x] ThumbLength    the range's thumb drawn to the length
 //  [x] TabChain       tabIndex, and Tab kept inside the form
-//  [x] FocusStop      a grid element last in the tab order; its cell text, and a live region
+//  [x] FocusStop      a grid element last in the tab order
+//  [x] FocusItem      the cell's text in aria-activedescendant, and a live region
 //  [x] AccessibleNames  aria-label
 //  [x] GraphicDescriptions  an invisible element for each, following them with the next frame
 //  [x] DisplayFrames  the changed boxes put on the canvas at the next animation frame
@@ -27,6 +28,7 @@
 //  [-] FileDialogs    a file input and a prompt: the browser opens the chooser only on the user's
 //                     own key press, and the prompt stops the page; the end-to-end suite drives them
 //  [x] FilesDropped   the page's drop event, the first file put in the in-memory file system
+//  [x] TextDrops      a drop with no file refused
 //  [x] FileSaved      a download of the file, which leaves the in-memory file system
 // Known gaps: no window to close; of several files dropped only the first is taken.
 #pragma once

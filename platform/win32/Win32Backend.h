@@ -10,7 +10,8 @@
 //  [x] TrackBars      TRACKBAR_CLASS
 //  [x] ThumbLength    TBS_FIXEDLENGTH, the classic thumb
 //  [x] TabChain       WS_TABSTOP in the design's order, IsDialogMessage in the pump
-//  [x] FocusStop      a child window last in the tab order; its name by EVENT_OBJECT_NAMECHANGE
+//  [x] FocusStop      a child window last in the tab order
+//  [x] FocusItem      the stop window's name by EVENT_OBJECT_NAMECHANGE, its place by accLocation
 //  [x] AccessibleNames  Active Accessibility (WM_GETOBJECT)
 //  [x] GraphicDescriptions  simple children of the windows' Active Accessibility objects
 //  [x] DisplayFrames  the changed boxes invalidated and painted from the DIB section
@@ -25,8 +26,10 @@
 //  [x] Clipboard      CF_UNICODETEXT, with CR LF line ends for other programs
 //  [x] FileDialogs    COMDLG32's open and save dialogs
 //  [x] FilesDropped   WM_DROPFILES
+//  [-] TextDrops      no OLE drop target is registered, so a drag of text finds nothing to drop on
 //  [ ] FileSaved      the saved file is where the user chose
-// Known gaps: no OLE drop target, so text dragged onto the window is not taken.
+// Known gaps: no OLE drop target, so text dragged onto the window is not taken, and the driver has
+// no drop target to drag text to.
 #pragma once
 
 #include "platform/win32/WindowsApi.h"

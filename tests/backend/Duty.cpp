@@ -18,6 +18,7 @@ constexpr Named Duties[] = {
     {Duty::ThumbLength, "ThumbLength"},
     {Duty::TabChain, "TabChain"},
     {Duty::FocusStop, "FocusStop"},
+    {Duty::FocusItem, "FocusItem"},
     {Duty::AccessibleNames, "AccessibleNames"},
     {Duty::GraphicDescriptions, "GraphicDescriptions"},
     {Duty::DisplayFrames, "DisplayFrames"},
@@ -32,6 +33,7 @@ constexpr Named Duties[] = {
     {Duty::Clipboard, "Clipboard"},
     {Duty::FileDialogs, "FileDialogs"},
     {Duty::FilesDropped, "FilesDropped"},
+    {Duty::TextDrops, "TextDrops"},
     {Duty::FileSaved, "FileSaved"},
 };
 }  // namespace

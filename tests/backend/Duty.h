@@ -16,7 +16,8 @@ enum class Duty {
     TrackBars,    // range and position, the user's moves
     ThumbLength,  // ThumbLengthPeer
     TabChain,
-    FocusStop,            // FocusStopPeer: the focus, the keys it keeps, the focused item's name
+    FocusStop,            // FocusStopPeer: the focus and the keys it keeps
+    FocusItem,            // FocusStopPeer::SetFocusItem, told to screen readers
     AccessibleNames,      // AccessiblePeer
     GraphicDescriptions,  // FormPeer::DescribeGraphics
     DisplayFrames,        // the picture's changed boxes reach the screen
@@ -31,6 +32,7 @@ enum class Duty {
     Clipboard,  // SetClipboardText, and the paste's text
     FileDialogs,
     FilesDropped,
+    TextDrops,  // text dragged onto the window, which is no file, refused
     FileSaved,  // a saved file goes on elsewhere (the browser's download)
 };
 

@@ -85,7 +85,7 @@ TEST_F(FocusStopCase, TheStopKeepsItsKeysAndTheOthersGoOnAsBefore) {
 }
 
 TEST_F(FocusStopCase, TheFocusedItemsNameAndPlaceReachTheScreenReader) {
-    LIFE_UNLESS_DRIVEN(Duty::FocusStop);
+    LIFE_UNLESS_DRIVEN(Duty::FocusItem);
     Driver().FocusStop();
     ASSERT_TRUE(HandleMessagesUntil([&] { return Driver().StopHasFocus(); }));
     for (const auto& said : std::vector<std::pair<TRect, std::string>>{{{8, 4, 12, 8}, "Column 2, row 1, alive"},

@@ -69,6 +69,7 @@ public:
 
     DutyStatus Status(Duty duty) const override {
         switch (duty) {
+            case Duty::FocusItem: return DutyStatus::NotDriven;
             case Duty::ThumbLength:
             case Duty::FileSaved:
             case Duty::CopyLink: return DutyStatus::AtDefault;
@@ -129,21 +130,18 @@ public:
                         ctrl ? Qt::ControlModifier : Qt::NoModifier);
     }
     void RequestClose() override { Window()->close(); }
-    std::vector<std::string> DropFiles(const std::vector<std::string>& names) override {
+    void DropFiles(const std::vector<std::string>& names) override {
         QList<QUrl> urls;
-        std::vector<std::string> paths;
         for (const std::string& name : names) {
-            const QString path = QDir::temp().filePath(QString::fromStdString(name));
-            urls.push_back(QUrl::fromLocalFile(path));
+            urls.push_back(QUrl::fromLocalFile(QDir::temp().filePath(QString::fromStdString(name))));
             // What is not a local file is no path for the program.
             urls.push_back(QUrl(QStringLiteral("https://example.org/x.rle")));
-            paths.push_back(path.toStdString());
         }
         QMimeData data;
         data.setUrls(urls);
-        if (!Drop(data)) return {};
-        return paths;
+        Drop(data);
     }
+    std::string DropFolder() const override { return (QDir::tempPath() + '/').toStdString(); }
     bool DropText(const std::string& text) override {
         QMimeData data;
         data.setText(QString::fromStdString(text));
@@ -196,13 +194,8 @@ public:
         return focused != nullptr && (focused == widget || widget->isAncestorOf(focused));
     }
     bool StopHasFocus() override { return Stop() != nullptr && QApplication::focusWidget() == Stop(); }
-    std::optional<ReadItem> FocusItem() override {
-        QAccessibleInterface* cell = Stop() != nullptr ? QAccessible::queryAccessibleInterface(Stop()) : nullptr;
-        if (cell == nullptr) return std::nullopt;
-        const QRect rect = cell->rect().translated(-Window()->mapToGlobal(QPoint(0, 0)));
-        return ReadItem{cell->text(QAccessible::Name).toStdString(),
-                        {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}};
-    }
+    // Nothing hears what the offscreen platform's accessibility tells (FocusItem is not driven).
+    std::optional<ReadItem> FocusItem() override { return std::nullopt; }
     std::string ShownText(const TEdit& edit) override {
         return qobject_cast<QLineEdit*>(WidgetOf(edit))->text().toStdString();
     }
