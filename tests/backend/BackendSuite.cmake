@@ -13,6 +13,7 @@ function(life_backend_suite target header)
     ${ARGN}
     ${header_text}
     ${suite}/Duty.cpp
+    ${suite}/DutyRecord.cpp
     ${suite}/Checklist.cpp
     ${suite}/ChecklistTest.cpp
     ${suite}/InputCases.cpp
@@ -26,4 +27,21 @@ function(life_backend_suite target header)
     ${PROJECT_SOURCE_DIR}/tests/platform/EventCases.cpp
   )
   target_link_libraries(${target} PRIVATE life_platform life_backend GTest::gtest)
+endfunction()
+
+# life_backend_suite_record(TARGET HEADER FIXTURE): the record of which duties the suite's cases
+# drove (tests/backend/DutyRecord.h), in the folder TARGET.record of the current binary folder:
+# emptied by a setup test of FIXTURE and held to the checklist of HEADER by its cleanup test
+# (TARGET.duties_driven), once every case requiring FIXTURE has run. The cases find the folder in
+# LIFE_SUITE_RECORD, relative to their working folder, the current binary folder.
+function(life_backend_suite_record target header fixture)
+  find_program(LIFE_SUITE_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+  set(folder ${CMAKE_CURRENT_BINARY_DIR}/${target}.record)
+  add_test(NAME ${target}.record_emptied
+           COMMAND ${LIFE_SUITE_PYTHON} -B ${PROJECT_SOURCE_DIR}/tests/backend/check-duties.py --empty ${folder})
+  add_test(NAME ${target}.duties_driven
+           COMMAND ${LIFE_SUITE_PYTHON} -B ${PROJECT_SOURCE_DIR}/tests/backend/check-duties.py ${header} ${folder})
+  set_tests_properties(${target}.record_emptied PROPERTIES FIXTURES_SETUP ${fixture} LABELS backend TIMEOUT 30)
+  set_tests_properties(${target}.duties_driven PROPERTIES FIXTURES_CLEANUP ${fixture} LABELS backend TIMEOUT 30
+                       SKIP_RETURN_CODE 77)
 endfunction()
