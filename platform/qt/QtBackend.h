@@ -20,6 +20,7 @@
 //  [x] PostedTasks    TaskQueue, run by a queued call or once by ProcessMessages
 //  [x] Wait           the thread sleeps
 //  [x] GoingIdle      QAbstractEventDispatcher::aboutToBlock
+//  [x] Nesting        QCoreApplication::processEvents inside the handlers' own
 //  [x] ErrorBox       QMessageBox::critical
 //  [x] Commands       the keys that QKeyEvent::matches the QKeySequence of each command
 //  [ ] CopyLink       the desktop program has no address to link to

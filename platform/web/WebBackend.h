@@ -21,6 +21,7 @@
 //  [x] PostedTasks    TaskQueue, run by the program's own loop
 //  [x] Wait           a timeout, with the page running and its events waiting
 //  [x] GoingIdle      before the loop hands the browser its wait
+//  [x] Nesting        the program's loop inside its handlers, each giving the browser its turn (Asyncify)
 //  [x] ErrorBox       a modal <dialog> from the page's template
 //  [x] Commands       the page's copy and paste events, and Ctrl+O and Ctrl+S (Cmd on a Mac)
 //  [x] CopyLink       Ctrl+Shift+C, the page's address with the pattern in its fragment

@@ -20,6 +20,7 @@
 //  [x] PostedTasks    TaskQueue, run by the PeekMessage pump
 //  [x] Wait           Sleep, the Windows function
 //  [x] GoingIdle      when the pump finds the queue empty, before GetMessage waits
+//  [x] Nesting        the PeekMessage pump inside the handlers' own messages
 //  [x] ErrorBox       MessageBox with MB_ICONERROR
 //  [x] Commands       accelerators (Ctrl+C, Ctrl+Insert, Ctrl+V, Shift+Insert, Ctrl+O, Ctrl+S)
 //  [ ] CopyLink       the desktop program has no address to link to

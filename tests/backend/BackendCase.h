@@ -12,27 +12,20 @@
 #include "platform/TApplication.h"
 #include "tests/backend/BackendDriver.h"
 #include "tests/backend/DutyRecord.h"
-#include "tests/platform/TestForm.h"
+#include "tests/platform/ShownFormFixture.h"
 
 // A fresh test window, shown, and its backend's driver, for each case of the backend suite.
-class BackendCase : public ::testing::Test {
+class BackendCase : public ShownFormFixture {
 protected:
     void SetUp() override {
-        Application->CreateForm(form_);
-        Application->OnException = [this](const Exception& error) { errors_.push_back(error.Message()); };
-        form_->TimerTick->SetEnabled(false);
-        form_->Show();
+        ShownFormFixture::SetUp();
         Application->ShowPendingChanges(true);
-        driver_ = MakeBackendDriver(*form_);
+        driver_ = MakeBackendDriver(Form());
     }
     void TearDown() override {
         driver_.reset();
-        Application->OnException = nullptr;
-        Application->DestroyForms();
-        form_ = nullptr;
+        ShownFormFixture::TearDown();
     }
-
-    TTestForm& Form() { return *form_; }
     BackendDriver& Driver() {
         DutyRecord::BackendUsed();
         return *driver_;
@@ -54,10 +47,7 @@ protected:
         return true;
     }
 
-    std::vector<std::string> errors_;
-
 private:
-    TTestForm* form_ = nullptr;
     std::unique_ptr<BackendDriver> driver_;
 };
 

@@ -20,6 +20,7 @@ function(life_backend_suite target header)
     ${suite}/FocusStopCases.cpp
     ${suite}/TrackBarCases.cpp
     ${suite}/TimeCases.cpp
+    ${suite}/NestingCases.cpp
     ${suite}/PictureCases.cpp
     ${suite}/PatternCases.cpp
     ${suite}/CommandCases.cpp

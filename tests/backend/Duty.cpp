@@ -27,6 +27,7 @@ constexpr Named Duties[] = {
     {Duty::PostedTasks, "PostedTasks"},
     {Duty::Wait, "Wait"},
     {Duty::GoingIdle, "GoingIdle"},
+    {Duty::Nesting, "Nesting"},
     {Duty::ErrorBox, "ErrorBox"},
     {Duty::Commands, "Commands"},
     {Duty::CopyLink, "CopyLink"},

@@ -26,6 +26,7 @@ enum class Duty {
     PostedTasks,
     Wait,       // the run loop's wait, which handles nothing
     GoingIdle,  // a loop about to wait first shows what was drawn
+    Nesting,    // ProcessMessages and ShowError from handlers nested hundreds of loops deep
     ErrorBox,
     Commands,   // Copy, Paste, Open and Save from the platform's standard shortcuts
     CopyLink,   // the page's own command, and SetClipboardLink

@@ -37,7 +37,8 @@ TEST_F(PictureCase, TextIsDrawnInItsColourOnlyInsideTheClipWhichItMarksChanged) 
             if (!clip.Contains(x, y))
                 ASSERT_EQ(colour, clWhite) << "outside the clip at " << x << ", " << y;
             else
-                ink += colour == Red;
+                ASSERT_TRUE(colour == Red || colour == clWhite) << "a smoothed pixel at " << x << ", " << y;
+            ink += colour == Red;
         }
     EXPECT_GT(ink, 10);
     bool inDirty = false;
