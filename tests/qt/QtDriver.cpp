@@ -22,16 +22,9 @@
 #include "platform/qt/QtPeer.h"
 #include "tests/backend/BackendDriver.h"
 #include "tests/platform/TestForm.h"
+#include "tests/qt/QtMouseButton.h"
 
 namespace {
-
-Qt::MouseButton QtButton(TMouseButton button) {
-    switch (button) {
-        case mbRight: return Qt::RightButton;
-        case mbMiddle: return Qt::MiddleButton;
-        default: return Qt::LeftButton;
-    }
-}
 
 Qt::Key QtKey(BarKey key) {
     switch (key) {
@@ -80,12 +73,12 @@ public:
     void Press(double x, double y, TMouseButton button) override {
         const QPointF at(x, y);
         if (at == at.toPoint()) {
-            QTest::mouseClick(Window(), QtButton(button), Qt::NoModifier, at.toPoint());
+            QTest::mouseClick(Window(), QtMouseButton(button), Qt::NoModifier, at.toPoint());
             return;
         }
         // QTest takes whole pixels only; a scaled screen reports points between them.
-        QMouseEvent press(QEvent::MouseButtonPress, at, Window()->mapToGlobal(at), QtButton(button), QtButton(button),
-                          Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, at, Window()->mapToGlobal(at), QtMouseButton(button),
+                          QtMouseButton(button), Qt::NoModifier);
         QApplication::sendEvent(Window(), &press);
     }
     void Click(TButton& button) override { QTest::mouseClick(WidgetOf(button), Qt::LeftButton); }
