@@ -1,7 +1,7 @@
-# life_backend_suite(TARGET HEADER SOURCE...): the backend suite (tests/backend) as the program
-# TARGET, with a backend's driver and main in SOURCE..., and the backend's main header HEADER built
-# in, whose checklist the suite holds the driver to.
-function(life_backend_suite target header)
+# life_backend_suite(TARGET HEADER BACKEND SOURCE...): the backend suite (tests/backend) as the
+# program TARGET on the library BACKEND, with the backend's driver and main in SOURCE..., and the
+# backend's main header HEADER built in, whose checklist the suite holds the driver to.
+function(life_backend_suite target header backend)
   set(suite ${PROJECT_SOURCE_DIR}/tests/backend)
   set(header_text ${CMAKE_CURRENT_BINARY_DIR}/${target}_header.cpp)
   file(READ ${header} text)
@@ -27,7 +27,7 @@ function(life_backend_suite target header)
     ${PROJECT_SOURCE_DIR}/tests/platform/TestForm.cpp
     ${PROJECT_SOURCE_DIR}/tests/platform/EventCases.cpp
   )
-  target_link_libraries(${target} PRIVATE life_platform life_backend GTest::gtest)
+  target_link_libraries(${target} PRIVATE life_platform ${backend} GTest::gtest)
 endfunction()
 
 # life_backend_suite_record(TARGET HEADER FIXTURE): the record of which duties the suite's cases
