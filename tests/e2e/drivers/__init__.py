@@ -1,7 +1,16 @@
-"""One driver per target, named as the backends are: qt, win32, web."""
+"""One driver per target, named as the backends are in platform/backends.txt."""
 import importlib
+import os
 
-TARGETS = ("qt", "win32", "web")
+BACKENDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "platform", "backends.txt")
+
+
+def backends():
+    with open(BACKENDS, encoding="utf-8") as rows:
+        return tuple(row.split()[0] for row in rows if row.strip() and not row.startswith("#"))
+
+
+TARGETS = backends()
 
 
 def driver_class(target):
