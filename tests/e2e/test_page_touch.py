@@ -27,7 +27,7 @@ PLACES = {
                                         (g.first_y(r) + g.first_y(r + 1)) // 2),
 }
 # The zoom the docs name for the controls, and the smallest target a finger is given there.
-CONTROL_ZOOM = 4
+CONTROL_ZOOM = 5
 FINGER = 40
 
 
@@ -80,3 +80,36 @@ def test_zoomed_in_a_tap_toggles_the_cell_under_the_finger_and_pinches_and_pans_
     wait_for(driver.zoom, lambda z: z[0] == 1, message="the page back at its own size")
     driver.world(lambda w: w.cells() == toggled, message="the tapped cells alive alone")
     assert driver.read("EditPopulation") == "0"
+
+
+TARGETS = """
+    return Array.from(document.querySelectorAll(arguments[0])).map(node => {
+        const r = node.getBoundingClientRect();
+        return [node.getAttribute('aria-label') || node.textContent.trim(), r.width, r.height];
+    });"""
+
+
+def test_pinched_in_about_five_times_the_controls_and_the_lines_buttons_work_by_tap(driver):
+    on_a_phone(driver, PHONES["upright, 390x844"])
+    zoom = pinched_to(driver, driver.design.centre("ButtonResetDead"), start=30, end=150, least=CONTROL_ZOOM - 2)[0]
+    assert zoom <= CONTROL_ZOOM + 3, "the pinch zoomed the page to %.2f" % zoom
+    for selector, least in (("button.control", FINGER * zoom / CONTROL_ZOOM), (".keys button", FINGER * zoom / CONTROL_ZOOM)):
+        sizes = [(name, round(w * zoom), round(h * zoom)) for name, w, h in driver.script(TARGETS, selector)]
+        print(selector, sizes)
+        assert [s for s in sizes if min(s[1:]) < least] == [], "targets under a finger's size"
+    driver.show_in_middle(*driver.design.centre("ButtonResetDead"))
+    driver.tap(*driver.design.centre("ButtonResetDead"))
+    driver.wait_for_text("EditPopulation", lambda t: t == "0")
+    driver.show_in_middle(*driver.design.centre("ButtonStep"))
+    driver.tap(*driver.design.centre("ButtonStep"))
+    driver.wait_for_text("EditIterations", lambda t: t == "1")
+    item = driver.design.radio_item_centre("RadioGroupShow", 1)
+    driver.show_in_middle(*item)
+    driver.tap(*item)
+    chosen = "return Array.from(document.querySelectorAll('label.item input')).findIndex(input => input.checked);"
+    wait_for(lambda: driver.script(chosen), lambda index: index == 1, message="the second plot chosen by a tap")
+    driver.script("document.querySelector('.keys [data-command=copy-link]').scrollIntoView({block: 'center'})")
+    driver.settled_zoom()
+    driver.set_clipboard("")
+    driver.tap_element(".keys [data-command=copy-link]")
+    wait_for(driver.clipboard, lambda t: "#rle=" in t, message="the link copied by a tap")

@@ -193,6 +193,14 @@ class WebDriver(Driver):
         self.touch("touchStart", [{"x": x, "y": y}])
         self.touch("touchEnd", [])
 
+    def tap_element(self, selector):
+        """A tap of one finger in the middle of the page's element, wherever the page and its zoom show it."""
+        x, y = self.script("""
+            const r = document.querySelector(arguments[0]).getBoundingClientRect(), zoom = window.visualViewport;
+            return [r.x + r.width / 2 - zoom.offsetLeft, r.y + r.height / 2 - zoom.offsetTop];""", selector)
+        self.touch("touchStart", [{"x": x, "y": y}])
+        self.touch("touchEnd", [])
+
     def drag(self, points):
         """One finger put down at the first point of the client area, moved through the others and lifted."""
         first, *rest = [self.touch_point(*p) for p in points]
