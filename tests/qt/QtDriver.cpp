@@ -197,7 +197,9 @@ public:
     }
     bool StopHasFocus() override { return Stop() != nullptr && QApplication::focusWidget() == Stop(); }
     std::optional<ReadItem> FocusItem() override {
-        QAccessibleInterface* cell = Stop() != nullptr ? QAccessible::queryAccessibleInterface(Stop()) : nullptr;
+        // A screen reader finds the item as the grid's focused child.
+        QAccessibleInterface* grid = Stop() != nullptr ? QAccessible::queryAccessibleInterface(Stop()) : nullptr;
+        QAccessibleInterface* cell = grid != nullptr ? grid->focusChild() : nullptr;
         if (cell == nullptr) return std::nullopt;
         const QRect rect = cell->rect().translated(-Window()->mapToGlobal(QPoint(0, 0)));
         return ReadItem{cell->text(QAccessible::Name).toStdString(),
