@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 
 #include "platform/qt/ContainerAccessible.h"
+#include "platform/qt/EditAccessible.h"
+#include "platform/qt/EditWidget.h"
 #include "platform/qt/FocusGridAccessible.h"
 #include "platform/qt/GroupBoxWidget.h"
 #include "platform/qt/QtFocusStop.h"
@@ -16,6 +18,7 @@ QAccessibleInterface* CreateAccessible(const QString&, QObject* object) {
     if (auto* group = qobject_cast<GroupBoxWidget*>(object))
         return new ContainerAccessible(group, QAccessible::Grouping);
     if (auto* stop = qobject_cast<QtFocusStop*>(object)) return new FocusGridAccessible(stop);
+    if (auto* edit = qobject_cast<EditWidget*>(object)) return new EditAccessible(edit);
     return nullptr;
 }
 
