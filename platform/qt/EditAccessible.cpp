@@ -4,9 +4,15 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "platform/qt/EditWidget.h"
+
 EditAccessible::EditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
 
 QLineEdit* EditAccessible::Edit() const { return static_cast<QLineEdit*>(widget()); }
+
+bool EditAccessible::isValid() const {
+    return QAccessibleWidget::isValid() && !static_cast<const EditWidget*>(widget())->Quiet();
+}
 
 QString EditAccessible::text(QAccessible::Text t) const {
     if (t == QAccessible::Value) return Edit()->text();

@@ -13,6 +13,9 @@ class EditAccessible : public QAccessibleWidget,
 public:
     explicit EditAccessible(QLineEdit* edit);
 
+    // Not while the box's changes are kept from screen readers (EditWidget::Quiet): Qt then
+    // sends the change to none.
+    bool isValid() const override;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     void* interface_cast(QAccessible::InterfaceType type) override;

@@ -3,6 +3,12 @@
 #include <QFocusEvent>
 #include <QMetaObject>
 
+void EditWidget::ShowText(const QString& text) {
+    quiet_ = !hasFocus();
+    setText(text);
+    quiet_ = false;
+}
+
 void EditWidget::focusInEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason) {

@@ -12,7 +12,16 @@ class EditWidget : public QLineEdit {
 
 public:
     explicit EditWidget(QWidget* parent) : QLineEdit(parent) {}
+    // The program's new text. Screen readers hear of it only while the box has the focus: they
+    // read a box as the focus comes to it, and during a run the boxes change at display rate,
+    // each change costing a reader several calls into the program.
+    void ShowText(const QString& text);
+    // Whether the box's changes are kept from screen readers just now.
+    bool Quiet() const { return quiet_; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool quiet_ = false;
 };

@@ -8,4 +8,4 @@ QtEditPeer::QtEditPeer(TEdit& edit, QWidget* parent) : QtPeer(new EditWidget(par
                      [&edit](const QString& text) { edit.TextEdited(text.toStdString()); });
 }
 
-void QtEditPeer::SetText(const std::string& text) { Edit()->setText(QString::fromStdString(text)); }
+void QtEditPeer::SetText(const std::string& text) { Edit()->ShowText(QString::fromStdString(text)); }

@@ -16,6 +16,7 @@
 
 #include "platform/TForm.h"
 #include "platform/qt/GroupBoxWidget.h"
+#include "platform/qt/QtAnnouncer.h"
 #include "platform/qt/QtFocusStop.h"
 #include "platform/qt/XcbPresses.h"
 
@@ -78,7 +79,8 @@ std::vector<std::string> LocalFiles(const QMimeData* data) {
 
 }  // namespace
 
-QtFormPeer::QtFormPeer(TForm& form, const XcbPresses* presses) : form_(form), presses_(presses) {
+QtFormPeer::QtFormPeer(TForm& form, const XcbPresses* presses)
+    : form_(form), presses_(presses), announcer_(new QtAnnouncer(*this)) {
     // The picture covers the whole client area, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
@@ -160,6 +162,8 @@ void QtFormPeer::SetFocusStop(const TRect&, const std::string& name, const Focus
 void QtFormPeer::SetFocusItem(const FocusItem& item) {
     if (focusStop_ != nullptr) focusStop_->SetItem(item);
 }
+
+void QtFormPeer::Announce(const std::string& text) { announcer_->Announce(QString::fromStdString(text)); }
 
 void QtFormPeer::paintEvent(QPaintEvent* event) {
     QPainter painter(this);

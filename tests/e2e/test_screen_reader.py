@@ -2,6 +2,7 @@
 running, what it speaks for each stop of the tab order, for each move and toggle in the world,
 for the results of Step and Count Creatures, and how soon it speaks during a run."""
 import re
+import time
 
 import pytest
 
@@ -91,3 +92,44 @@ def test_each_move_and_toggle_in_the_world_is_spoken_with_its_cell_and_state(dri
                       any("column 100 of 100" in t and "row 10 of 100" in t for t in texts),
                       SPOKEN_WITHIN, "Where Am I to read the focused cell")
     assert sum(HINT in t for t in reader.spoken_texts()) == 1, "the hint is said once, on entering"
+
+
+def set_speed(app, position):
+    """Presses the speed bar's Fast end, then moves it by keys to the position (a page is two)."""
+    bar = app.design.place(SPEED)
+    app.press(bar.right - 1, bar.top + bar.height / 2)
+    fast = app.design.control(SPEED)["max"]
+    app.wait_for_text(SPEED, lambda t: t == str(fast))
+    if position != fast:
+        app.keys("Home", *["Next"] * (position // 2))
+        app.wait_for_text(SPEED, lambda t: t == str(position))
+
+
+def answer_times(app, name, count):
+    """The seconds each of count reads of a box through the accessibility bus took."""
+    times = []
+    for _ in range(count):
+        started = time.monotonic()
+        app.read(name)
+        times.append(time.monotonic() - started)
+    return times
+
+
+@pytest.mark.parametrize("position", [200, 100], ids=["fast", "speed_100"])
+def test_during_a_run_every_key_is_heard_and_stop_ends_it_within_a_second(driver, reader, position):
+    app = driver
+    set_speed(app, position)
+    app.click("ButtonStep")
+    heard_after(app, reader, "Tab", r"^Run push button")
+    reader.mark()
+    app.keys("space")
+    started = app.number("EditIterations")
+    app.wait_for_text("EditIterations", lambda t: int(t) > started + 5, timeout=5)
+    slowest = max(answer_times(app, "EditIterations", 10))
+    assert slowest < 0.1, "a read of the accessibility bus took %.3f s during the run" % slowest
+    heard_after(app, reader, "Tab", r"^Stop push button")
+    told = COUNTERS.search(heard_after(app, reader, "space", COUNTERS.pattern))
+    # The run ended where the reader says it did, and nothing was said while it went on.
+    app.wait_for_text("EditIterations", lambda t: t == told.group(1), timeout=SPOKEN_WITHIN)
+    assert app.read("EditPopulation") == told.group(2)
+    assert sum(bool(COUNTERS.search(t)) for t in reader.since_mark()) == 0
