@@ -10,7 +10,10 @@
 //  [x] TrackBars      QSlider, with the Windows page size and keys
 //  [ ] ThumbLength    the style's own thumb
 //  [x] TabChain       QWidget::setTabOrder
-//  [x] FocusStop      QtFocusStop, a widget last in the tab order; a table with the focused cell
+//  [x] FocusStop      QtFocusStop, a widget last in the tab order
+//  [x] FocusGrid      a table whose one child is the focused cell, a focus event for each new cell
+//  [-] Announcements  a notification shown (QtAnnouncer); the offscreen platform sends no accessibility
+//                     events to hear, so the end-to-end scenarios with Orca hear it instead
 //  [x] AccessibleNames  the widgets' accessible names
 //  [x] GraphicDescriptions  accessible children of the form's and the groups' widgets
 //  [x] DisplayFrames  repaints held back for the next frame

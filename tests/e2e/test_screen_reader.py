@@ -133,3 +133,32 @@ def test_during_a_run_every_key_is_heard_and_stop_ends_it_within_a_second(driver
     app.wait_for_text("EditIterations", lambda t: t == told.group(1), timeout=SPOKEN_WITHIN)
     assert app.read("EditPopulation") == told.group(2)
     assert sum(bool(COUNTERS.search(t)) for t in reader.since_mark()) == 0
+
+
+def census_said(app):
+    """What the census boxes hold, as the reader is to tell it: each creature found with its number."""
+    found = []
+    for name in app.design.edits():
+        said = app.design.accessible_name(name)
+        if said.endswith(" count") and app.read(name) not in ("", "0"):
+            found.append("%s %s" % (said[: -len(" count")].lower(), app.read(name)))
+    return "Counted: " + (", ".join(found) if found else "no creatures")
+
+
+def test_the_results_of_step_and_count_creatures_are_told_without_moving_the_focus(driver, reader):
+    app = driver
+    app.click("ButtonStep")
+    reader.mark()
+    app.keys("space")  # Step again, by keyboard
+    told = COUNTERS.search(reader.wait_spoken(COUNTERS.pattern, SPOKEN_WITHIN, "the counters after Step").text)
+    assert told.group(1) == "2"
+    app.wait_for_text("EditIterations", lambda t: t == "2")
+    assert app.read("EditPopulation") == told.group(2)
+    app.click("ButtonCountCreatures")
+    heard = reader.wait_spoken("Counted: ", SPOKEN_WITHIN, "the census after Count Creatures").text
+    app.wait_for_text("EditBlockCount", lambda t: t != "")
+    assert heard[heard.index("Counted: "):].rstrip(".") == census_said(app)
+    # The focus stayed on the button: Where Am I names it.
+    reader.mark()
+    app.keys("KP_Enter")
+    reader.wait_spoken("Count Creatures", SPOKEN_WITHIN, "Where Am I on the Count Creatures button")
