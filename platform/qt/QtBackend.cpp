@@ -143,7 +143,7 @@ void QtBackend::Post(std::function<void()> task) {
 void QtBackend::Wait(unsigned milliseconds) {
     // The program handles nothing while it waits, but a screen reader's calls are answered within
     // a slice, as they are no input of the user's.
-    constexpr auto slice = std::chrono::milliseconds(2);
+    constexpr auto slice = std::chrono::microseconds(500);
     const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
     for (auto now = Clock::now(); now < end; now = Clock::now()) {
         readerCalls_->Answer();

@@ -115,7 +115,7 @@ def answer_times(app, name, count):
     return times
 
 
-@pytest.mark.parametrize("position", [200, 100], ids=["fast", "speed_100"])
+@pytest.mark.parametrize("position", [200, 100, 0], ids=["fast", "speed_100", "slow"])
 def test_during_a_run_every_key_is_heard_and_stop_ends_it_within_a_second(driver, reader, position):
     app = driver
     set_speed(app, position)
