@@ -122,6 +122,7 @@ def test_during_a_run_every_key_is_heard_and_stop_ends_it_within_a_second(driver
     app.click("ButtonStep")
     heard_after(app, reader, "Tab", r"^Run push button")
     reader.mark()
+    since_run = len(reader.spoken_texts())
     app.keys("space")
     started = app.number("EditIterations")
     app.wait_for_text("EditIterations", lambda t: int(t) > started + 5, timeout=5)
@@ -132,7 +133,9 @@ def test_during_a_run_every_key_is_heard_and_stop_ends_it_within_a_second(driver
     # The run ended where the reader says it did, and nothing was said while it went on.
     app.wait_for_text("EditIterations", lambda t: t == told.group(1), timeout=SPOKEN_WITHIN)
     assert app.read("EditPopulation") == told.group(2)
-    assert sum(bool(COUNTERS.search(t)) for t in reader.since_mark()) == 0
+    # Nothing was told while the run went on, and Stop told it once.
+    app.wait_for_text("EditIterations", lambda t: t == told.group(1), timeout=SPOKEN_WITHIN)
+    assert sum(bool(COUNTERS.search(t)) for t in reader.spoken_texts()[since_run:]) == 1
 
 
 def census_said(app):
@@ -147,7 +150,11 @@ def census_said(app):
 
 def test_the_results_of_step_and_count_creatures_are_told_without_moving_the_focus(driver, reader):
     app = driver
+    app.click("ButtonResetDead")
+    reader.wait_spoken(r"Iterations 0, population 0\b", SPOKEN_WITHIN, "the counters after a reset")
+    app.click("ButtonResetRandom")
     app.click("ButtonStep")
+    reader.wait_spoken(r"Iterations 1, population \d+", SPOKEN_WITHIN, "the counters after Step")
     reader.mark()
     app.keys("space")  # Step again, by keyboard
     told = COUNTERS.search(reader.wait_spoken(COUNTERS.pattern, SPOKEN_WITHIN, "the counters after Step").text)
