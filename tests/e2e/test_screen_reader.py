@@ -91,6 +91,8 @@ def test_each_move_and_toggle_in_the_world_is_spoken_with_its_cell_and_state(dri
     reader.wait_heard(lambda texts: "Column 99, row 9, dead." in texts and
                       any("column 100 of 100" in t and "row 10 of 100" in t for t in texts),
                       SPOKEN_WITHIN, "Where Am I to read the focused cell")
+    # Flat review's current line (the keypad's 8) is the cell too.
+    heard_after(app, reader, "KP_Up", r"^Column 99, row 9, dead\.?$")
     assert sum(HINT in t for t in reader.spoken_texts()) == 1, "the hint is said once, on entering"
 
 
@@ -169,3 +171,15 @@ def test_the_results_of_step_and_count_creatures_are_told_without_moving_the_foc
     reader.mark()
     app.keys("KP_Enter")
     reader.wait_spoken("Count Creatures", SPOKEN_WITHIN, "Where Am I on the Count Creatures button")
+
+
+@pytest.mark.needs("patterns")
+def test_every_move_of_the_speed_bar_is_spoken_whether_the_user_or_the_program_moves_it(driver, reader):
+    app = driver
+    set_speed(app, app.design.control(SPEED)["max"])
+    for key, position in (("Home", 0), ("Next", 2), ("Right", 3)):
+        heard_after(app, reader, key, r"^%d\.?$" % position)
+    # A pasted pattern is a reset, which puts the bar back at Fast while it keeps the focus.
+    app.set_clipboard("x = 3, y = 1\n3o!\n")
+    heard_after(app, reader, "ctrl+v", r"^%d\.?$" % app.design.control(SPEED)["max"])
+    heard_after(app, reader, "Prior", r"^%d\.?$" % (app.design.control(SPEED)["max"] - 2))
