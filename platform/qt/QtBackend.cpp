@@ -1,6 +1,7 @@
 #include "platform/qt/QtBackend.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFont>
@@ -142,9 +143,13 @@ void QtBackend::Post(std::function<void()> task) {
 
 void QtBackend::Wait(unsigned milliseconds) {
     // The program handles nothing while it waits, but a screen reader's calls are answered within
-    // a slice, as they are no input of the user's.
-    constexpr auto slice = std::chrono::microseconds(500);
+    // a slice, as they are no input of the user's. Without one, the thread only sleeps.
     const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
+    if (!QAccessible::isActive()) {
+        std::this_thread::sleep_until(end);
+        return;
+    }
+    constexpr auto slice = std::chrono::microseconds(500);
     for (auto now = Clock::now(); now < end; now = Clock::now()) {
         readerCalls_->Answer();
         std::this_thread::sleep_for(std::min<Clock::duration>(slice, end - now));
