@@ -172,6 +172,20 @@ def test_the_results_of_step_and_count_creatures_are_told_without_moving_the_foc
     app.keys("KP_Enter")
     reader.wait_spoken("Count Creatures", SPOKEN_WITHIN, "Where Am I on the Count Creatures button")
 
+    # A reset and a count while a run goes on tell nothing; Stop tells where the run stopped, once.
+    app.click("ButtonRun")
+    since_run = len(reader.spoken_texts())
+    app.wait_for_text("EditIterations", lambda t: int(t) > 5, timeout=5)
+    app.click("ButtonResetDead")
+    app.wait_for_text("EditPopulation", lambda t: t == "0")
+    app.click("ButtonCountCreatures")
+    app.click("ButtonStop")
+    stopped = COUNTERS.search(reader.wait_spoken(COUNTERS.pattern, SPOKEN_WITHIN, "the counters after Stop").text)
+    assert stopped.group(2) == "0"
+    app.wait_for_text("EditIterations", lambda t: t == stopped.group(1), timeout=SPOKEN_WITHIN)
+    told = [t for t in reader.spoken_texts()[since_run:] if COUNTERS.search(t) or "Counted: " in t]
+    assert len(told) == 1, told
+
 
 @pytest.mark.needs("patterns")
 def test_every_move_of_the_speed_bar_is_spoken_whether_the_user_or_the_program_moves_it(driver, reader):
