@@ -35,6 +35,8 @@ bool ScreenReaderCalls::eventFilter(QObject* watched, QEvent* event) {
 
 void ScreenReaderCalls::Answer() {
     std::erase_if(receivers_, [](const QPointer<QObject>& receiver) { return receiver.isNull(); });
-    for (std::size_t i = 0; i < receivers_.size(); ++i)
-        QCoreApplication::sendPostedEvents(receivers_[i].data(), QEvent::MetaCall);
+    for (std::size_t i = 0; i < receivers_.size(); ++i) {
+        // Never null: sendPostedEvents would then deliver every object's calls.
+        if (QObject* receiver = receivers_[i].data()) QCoreApplication::sendPostedEvents(receiver, QEvent::MetaCall);
+    }
 }
