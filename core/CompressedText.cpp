@@ -64,10 +64,10 @@ std::string UncompressedPattern(std::string_view bytes) {
 
 #else
 
-// A build without zlib (the page, whose browser uncompresses files before they reach the program)
-// can only say what the data is.
+// The page's browser uncompresses files before they reach the program, so gzip data that reaches it
+// is data the browser could not uncompress.
 std::string UncompressedPattern(std::string_view bytes) {
-    if (IsGzip(bytes)) throw PatternError("The pattern is compressed, and this build cannot uncompress it");
+    if (IsGzip(bytes)) throw PatternError("The compressed pattern is damaged or cut short");
     return std::string(bytes);
 }
 

@@ -22,13 +22,13 @@ TEST(CompressedTextTest, TextThatIsNotGzipPassesUnchanged) {
 #ifdef __EMSCRIPTEN__
 
 // The page uncompresses files in the browser before the program sees them; what reaches the
-// program compressed is refused, not misread.
-TEST(CompressedTextTest, ABuildWithoutZlibRefusesGzipSayingWhy) {
+// program compressed is what the browser could not uncompress.
+TEST(CompressedTextTest, ABuildWithoutZlibRefusesGzipAsDamaged) {
     try {
         UncompressedPattern(std::string("\x1F\x8B\x08\x00", 4));
         FAIL() << "gzip data passed";
     } catch (const PatternError& error) {
-        EXPECT_STREQ(error.what(), "The pattern is compressed, and this build cannot uncompress it.");
+        EXPECT_STREQ(error.what(), "The compressed pattern is damaged or cut short.");
     }
 }
 
