@@ -29,7 +29,7 @@ def rgb_of(colour):
 
 
 class Win32Driver(Driver):
-    capabilities = frozenset({"resize", "accessible-tree", "close", "thumb-length", "patterns"})
+    capabilities = frozenset({"resize", "accessible-tree", "close", "thumb-length", "patterns", "file-argument"})
 
     def __init__(self, config, design):
         super().__init__(config, design)
