@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/BoxText.h"
 #include "platform/win32/Utf16.h"
 #include "ui/ProgramTitle.h"
 #include "ui/RunProgram.h"
@@ -27,7 +28,7 @@ std::vector<std::string> Arguments() {
 ProgramOutput MessageBoxes() {
     const auto box = [](UINT icon) {
         return [icon](const std::string& text) {
-            MessageBoxW(nullptr, Utf16(text).c_str(), Utf16(ProgramTitle).c_str(), MB_OK | icon);
+            MessageBoxW(nullptr, BoxText(text).c_str(), Utf16(ProgramTitle).c_str(), MB_OK | icon);
         };
     };
     return {.Inform = box(MB_ICONINFORMATION), .Complain = box(MB_ICONERROR), .Echo = [](const std::string&) {}};
