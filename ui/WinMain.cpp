@@ -28,7 +28,7 @@ std::vector<std::string> Arguments() {
 ProgramOutput MessageBoxes() {
     const auto box = [](UINT icon) {
         return [icon](const std::string& text) {
-            MessageBoxW(nullptr, BoxText(text).c_str(), Utf16(ProgramTitle).c_str(), MB_OK | icon);
+            MessageBoxW(nullptr, BoxText(text, MessageBoxTextWidth()).c_str(), Utf16(ProgramTitle).c_str(), MB_OK | icon);
         };
     };
     return {.Inform = box(MB_ICONINFORMATION), .Complain = box(MB_ICONERROR), .Echo = [](const std::string&) {}};

@@ -1,37 +1,83 @@
 #include "platform/win32/BoxText.h"
 
 #include "platform/win32/Utf16.h"
+#include "platform/win32/WindowsApi.h"
+
+#include <vector>
 
 namespace {
 
-// The line broken at spaces into pieces of at most width characters where it can be; a word
-// longer than the width stays whole on its own piece.
-std::wstring Wrapped(std::wstring line, std::size_t width) {
-    std::wstring out;
-    while (line.size() > width) {
-        std::size_t space = line.rfind(L' ', width);
-        if (space == std::wstring::npos || space == 0) space = line.find(L' ', width);
-        if (space == std::wstring::npos) break;
-        out += line.substr(0, space) + L'\n';
-        line.erase(0, space + 1);
+std::vector<std::wstring> Words(const std::wstring& line) {
+    std::vector<std::wstring> words;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t space = line.find(L' ', start);
+        words.push_back(line.substr(start, space == std::wstring::npos ? space : space - start));
+        if (space == std::wstring::npos) return words;
+        start = space + 1;
     }
-    return out + line;
+}
+
+// The words in lines of about width / count pixels each, a line ending once it reaches that.
+std::vector<std::wstring> Pieces(const std::vector<std::wstring>& words, const TextWidth& measure, int count) {
+    std::wstring all;
+    for (const std::wstring& word : words) all += (all.empty() ? L"" : L" ") + word;
+    const int target = (measure(all) + count - 1) / count;
+    std::vector<std::wstring> pieces(1);
+    for (const std::wstring& word : words) {
+        if (!pieces.back().empty() && measure(pieces.back()) >= target) pieces.emplace_back();
+        pieces.back() += (pieces.back().empty() ? L"" : L" ") + word;
+    }
+    return pieces;
+}
+
+// The line in the fewest even pieces that keep within widest, where words allow.
+std::vector<std::wstring> Wrapped(const std::wstring& line, const TextWidth& measure, int widest) {
+    const std::vector<std::wstring> words = Words(line);
+    std::vector<std::wstring> pieces = {line};
+    for (int count = 1; count <= static_cast<int>(words.size()); ++count) {
+        pieces = count == 1 ? std::vector<std::wstring>{line} : Pieces(words, measure, count);
+        bool fits = true;
+        for (const std::wstring& piece : pieces)
+            fits = fits && (measure(piece) <= widest || piece.find(L' ') == piece.npos);
+        if (fits) break;
+    }
+    return pieces;
 }
 
 }  // namespace
 
-std::wstring BoxText(const std::string& message, std::size_t width) {
+std::wstring BoxText(const std::string& message, const TextWidth& measure, int widest) {
     const std::wstring text = Utf16(message);
     std::wstring out;
+    bool first = true;
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find(L'\n', start);
-        out += Wrapped(text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start), width);
+        for (const std::wstring& piece :
+             Wrapped(text.substr(start, end == std::wstring::npos ? end : end - start), measure, widest)) {
+            out += (first ? L"" : L"\n") + piece;
+            first = false;
+        }
         if (end == std::wstring::npos) break;
-        out += L'\n';
         start = end + 1;
     }
-    for (wchar_t& c : out)
-        if (c == L' ') c = BoxSpace;
     return out;
+}
+
+TextWidth MessageBoxTextWidth() {
+    return [](const std::wstring& line) {
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof metrics;
+        if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) return 0;
+        const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+        const HDC dc = GetDC(nullptr);
+        const HGDIOBJ old = SelectObject(dc, font);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &size);
+        SelectObject(dc, old);
+        ReleaseDC(nullptr, dc);
+        DeleteObject(font);
+        return static_cast<int>(size.cx);
+    };
 }

@@ -1,14 +1,16 @@
 #pragma once
 
-#include <cstddef>
+#include <functional>
 #include <string>
 
-// A message as a message box is to show it, in UTF-16. The box breaks lines wherever its own
-// narrow width ends (Wine's mid-phrase, "can be / loaded."), but never inside a word, and it widens
-// itself to the longest word. So each line longer than the width given is broken at its last
-// space before it, and the spaces left in each line are no-break spaces: every line becomes one
-// word, and the box breaks only where the text does.
-std::wstring BoxText(const std::string& message, std::size_t width = 80);
+// The width of a line of text in pixels, as the message box's font draws it.
+using TextWidth = std::function<int(const std::wstring&)>;
 
-// The no-break space that BoxText joins words with; readers of a box's text take it as a space.
-inline constexpr wchar_t BoxSpace = L'\u00A0';
+// A message as a message box is to show it, in UTF-16. A box breaks a line too long for its width
+// wherever that width ends, even mid-phrase ("can be / loaded.") or inside a name at a hyphen or
+// slash. So each line wider than widest pixels is broken here, between words only, into as few
+// lines of about even width as keep within it; a word wider than that stays whole.
+std::wstring BoxText(const std::string& message, const TextWidth& measure, int widest = 240);
+
+// Widths in the font the system's message boxes use.
+TextWidth MessageBoxTextWidth();

@@ -119,7 +119,7 @@ void Win32Backend::DrawText(Picture& picture, const TRect& clip, int x, int y, c
 }
 
 void Win32Backend::ShowError(const std::string& title, const std::string& message) {
-    MessageBoxW(GetActiveWindow(), BoxText(message).c_str(), Utf16(title).c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(GetActiveWindow(), BoxText(message, MessageBoxTextWidth()).c_str(), Utf16(title).c_str(), MB_OK | MB_ICONERROR);
 }
 
 HWND Win32Backend::DialogOwner() const {

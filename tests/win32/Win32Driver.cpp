@@ -18,7 +18,6 @@
 #include "platform/TEdit.h"
 #include "platform/TRadioGroup.h"
 #include "platform/TTrackBar.h"
-#include "platform/win32/BoxText.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Backend.h"
 #include "platform/win32/Win32Clipboard.h"
@@ -180,11 +179,7 @@ public:
                 if (const HWND box = DialogOfThread(owner)) {
                     shown.Title = Utf8(TextOf(box));
                     // The message box's text is the static control 0xFFFF; its icon a static showing one.
-                    std::wstring message = TextOf(GetDlgItem(box, 0xFFFF));
-                    // Read as a user reads it: a no-break space is a space.
-                    for (wchar_t& c : message)
-                        if (c == BoxSpace) c = L' ';
-                    shown.Message = Utf8(message);
+                    shown.Message = Utf8(TextOf(GetDlgItem(box, 0xFFFF)));
                     for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
                         shown.ErrorIcon =
                             shown.ErrorIcon || (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON;

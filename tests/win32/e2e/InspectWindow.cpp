@@ -108,9 +108,6 @@ BOOL CALLBACK PrintMessage(HWND control, LPARAM) {
     wchar_t text[1024] = {};
     GetWindowTextW(control, text, 1024);
     // The message is the box's one static control with text; the icon's has none.
-    // Read as a user reads it: the no-break spaces that keep a line of the box whole are spaces.
-    for (wchar_t& c : text)
-        if (c == L'\u00A0') c = L' ';
     if (lstrcmpiW(kind, L"Static") == 0 && text[0] != L'\0') std::printf("%ls\n", text);
     return TRUE;
 }
