@@ -18,14 +18,17 @@ std::vector<std::wstring> Words(const std::wstring& line) {
     }
 }
 
-// The words in lines of about width / count pixels each, a line ending once it reaches that.
-std::vector<std::wstring> Pieces(const std::vector<std::wstring>& words, const TextWidth& measure, int count) {
+// The words in lines of about an even share of the width each: a line ends once it reaches its
+// share, or before a word that would take it past widest.
+std::vector<std::wstring> Pieces(const std::vector<std::wstring>& words, const TextWidth& measure, int count,
+                                 int widest) {
     std::wstring all;
     for (const std::wstring& word : words) all += (all.empty() ? L"" : L" ") + word;
-    const int target = (measure(all) + count - 1) / count;
+    const int share = (measure(all) + count - 1) / count;
     std::vector<std::wstring> pieces(1);
     for (const std::wstring& word : words) {
-        if (!pieces.back().empty() && measure(pieces.back()) >= target) pieces.emplace_back();
+        const std::wstring& line = pieces.back();
+        if (!line.empty() && (measure(line) >= share || measure(line + L" " + word) > widest)) pieces.emplace_back();
         pieces.back() += (pieces.back().empty() ? L"" : L" ") + word;
     }
     return pieces;
@@ -36,7 +39,7 @@ std::vector<std::wstring> Wrapped(const std::wstring& line, const TextWidth& mea
     const std::vector<std::wstring> words = Words(line);
     std::vector<std::wstring> pieces = {line};
     for (int count = 1; count <= static_cast<int>(words.size()); ++count) {
-        pieces = count == 1 ? std::vector<std::wstring>{line} : Pieces(words, measure, count);
+        pieces = count == 1 ? std::vector<std::wstring>{line} : Pieces(words, measure, count, widest);
         bool fits = true;
         for (const std::wstring& piece : pieces)
             fits = fits && (measure(piece) <= widest || piece.find(L' ') == piece.npos);
