@@ -1,8 +1,8 @@
 #include "core/PatternText.h"
 
-#include <cstdio>
-
 #include "core/PatternError.h"
+
+#include <cstdio>
 
 PatternText::PatternText(std::string_view text) : text_(text) {
     // Editors on Windows often start UTF-8 text with a byte order mark.

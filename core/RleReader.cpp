@@ -1,9 +1,8 @@
 #include "core/RleReader.h"
 
 #include "core/PatternError.h"
-#include "core/WorldGrid.h"
-
 #include "core/RuleName.h"
+#include "core/WorldGrid.h"
 
 #include <algorithm>
 #include <optional>
