@@ -18,6 +18,7 @@ function(life_backend_suite target header backend)
     ${suite}/ChecklistTest.cpp
     ${suite}/InputCases.cpp
     ${suite}/FocusStopCases.cpp
+    ${suite}/ScreenReaderCases.cpp
     ${suite}/TrackBarCases.cpp
     ${suite}/TimeCases.cpp
     ${suite}/NestingCases.cpp

@@ -19,6 +19,8 @@ constexpr Named Duties[] = {
     {Duty::TabChain, "TabChain"},
     {Duty::FocusStop, "FocusStop"},
     {Duty::FocusItem, "FocusItem"},
+    {Duty::FocusGrid, "FocusGrid"},
+    {Duty::Announcements, "Announcements"},
     {Duty::AccessibleNames, "AccessibleNames"},
     {Duty::GraphicDescriptions, "GraphicDescriptions"},
     {Duty::DisplayFrames, "DisplayFrames"},

@@ -18,6 +18,8 @@ enum class Duty {
     TabChain,
     FocusStop,            // FocusStopPeer: the focus and the keys it keeps
     FocusItem,            // FocusStopPeer::SetFocusItem, told to screen readers
+    FocusGrid,            // FocusStopPeer: the stop as a grid, the focused item as its focused cell
+    Announcements,        // FormPeer::Announce
     AccessibleNames,      // AccessiblePeer
     GraphicDescriptions,  // FormPeer::DescribeGraphics
     DisplayFrames,        // the picture's changed boxes reach the screen

@@ -13,6 +13,8 @@
 //  [-] TabChain       no keyboard
 //  [-] FocusStop      no keyboard; the stops are listed (FocusStops)
 //  [-] FocusItem      no screen reader; the items are listed (FocusItems)
+//  [-] FocusGrid      no screen reader
+//  [-] Announcements  no screen reader
 //  [-] AccessibleNames  no screen reader: the peers take no names
 //  [x] GraphicDescriptions  the descriptions handed over, listed
 //  [-] DisplayFrames  nothing is shown; the frames' boxes are listed (Frames)
@@ -60,10 +62,11 @@ public:
         std::string Title;
         std::string Message;
     };
-    // What a form peer was told of its focus stop and of the stop's focused item.
+    // What a form peer was told of its focus stop.
     struct Told {
         TRect Bounds;
         std::string Text;
+        FocusGrid Grid;
     };
     struct ShownText {
         const TEdit* Edit;
@@ -126,7 +129,9 @@ public:
     std::vector<std::vector<GraphicDescription>> Described;
     std::map<const TTrackBar*, ShownTrackBar> TrackBars;
     std::vector<Told> FocusStops;
-    std::vector<Told> FocusItems;
+    std::vector<FocusItem> FocusItems;
+    // What the forms announced to screen readers, oldest first.
+    std::vector<std::string> Announced;
     std::optional<std::string> Clipboard;
     std::optional<std::string> Link;  // the pattern text of the last link put on the clipboard
     std::deque<std::optional<std::string>> OpenAnswers;

@@ -42,7 +42,9 @@ public:
         switch (duty) {
             case Duty::FileSaved:
             case Duty::CopyLink: return DutyStatus::AtDefault;
-            case Duty::TextDrops: return DutyStatus::NotDriven;
+            case Duty::TextDrops:
+            case Duty::FocusGrid:
+            case Duty::Announcements: return DutyStatus::NotDriven;
             default: return DutyStatus::Driven;
         }
     }
