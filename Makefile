@@ -126,9 +126,9 @@ web:
 	$(call configure,web,$(WEB_DIR))
 	cmake --build --preset web -j $(JOBS)
 
+# Sends each file's .br or .gz copy that the build wrote when the browser accepts it.
 serve: web
-	@echo "Serving $(WEB_DIR)/site at http://127.0.0.1:$(SERVE_PORT)/ (Ctrl+C stops it)"
-	cd $(WEB_DIR)/site && python3 -m http.server $(SERVE_PORT) --bind 127.0.0.1
+	python3 tools/serve-site.py $(WEB_DIR)/site --port $(SERVE_PORT) --bind 127.0.0.1
 
 # The core and platform tests under Node, and the page in headless Chromium, audited by the
 # Lighthouse and axe-core that tests/e2e/audit pins (npm ci, from the npm registry). A Node that

@@ -4,5 +4,5 @@
 #   cmake -DSITE=DIR -DGZIP=gzip -DBROTLI=brotli -DFILES="a;b;c" -P CompressSite.cmake
 foreach(file ${FILES})
   execute_process(COMMAND ${GZIP} -9 -n -c ${SITE}/${file} OUTPUT_FILE ${SITE}/${file}.gz COMMAND_ERROR_IS_FATAL ANY)
-  execute_process(COMMAND ${BROTLI} -q 11 -f -o ${SITE}/${file}.br ${SITE}/${file} COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${BROTLI} -q 11 -c ${SITE}/${file} OUTPUT_FILE ${SITE}/${file}.br COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
