@@ -35,6 +35,16 @@ def first_visit(browser):
     return browser.execute_script(RESOURCES)
 
 
+def first_visit_bytes(responses):
+    """The bytes of a first visit: each address once (a second request of the same file comes from
+    the browser's cache), at the larger of what travelled and the body as sent (a response the
+    browser fetched for itself, such as the page's icon, shows no transfer to the page)."""
+    sizes = {}
+    for response in responses:
+        sizes[response["name"]] = max(sizes.get(response["name"], 0), response["transfer"], response["encoded"])
+    return sizes
+
+
 def site_files(folder):
     """Each file of a built site with its size, and its size at gzip -9 and Brotli's best."""
     files = []
@@ -65,6 +75,7 @@ def paints(result):
     """The paint times (ms) and the Performance score of a Lighthouse result."""
     audits = result["audits"]
     figures = {name: audits[name]["numericValue"] for name in
-               ("first-contentful-paint", "largest-contentful-paint", "total-blocking-time", "speed-index")}
+               ("first-contentful-paint", "largest-contentful-paint", "speed-index", "interactive",
+                "total-blocking-time")}
     figures["performance"] = result["categories"]["performance"]["score"]
     return figures

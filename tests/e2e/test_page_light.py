@@ -6,7 +6,7 @@ import os
 import pytest
 from fontTools.ttLib import TTFont
 
-from page_load import FIRST_VISIT_BUDGET, first_visit
+from page_load import FIRST_VISIT_BUDGET, first_visit, first_visit_bytes
 from test_patterns import paste
 from waiting import wait_for
 
@@ -63,8 +63,7 @@ def test_a_first_visit_fetches_at_most_its_budget_compressed_before_the_first_pi
     # The page's text and program travel compressed.
     assert [r["name"] for r in responses if r["name"].endswith((".html", ".js", ".wasm"))
             and not r["encoded"] < r["decoded"]] == []
-    # A response the browser took from its own cache counts with its body as sent.
-    total = sum(max(response["transfer"], response["encoded"]) for response in responses)
+    total = sum(first_visit_bytes(responses).values())
     assert total <= FIRST_VISIT_BUDGET, "%d bytes before the first picture" % total
 
 
@@ -118,3 +117,4 @@ def test_the_pages_font_holds_every_character_the_window_and_its_messages_show(d
     assert missing(drawn, glyphs) == {}
     assert missing(shown, glyphs) == {}
     assert missing(messages, glyphs) == {}
+
