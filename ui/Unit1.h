@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Creature.h"
+#include "core/WorldGrid.h"
 #include "platform/FormCommand.h"
 #include "platform/TButton.h"
 #include "platform/TEdit.h"
@@ -119,9 +121,15 @@ public:
     // The count box of the creature, one of the Edit...Count fields above.
     TEdit* CountBoxOf(Creature creature) const { return countBoxes_[CreatureIndex(creature)]; }
 
+    // Told the error box's text when the command line's file cannot be loaded.
+    std::function<void(const std::string&)> OnStartupFileFailed;
+
 private:
     PublishedNames Published();
     void AnnounceCursor();
+    // Screen readers hear the new counters, unless a run goes on.
+    void ResetAndTell(ResetMode mode);
+    void TellCounters();
 
     WorldCursor cursor_;
 

@@ -218,13 +218,13 @@ void Win32FormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {
     }
 }
 
-void Win32FormPeer::SetFocusStop(const TRect& bounds, const std::string& name) {
+void Win32FormPeer::SetFocusStop(const TRect& bounds, const std::string& name, const FocusGrid&) {
     focusStop_ = std::make_unique<Win32FocusStop>(Backend(), *this, *this, form_, name);
     focusStop_->SetItem(bounds, name);
 }
 
-void Win32FormPeer::SetFocusItem(const TRect& bounds, const std::string& text) {
-    if (focusStop_ != nullptr) focusStop_->SetItem(bounds, text);
+void Win32FormPeer::SetFocusItem(const FocusItem& item) {
+    if (focusStop_ != nullptr) focusStop_->SetItem(item.Bounds, item.Text);
 }
 
 void Win32FormPeer::PaintBeyondPicture(HDC dc) {
