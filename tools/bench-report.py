@@ -244,7 +244,7 @@ def site_files_table(site):
     lines = ["| File | Bytes | gzip -9 | Brotli (best) | Fetched before the first picture |", "|---|---|---|---|---|"]
     for f in site["files"]:
         fetched = site["first_visit"].get(f["name"])
-        lines.append("| `%s` | {:,} | {:,} | {:,} | %s |".format(f["bytes"], f["gzip"], f["brotli"]) % (
+        lines.append("| %s | {:,} | {:,} | {:,} | %s |".format(f["bytes"], f["gzip"], f["brotli"]) % (
             f["name"], "" if fetched is None else "{:,} bytes".format(fetched)))
     return "\n".join(lines)
 
