@@ -103,9 +103,9 @@ def design_pixel_blocks(shot, rect, scale):
 
 
 def mixed_and_inked(shot, rect, scale):
-    """How many design pixels of the rectangle show more than one colour, and how many show
-    anything but its background (its most common colour)."""
-    blocks = list(design_pixel_blocks(shot, rect, scale))
+    """Of the design pixels of the rectangle shown by more than one device pixel, how many show
+    more than one colour, and how many show anything but its background (its most common colour)."""
+    blocks = [block for block in design_pixel_blocks(shot, rect, scale) if len(block) > 1]
     counts = {}
     for block in blocks:
         for pixel in block:
