@@ -17,12 +17,36 @@ std::vector<std::uint32_t> PixelsOf(const Picture& picture, const TRect& box) {
     return pixels;
 }
 
+bool SameLine(const TextRun& a, const TextRun& b) {
+    return a.X == b.X && a.Y == b.Y && a.Text == b.Text && a.Background == b.Background && a.Font.Name == b.Font.Name &&
+           a.Font.Height == b.Font.Height && a.Font.Color == b.Font.Color;
+}
+
+// Whether the kept run's pixels outside the box are still as the run left them.
+bool IntactBeside(const Picture& picture, const TRect& kept, const std::vector<std::uint32_t>& drawn,
+                  const TRect& box) {
+    const std::uint32_t* row = drawn.data();
+    for (int y = kept.Top; y < kept.Bottom; ++y, row += kept.Width())
+        for (int x = kept.Left; x < kept.Right; ++x)
+            if (!box.Contains(x, y) && picture.Row(y)[x] != row[x - kept.Left]) return false;
+    return true;
+}
+
 }  // namespace
 
 void PictureText::Keep(const Picture& picture, TextRun run) {
     run.Box = run.Box.Intersect(picture.Rect());
     if (run.Box.Empty()) return;
     run.Overdrawn.clear();
+    // A line repainted in parts (a label under a smaller area that was repainted) stays one line,
+    // as long as the rest of it is still as it was drawn.
+    for (const Kept& kept : kept_)
+        if (SameLine(kept.Run, run) && IntactBeside(picture, kept.Run.Box, kept.Drawn, run.Box)) {
+            const TRect& old = kept.Run.Box;
+            run.Box = {std::min(old.Left, run.Box.Left), std::min(old.Top, run.Box.Top),
+                       std::max(old.Right, run.Box.Right), std::max(old.Bottom, run.Box.Bottom)};
+            break;
+        }
     std::erase_if(kept_, [&](const Kept& kept) { return Meet(kept.Run.Box, run.Box); });
     std::vector<std::uint32_t> drawn = PixelsOf(picture, run.Box);
     kept_.push_back({std::move(run), std::move(drawn)});

@@ -117,7 +117,32 @@ INSTANTIATE_TEST_SUITE_P(
                                    picture.Resize(picture.Width(), picture.Height(), clGray);
                                },
                                {}},
-                      TextCase{"ALabelOwnsItsWidthOnItsLine",
+                      TextCase{"ALabelRepaintedInTwoParts",
+                 [](TCanvas&, TTestForm& form) {
+                     form.LabelOver->SetVisible(true);
+                     const TRect label = TTestForm::LabelRect;
+                     const int middle = label.Left + label.Width() / 2;
+                     form.LabelOver->Paint(form.ClientPicture(), {label.Left, label.Top, middle, label.Bottom});
+                     form.LabelOver->Paint(form.ClientPicture(), {middle, label.Top, label.Right, label.Bottom});
+                 },
+                 {{"2x", TRect{TTestForm::LabelRect.Left, TTestForm::LabelRect.Top, TTestForm::LabelRect.Right,
+                               TTestForm::LabelRect.Top + Line},
+                   TTestForm::LabelRect.Left, TTestForm::LabelRect.Top, clGray}}},
+        TextCase{"ALabelPartlyRepaintedAfterAPointOnIt",
+                 [](TCanvas& canvas, TTestForm& form) {
+                     form.LabelOver->SetVisible(true);
+                     const TRect label = TTestForm::LabelRect;
+                     // A point on the label's right half, then its left half repainted: the right
+                     // half is no longer as the label drew it, so only the left half is its line.
+                     canvas.SetPixel(label.Right - 2 - Box.Left, label.Top + 1 - Box.Top, clYellow);
+                     const int middle = label.Left + label.Width() / 2;
+                     form.LabelOver->Paint(form.ClientPicture(), {label.Left, label.Top, middle, label.Bottom});
+                 },
+                 {{"2x", TRect{TTestForm::LabelRect.Left, TTestForm::LabelRect.Top,
+                               TTestForm::LabelRect.Left + TTestForm::LabelRect.Width() / 2,
+                               TTestForm::LabelRect.Top + Line},
+                   TTestForm::LabelRect.Left, TTestForm::LabelRect.Top, clGray}}},
+        TextCase{"ALabelOwnsItsWidthOnItsLine",
                                [](TCanvas&, TTestForm& form) { form.LabelOver->SetVisible(true); },
                                {{"2x",
                                  TRect{TTestForm::LabelRect.Left, TTestForm::LabelRect.Top, TTestForm::LabelRect.Right,
