@@ -24,10 +24,11 @@ class TTrackBar;
 // events and the display frame (when the screen is brought up to date, and the updates that wait
 // for it). A backend supplies only what differs: native controls (peers) that report user input
 // and the commands given with the platform's shortcuts back to their shared control, showing a
-// frame (with the picture's text at the device's resolution), drawing text into the picture, a clock, timers, the message pump, the error box and the
-// ways patterns come in and go out. Exactly one backend is linked into a program, and it provides
-// CreateBackend(). Every duty a backend has is a function below; it calls back into the shared
-// layer only through the calls that these comments name.
+// frame (with the picture's text at the device's resolution), drawing text into the picture, a
+// clock, timers, the message pump, the error box and the ways patterns come in and go out.
+// Exactly one backend is linked into a program, and it provides CreateBackend(). Every duty a
+// backend has is a function below; it calls back into the shared layer only through the calls
+// that these comments name.
 
 // A native window: the form, or a control on it. Controls are made under their parent's peer.
 class ControlPeer {
