@@ -25,15 +25,17 @@ class TTrackBar;
 // events and the display frame (when the screen is brought up to date, and the updates that wait
 // for it). A backend supplies only what differs: native controls (peers) that report user input
 // and the commands given with the platform's shortcuts back to their shared control, showing a
-// frame, drawing text into the picture, a clock, timers, the message pump, the error box and the
-// ways patterns come in and go out. Exactly one backend is linked into a program, and it provides
-// CreateBackend(). Every duty a backend has is a function below; it calls back into the shared
-// layer only through the calls that these comments name.
+// frame (with the picture's text at the device's resolution), drawing text into the picture, a
+// clock, timers, the message pump, the error box and the ways patterns come in and go out.
+// Exactly one backend is linked into a program, and it provides CreateBackend(). Every duty a
+// backend has is a function below; it calls back into the shared layer only through the calls
+// that these comments name.
 //
 // Every place, size and font height the shared side hands a backend is in design pixels, the
 // pixels of a 96 dpi screen. A backend on a denser screen scales all of them by the screen's factor
-// (the picture without smoothing, so that its pixels stay square) and reports presses in design
-// pixels, fractional where the screen puts a point between two of them.
+// (the picture's pixels as blocks of whole device pixels, its text drawn again at the device's
+// resolution; see FormPeer) and reports presses in design pixels, fractional where the screen puts
+// a point between two of them.
 //
 // The backend suite (tests/backend) holds a backend to these duties, each a group of its cases
 // (tests/backend/Duty.h), through a driver that delivers input and reads back the screen the
@@ -138,6 +140,12 @@ public:
 // What it shows it reads from the form, with these calls only: TForm::ClientPicture(), the
 // picture of the client area (drawable from TForm::Shown on), and TForm::Color(), the colour of
 // any part of the window beyond the picture.
+// On a screen with more or fewer than one device pixel per picture pixel, the picture's pixels
+// are shown as blocks of whole device pixels, and its text again at the device's resolution: over
+// the area it shows, for each line that ClientPicture().TextOver(area) lists, the peer fills the
+// line's box with its background, draws its text in its font at the device's size from the line's
+// corner, clipped to the box, and then shows the picture's pixels of the line's overdrawn boxes
+// again. At one device pixel per picture pixel the picture is shown as it is, text and all.
 class FormPeer : public ControlPeer {
 public:
     virtual void SetCaption(const std::string& caption) = 0;
@@ -194,9 +202,9 @@ public:
     // Text in the picture: the size of a line, and drawing it in the font's colour with the
     // top-left corner of its line box at (x, y), changing only pixels inside clip and marking
     // them dirty in the picture. The text is not smoothed: every pixel is the font's colour or
-    // left as it was, the same pixels on every backend. The font is TFont's Name at Height design
-    // pixels; where the platform has no font of that name (the design's "MS Sans Serif" on Linux
-    // and in the browser), a stand-in of like metrics: Liberation Sans.
+    // left as it was, so that every drawing of the same text covers the same pixels. The font is TFont's Name at Height
+    // design pixels; where the platform has no font of that name (the design's "MS Sans Serif" on Linux and in the
+    // browser), a stand-in of like metrics: Liberation Sans.
     virtual TSize TextExtent(const TFont& font, const std::string& text) = 0;
     virtual void DrawText(Picture& picture, const TRect& clip, int x, int y, const TFont& font,
                           const std::string& text) = 0;
