@@ -9,7 +9,6 @@
 
 class TForm;
 class QtFocusStop;
-class XcbPresses;
 
 // The form's client area on screen. It shows the form's picture as it stands; the windowed
 // controls are its children, above the picture. Mouse presses go to the form, and so do local
@@ -19,8 +18,7 @@ class QtFormPeer : public QWidget, public FormPeer, public FocusStopPeer, public
     Q_OBJECT
 
 public:
-    // presses: where the X server saw the presses, when the application runs on one.
-    QtFormPeer(TForm& form, const XcbPresses* presses);
+    explicit QtFormPeer(TForm& form);
     ~QtFormPeer() override;
     // The descriptions of the graphic controls that lie on the widget of a form or a group, in
     // their order, as the form last described them.
@@ -54,10 +52,9 @@ protected:
 
 private:
     void MouseDown(QMouseEvent* event, bool doubleClick);
-    QPointF PressPosition(const QMouseEvent& event);
+    QPointF PressPosition(const QMouseEvent& event) const;
 
     TForm& form_;
-    const XcbPresses* presses_;
     std::vector<GraphicDescription> graphics_;
     // Qt asks to repaint the window after each change of any widget on it; between display frames
     // the request waits, and the next frame lets one through.

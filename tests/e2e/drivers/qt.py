@@ -28,7 +28,8 @@ def first_line(process):
 
 
 class QtDriver(Driver):
-    capabilities = frozenset({"resize", "scale", "accessible-tree", "announcements", "close", "patterns"})
+    capabilities = frozenset({"resize", "scale", "device-presses", "exact-presses", "accessible-tree", "announcements",
+                              "close", "patterns"})
 
     def __init__(self, config, design):
         super().__init__(config, design)
