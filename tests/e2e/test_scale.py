@@ -5,6 +5,8 @@ from fractions import Fraction
 
 import pytest
 
+from test_patterns import GLIDER_CELLS, GLIDER_RLE, paste
+from waiting import wait_for
 from world import SIZE
 
 # A press on this cell follows each case's press; once it shows, the case's press has been handled.
@@ -115,3 +117,23 @@ def test_presses_at_fractions_of_a_design_pixel_toggle_the_cell_under_them(drive
     world = driver.design.world
     presses = [(name, (world.left + x, world.top + y), cell) for name, (x, y), cell in FRACTIONS]
     assert wrongly_toggled(driver, presses, (70, 20)) == []
+
+
+@pytest.mark.needs("scale", "patterns", "close")
+@pytest.mark.parametrize("scale", [1.5, 2.0])
+def test_on_a_scaled_screen_keys_the_clipboard_and_closing_work_as_at_scale_one(driver, scale):
+    driver.start_with_first_world(scale=scale)
+    driver.dead_world()
+    driver.wait_for_text("EditPopulation", lambda t: t == "0")
+    # Tab from Re-Paint, the last stop, to the world view; its cursor starts on (0, 0).
+    driver.click("ButtonRePaint")
+    driver.keys("Tab", "Right", "Down", "space", "ctrl+Right", "Return", "ctrl+c")
+    text = wait_for(driver.clipboard, lambda t: t.strip().endswith("!"), message="the world's RLE on the clipboard")
+    lines = text.splitlines()
+    assert "#P 1 1" in lines and "x = 11, y = 1, rule = B3/S23" in lines
+    # Once the focus has left, the cursor's frame is gone and every cell shows whole.
+    driver.keys("Tab")
+    driver.world(lambda w: w.cells() == {(1, 1), (11, 1)}, message="the two cells toggled by keys")
+    paste(driver, GLIDER_RLE)
+    driver.world(lambda w: w.cells() == GLIDER_CELLS, message="the pasted glider")
+    assert driver.close() == 0

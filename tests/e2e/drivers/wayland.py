@@ -3,17 +3,17 @@ accessibility bus, at the output scale the scenario asks for.
 
 Implements: start (arguments, the output's scale), presses from a virtual pointer at any fraction
 of a logical pixel and keys and typing from a virtual keyboard (drivers/virtual_input.py), edit
-boxes, the speed bar
-and the error box read through AT-SPI (as on X11, from the qt driver), screenshots of the window
+boxes, the speed bar and the error box read through AT-SPI (as on X11, from the qt driver),
+screenshots of the window
 (grim, in the output's device pixels), closing as the close button does (sway's kill: the
 toplevel's close request), the clipboard (wl-clipboard), the window's title and app id as the
 compositor knows them.
 Gaps: sway refuses to run as root, so under root it runs as nobody (the program and the tools
 stay the caller's and reach its socket). No resizing: sway floats the window at the size it
 asks for. No drag and drop (no Wayland drag source here); the Qt backend's own tests drop files.
-At a fractional scale sway (1.7) has the program draw at the next whole scale and shrinks the
-frame, so screenshots there are not the program's own pixels: presses and the world read from
-the clipboard are exact there, screenshots are exact at whole scales only.
+At scale 1.5 sway (1.7) has the program draw at scale 2 and shrinks the frame: this session's sway
+shrinks it without smoothing and places the window at a whole device pixel, so cells still read
+back as solid blocks, but text and lines are the compositor's resampling, not the program's.
 """
 import io
 import json
@@ -26,7 +26,8 @@ import time
 from PIL import Image
 
 from drivers.atspi import AtSpi
-from drivers.qt import QtDriver, first_line
+from drivers.base import Driver
+from drivers.qt import QtDriver
 from drivers.virtual_input import VirtualInput
 from waiting import wait_for
 
@@ -44,7 +45,8 @@ def sway_config(scale):
     return "\n".join([
         "xwayland disable",
         "output %s resolution %dx%d scale %s scale_filter nearest" % (OUTPUT, width, height, scale),
-        # The window floats at its own size and shows its client area alone, as the X11 runs have it.
+        # The window floats at its own size and shows its client area alone, as the X11 runs have it,
+        # at a place that is a whole device pixel at every scale.
         "default_border none",
         "default_floating_border none",
         "for_window [app_id=\".*\"] floating enable, move position 100 100",
@@ -64,22 +66,19 @@ class WaylandDriver(QtDriver):
                               "app-id"})
 
     def __init__(self, config, design):
-        self.config = config
-        self.main_design = self.design = design
-        self.scale = 1.0
-        self.first_shot = self.first_shot_after = None
+        # Not the qt driver's: that brings up an X server; sway comes with the first start.
+        Driver.__init__(self, config, design)
         self.runtime = tempfile.TemporaryDirectory(prefix="life-e2e-wayland-")
         self.server = self.bus = self.program = self.input = self.atspi = self.sway_runtime = None
         self.server_log = open(os.path.join(self.runtime.name, "sway.log"), "w+")
-        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                    env=self.environment(), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.bus_address = first_line(self.bus)
+        self.start_session_bus()
 
     def environment(self, scale=1.0):
         env = {k: v for k, v in os.environ.items()
                if k not in ("DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "AT_SPI_BUS_ADDRESS", "WAYLAND_DISPLAY",
-                            "SWAYSOCK")}
-        env.update(XDG_RUNTIME_DIR=self.runtime.name, QT_QPA_PLATFORM="wayland",
+                            "SWAYSOCK", "XDG_CURRENT_DESKTOP", "XDG_SESSION_DESKTOP")}
+        # As a Wayland desktop session has it, and no X server: the program must choose Wayland itself.
+        env.update(XDG_RUNTIME_DIR=self.runtime.name, XDG_SESSION_TYPE="wayland",
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
         if getattr(self, "bus_address", None):
             env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
@@ -148,16 +147,17 @@ class WaylandDriver(QtDriver):
     def find_window(self):
         if self.program.poll() is not None:
             raise RuntimeError("the program ended with status %d before its window showed" % self.program.returncode)
+        size = (self.design.client_width, self.design.client_height)
         for node in self.windows():
-            rect = node["rect"]
-            if node.get("name") == self.design.title and (rect["width"], rect["height"]) == (self.design.client_width, self.design.client_height):
+            # A window of the xdg shell: native, not through XWayland.
+            if node.get("name") == self.design.title and node.get("shell") == "xdg_shell" and \
+                    (node["rect"]["width"], node["rect"]["height"]) == size:
                 return node
         return None
 
     def window_identity(self):
-        """The title and app id the compositor has for the program's main window."""
-        node = self.find_window()
-        return node["name"], node["app_id"]
+        """The title and app id of each window of the program, as the compositor has them."""
+        return [(node.get("name"), node.get("app_id")) for node in self.windows()]
 
     def origin(self):
         rect = self.window["rect"]
@@ -188,6 +188,9 @@ class WaylandDriver(QtDriver):
     def resize(self, width, height):
         raise NotImplementedError("sway floats the window at the size it asks for")
 
+    def drop_file(self, path):
+        raise NotImplementedError("no Wayland drag source to drive here; tests/qt drops files on the window")
+
     def set_clipboard(self, text):
         # wl-copy stays in the background to hand the text over until another owner takes the
         # clipboard; it ends with the compositor at the latest.
@@ -206,18 +209,10 @@ class WaylandDriver(QtDriver):
         if self.input is not None:
             self.input.close()
             self.input = None
-        for process in (self.program, self.server, self.bus):
-            if process is not None and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait(10)
-        self.server_log.close()
-        self.runtime.cleanup()
+        super().stop()
         if self.sway_runtime is not None:
             shutil.rmtree(self.sway_runtime, ignore_errors=True)
+            self.sway_runtime = None
 
 
 DRIVER = WaylandDriver
