@@ -6,11 +6,11 @@ of a logical pixel and keys and typing from a virtual keyboard (drivers/virtual_
 boxes, the speed bar and the error box read through AT-SPI (as on X11, from the qt driver),
 screenshots of the window
 (grim, in the output's device pixels), closing as the close button does (sway's kill: the
-toplevel's close request), the clipboard (wl-clipboard), the window's title and app id as the
-compositor knows them.
+toplevel's close request), resizing (sway's resize command), the clipboard (wl-clipboard), the
+window's title and app id as the compositor knows them.
 Gaps: sway refuses to run as root, so under root it runs as nobody (the program and the tools
-stay the caller's and reach its socket). No resizing: sway floats the window at the size it
-asks for. No drag and drop (no Wayland drag source here); the Qt backend's own tests drop files.
+stay the caller's and reach its socket). No drag and drop (no Wayland drag source here); the Qt
+backend's own tests drop files.
 At scale 1.5 sway (1.7) has the program draw at scale 2 and shrinks the frame: this session's sway
 shrinks it without smoothing and places the window at a whole device pixel, so cells still read
 back as solid blocks, but text and lines are the compositor's resampling, not the program's.
@@ -62,8 +62,8 @@ def keysyms(key):
 
 
 class WaylandDriver(QtDriver):
-    capabilities = frozenset({"scale", "exact-presses", "accessible-tree", "announcements", "close", "patterns",
-                              "app-id"})
+    capabilities = frozenset({"resize", "scale", "exact-presses", "accessible-tree", "announcements", "close",
+                              "patterns", "app-id"})
 
     def __init__(self, config, design):
         # Not the qt driver's: that brings up an X server; sway comes with the first start.
@@ -178,15 +178,20 @@ class WaylandDriver(QtDriver):
             self.input.press_keys(keysyms(key))
 
     def screenshot(self):
-        left, top = self.origin()
-        width, height = self.design.client_width, self.design.client_height
-        region = "%d,%d %dx%d" % (left, top, width, height)
+        rect = self.window["rect"]
+        region = "%d,%d %dx%d" % (rect["x"], rect["y"], rect["width"], rect["height"])
         png = subprocess.run(["grim", "-g", region, "-t", "png", "-"], env=self.environment(), capture_output=True,
                              timeout=20, check=True).stdout
         return Image.open(io.BytesIO(png)).convert("RGB")
 
     def resize(self, width, height):
-        raise NotImplementedError("sway floats the window at the size it asks for")
+        self.run("swaymsg", "[con_id=%d]" % self.window["id"], "resize", "set", "width", "%d px" % width, "height",
+                 "%d px" % height)
+        self.window = wait_for(self.resized_window, lambda node: node and node["rect"]["width"] == width and
+                               node["rect"]["height"] == height, 15, "the window at %d x %d" % (width, height))
+
+    def resized_window(self):
+        return next((node for node in self.windows() if node["id"] == self.window["id"]), None)
 
     def drop_file(self, path):
         raise NotImplementedError("no Wayland drag source to drive here; tests/qt drops files on the window")
