@@ -1,9 +1,10 @@
 """A pointer and a keyboard for a headless wlroots compositor, whose seat has neither: a Wayland
 client of the virtual pointer and virtual keyboard protocols (zwlr_virtual_pointer_v1,
 zwp_virtual_keyboard_v1), speaking the wire protocol itself, as no Debian package offers the
-bindings or a tool that places the pointer at a fraction of a pixel. The keyboard stays for the
-whole session with one keymap: a tool that connects for each key (wtype) changes the keymap each
-time, and Qt loses the first key after each change.
+bindings or a tool that places the pointer at a fraction of a pixel (ydotool writes to the
+kernel's uinput instead). The keyboard stays for the whole session with one keymap: with a tool
+that connects for each key and brings its own keymap (wtype), the program lost the first key of
+each connection.
 
 Positions are logical pixels of the output layout, to 1/256 of a pixel, the precision with which
 the compositor tells the client where its surface was pressed (wl_fixed).
