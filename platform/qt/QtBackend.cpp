@@ -152,7 +152,9 @@ void QtBackend::SetClipboardText(const std::string& text) {
 
 namespace {
 
-const QString PatternFilter = QStringLiteral("Patterns (*.rle *.cells);;All files (*)");
+// Every format is read, compressed or not; only RLE and plain text are written.
+const QString OpenFilter = QStringLiteral("Patterns (*.rle *.cells *.lif *.life *.gz);;All files (*)");
+const QString SaveFilter = QStringLiteral("Patterns (*.rle *.cells);;All files (*)");
 
 std::optional<std::string> ChosenPath(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
@@ -163,10 +165,10 @@ std::optional<std::string> ChosenPath(const QString& path) {
 
 std::optional<std::string> QtBackend::OpenFileName() {
     return ChosenPath(
-        QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Open"), QString(), PatternFilter));
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Open"), QString(), OpenFilter));
 }
 
 std::optional<std::string> QtBackend::SaveFileName(const std::string& suggestedName) {
     return ChosenPath(QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save"),
-                                                   QString::fromStdString(suggestedName), PatternFilter));
+                                                   QString::fromStdString(suggestedName), SaveFilter));
 }

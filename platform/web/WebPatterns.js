@@ -65,9 +65,48 @@ var LibraryLifePatterns = {
                 return;
             }
             // A file that cannot be read is left out, and the program says it cannot read it.
-            file.arrayBuffer().then(function(bytes) {
-                FS.writeFile(path, new Uint8Array(bytes));
+            file.arrayBuffer().then(function(buffer) {
+                return LifePatterns.uncompressed(new Uint8Array(buffer));
+            }).then(function(bytes) {
+                if (bytes === null) {
+                    FS.writeFile(path, '');
+                    FS.truncate(path, LifePatterns.maxBytes + 1);
+                } else {
+                    FS.writeFile(path, bytes);
+                }
             }, function() {}).then(function() { done(path); });
+        },
+        // gzip data, whatever the file's name, uncompressed by the browser: a promise of the bytes,
+        // or of null once they pass the limit, where the uncompressing stops, so a small file never
+        // grows without bound. Data the browser cannot uncompress stays as it is, and the program
+        // says so.
+        uncompressed: function(bytes) {
+            if (bytes.length < 2 || bytes[0] !== 0x1f || bytes[1] !== 0x8b || typeof DecompressionStream !== 'function')
+                return Promise.resolve(bytes);
+            var reader = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')).getReader();
+            var chunks = [];
+            var total = 0;
+            var next = function() {
+                return reader.read().then(function(part) {
+                    if (part.done) {
+                        var whole = new Uint8Array(total);
+                        var at = 0;
+                        chunks.forEach(function(chunk) {
+                            whole.set(chunk, at);
+                            at += chunk.length;
+                        });
+                        return whole;
+                    }
+                    total += part.value.length;
+                    if (total > LifePatterns.maxBytes) {
+                        reader.cancel();
+                        return null;
+                    }
+                    chunks.push(part.value);
+                    return next();
+                });
+            };
+            return next().catch(function() { return bytes; });
         },
         // Says briefly in the line under the window, and to screen readers, that something was done.
         confirm: function(text) {
@@ -222,7 +261,7 @@ var LibraryLifePatterns = {
             }
             var input = document.createElement('input');
             input.type = 'file';
-            input.accept = '.rle,.cells,text/plain';
+            input.accept = '.rle,.cells,.lif,.life,.gz,text/plain';
             input.hidden = true;
             document.body.appendChild(input);
             var done = function(path) {

@@ -63,7 +63,7 @@ def keysyms(key):
 
 class WaylandDriver(QtDriver):
     capabilities = frozenset({"resize", "scale", "exact-presses", "accessible-tree", "announcements", "close",
-                              "patterns", "app-id"})
+                              "patterns", "console", "file-argument", "app-id"})
 
     def __init__(self, config, design):
         # Not the qt driver's: that brings up an X server; sway comes with the first start.
@@ -126,7 +126,8 @@ class WaylandDriver(QtDriver):
         self.scale = scale
         self.use_design_of(program)
         path = self.config.getoption("program") if program == "game-of-life" else self.config.getoption("fault_program")
-        self.program = subprocess.Popen([path, *args], env=self.environment())
+        self.program_errors = open(os.path.join(self.runtime.name, "stderr.txt"), "w+")
+        self.program = subprocess.Popen([path, *args], env=self.environment(), stderr=self.program_errors)
         self.window = wait_for(self.find_window, bool, 20, "the window to appear", interval=0.02)
         self.take_first_shot(time.monotonic())
         self.atspi = AtSpi(self.bus_address)
