@@ -130,7 +130,7 @@ def test_on_a_scaled_screen_keys_the_clipboard_and_closing_work_as_at_scale_one(
     driver.keys("Tab", "Right", "Down", "space", "ctrl+Right", "Return", "ctrl+c")
     text = wait_for(driver.clipboard, lambda t: t.strip().endswith("!"), message="the world's RLE on the clipboard")
     lines = text.splitlines()
-    assert "#P 1 1" in lines and "x = 11, y = 1, rule = B3/S23" in lines
+    assert "#P 1 1" in lines and "x = 11, y = 1, rule = B3/S23:T100,100" in lines
     # Once the focus has left, the cursor's frame is gone and every cell shows whole.
     driver.keys("Tab")
     driver.world(lambda w: w.cells() == {(1, 1), (11, 1)}, message="the two cells toggled by keys")

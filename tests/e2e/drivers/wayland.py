@@ -7,7 +7,8 @@ boxes, the speed bar and the error box read through AT-SPI (as on X11, from the 
 screenshots of the window
 (grim, in the output's device pixels), closing as the close button does (sway's kill: the
 toplevel's close request), resizing (sway's resize command), the clipboard (wl-clipboard), the
-window's title and app id as the compositor knows them.
+window's title and app id as the compositor knows them, the program's standard error and its runs
+without any display (from the qt driver).
 Gaps: sway refuses to run as root, so under root it runs as nobody (the program and the tools
 stay the caller's and reach its socket). No drag and drop (no Wayland drag source here); the Qt
 backend's own tests drop files.
