@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FocusGrid.h"
 #include "platform/GraphicDescription.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -24,10 +25,11 @@ class TTrackBar;
 // events and the display frame (when the screen is brought up to date, and the updates that wait
 // for it). A backend supplies only what differs: native controls (peers) that report user input
 // and the commands given with the platform's shortcuts back to their shared control, showing a
-// frame, drawing text into the picture, a clock, timers, the message pump, the error box and the
-// ways patterns come in and go out. Exactly one backend is linked into a program, and it provides
-// CreateBackend(). Every duty a backend has is a function below; it calls back into the shared
-// layer only through the calls that these comments name.
+// frame (with the picture's text at the device's resolution), drawing text into the picture, a
+// clock, timers, the message pump, the error box and the ways patterns come in and go out.
+// Exactly one backend is linked into a program, and it provides CreateBackend(). Every duty a
+// backend has is a function below; it calls back into the shared layer only through the calls
+// that these comments name.
 
 // A native window: the form, or a control on it. Controls are made under their parent's peer.
 class ControlPeer {
@@ -95,16 +97,19 @@ public:
 // the first control reaches it. While it has the focus the peer reports the keys it keeps
 // (FocusStopKeeps in platform/Keys.h) with TForm::FocusStopKeyDown, and every other key as it does
 // while a button has the focus; the focus coming and going with TForm::FocusStopEntered and
-// TForm::FocusStopLeft (also when the window loses or regains the focus). It tells screen readers
-// the focused item's text with the platform's events for a focused object changing.
+// TForm::FocusStopLeft (also when the window loses or regains the focus). Screen readers find the
+// stop as a grid (a table) of grid.Columns x grid.Rows items with the stop's name, and hear the
+// grid's hint once as the focus enters it. The focused item is the grid's focused child: each new
+// item (a move) is told with the platform's focus event for that child, and a new text for the
+// same item (a toggle) as a change of that child, both at once while the stop has the focus, so
+// that a screen reader speaks the item's text; asked for the focused object, it finds the item.
 class FocusStopPeer {
 public:
     virtual ~FocusStopPeer() = default;
     // bounds: the graphic control's place in the client area; name: what screen readers call it.
-    virtual void SetFocusStop(const TRect& bounds, const std::string& name) = 0;
-    // The item of the stop that has the focus now, in the client area, and what it is ("Column 12,
-    // row 40, alive"): told to screen readers at once while the stop has the focus.
-    virtual void SetFocusItem(const TRect& bounds, const std::string& text) = 0;
+    virtual void SetFocusStop(const TRect& bounds, const std::string& name, const FocusGrid& grid) = 0;
+    // The item of the stop that has the focus now, its bounds in the client area.
+    virtual void SetFocusItem(const FocusItem& item) = 0;
 };
 
 // The top-level window. It shows the form's picture under its child controls. It reports the
@@ -122,6 +127,12 @@ public:
 // What it shows it reads from the form, with these calls only: TForm::ClientPicture(), the
 // picture of the client area (drawable from TForm::Shown on), and TForm::Color(), the colour of
 // any part of the window beyond the picture.
+// On a screen with more or fewer than one device pixel per picture pixel, the picture's pixels
+// are shown as blocks of whole device pixels, and its text again at the device's resolution: over
+// the area it shows, for each line that ClientPicture().TextOver(area) lists, the peer fills the
+// line's box with its background, draws its text in its font at the device's size from the line's
+// corner, clipped to the box, and then shows the picture's pixels of the line's overdrawn boxes
+// again. At one device pixel per picture pixel the picture is shown as it is, text and all.
 class FormPeer : public ControlPeer {
 public:
     virtual void SetCaption(const std::string& caption) = 0;
@@ -147,8 +158,8 @@ public:
     // keeps the default, which tells them nothing.
     virtual void DescribeGraphics([[maybe_unused]] const std::vector<GraphicDescription>& graphics) {}
     // A short message for screen readers (the counters after Step, a reset or Stop; the census
-    // after a count), spoken politely without moving the focus. A backend without screen readers
-    // keeps the default, which tells them nothing.
+    // after a count), spoken politely without moving the focus (TForm::Announce). A backend
+    // without screen readers keeps the default, which tells them nothing.
     virtual void Announce([[maybe_unused]] const std::string& text) {}
 };
 

@@ -8,7 +8,10 @@
 #include "platform/qt/QtPeer.h"
 
 class TForm;
+class QtAnnouncer;
 class QtFocusStop;
+class QImage;
+class QPainter;
 
 // The form's client area on screen. It shows the form's picture as it stands; the windowed
 // controls are its children, above the picture. Mouse presses go to the form, and so do local
@@ -35,9 +38,10 @@ public:
     bool Showing() const override { return isVisible(); }
     void ShowFrame(const std::vector<TRect>& boxes) override;
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
-    void SetFocusStop(const TRect& bounds, const std::string& name) override;
-    void SetFocusItem(const TRect& bounds, const std::string& text) override;
+    void SetFocusStop(const TRect& bounds, const std::string& name, const FocusGrid& grid) override;
+    void SetFocusItem(const FocusItem& item) override;
     void DescribeGraphics(const std::vector<GraphicDescription>& graphics) override { graphics_ = graphics; }
+    void Announce(const std::string& text) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -53,6 +57,8 @@ protected:
 private:
     void MouseDown(QMouseEvent* event, bool doubleClick);
     QPointF PressPosition(const QMouseEvent& event) const;
+    // The picture's text over its pixels at the device's resolution, inside the area.
+    void PaintSharpText(QPainter& painter, const QImage& image, const QRect& area);
 
     TForm& form_;
     std::vector<GraphicDescription> graphics_;
@@ -61,5 +67,6 @@ private:
     bool frameOpen_ = true;
     bool updateHeldBack_ = false;
     QtFocusStop* focusStop_ = nullptr;  // a child widget, owned by Qt
+    QtAnnouncer* announcer_;            // a child object, owned by Qt
     QPointer<QWidget> lastInChain_;
 };

@@ -32,11 +32,11 @@ public:
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
     void DescribeGraphics(const std::vector<GraphicDescription>& graphics) override;
     void HandleEvent(const WebEvent& event) override;
-    void SetFocusStop(const TRect& bounds, const std::string& name) override {
+    void SetFocusStop(const TRect& bounds, const std::string& name, const FocusGrid&) override {
         focusStop_ = std::make_unique<WebFocusStop>(backend_, form_, Element(), bounds, name);
     }
-    void SetFocusItem(const TRect& bounds, const std::string& text) override {
-        if (focusStop_) focusStop_->SetItem(bounds, text);
+    void SetFocusItem(const FocusItem& item) override {
+        if (focusStop_) focusStop_->SetItem(item.Bounds, item.Text);
     }
 
 private:

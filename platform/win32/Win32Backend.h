@@ -11,6 +11,8 @@
 //  [x] ThumbLength    TBS_FIXEDLENGTH, the classic thumb
 //  [x] TabChain       WS_TABSTOP in the design's order, IsDialogMessage in the pump
 //  [x] FocusStop      a child window last in the tab order; its name by EVENT_OBJECT_NAMECHANGE
+//  [-] FocusGrid      not driven yet: the driver does not read the grid's children
+//  [-] Announcements  not driven yet: the driver does not hear the announcements
 //  [x] AccessibleNames  Active Accessibility (WM_GETOBJECT)
 //  [x] GraphicDescriptions  simple children of the windows' Active Accessibility objects
 //  [x] DisplayFrames  the changed boxes invalidated and painted from the DIB section
@@ -94,6 +96,10 @@ public:
     double ToDesign(int screenPixels) const { return screenPixels / scale_; }
     // The font at design size (for the picture) or at screen size (for controls); the backend keeps it.
     HFONT Font(const TFont& font, bool onScreen);
+    // A line of the picture's text drawn on the screen at its own resolution (GdiText::DrawScaled).
+    void DrawOnScreen(HDC dc, const TextRun& run, POINT corner, const RECT& box) {
+        text_.DrawScaled(dc, Font(run.Font, true), run, scale_, corner, box);
+    }
 
     HINSTANCE Instance() const { return instance_; }
     const wchar_t* FormClassName() const { return L"GameOfLifeForm"; }

@@ -1,5 +1,6 @@
 """Presses on a scaled screen land in the cell drawn under the pointer, to the device pixel where
-the pointer moves in device pixels, and in the cell under the point at any fraction of a pixel."""
+the pointer moves in device pixels, and in the cell under the point at any fraction of a pixel; the
+picture's text is drawn at the screen's resolution."""
 import math
 from fractions import Fraction
 
@@ -137,3 +138,58 @@ def test_on_a_scaled_screen_keys_the_clipboard_and_closing_work_as_at_scale_one(
     paste(driver, GLIDER_RLE)
     driver.world(lambda w: w.cells() == GLIDER_CELLS, message="the pasted glider")
     assert driver.close() == 0
+
+
+def design_pixel_blocks(shot, rect, scale):
+    """The device pixels of each design pixel of the rectangle, as ShownWorld reads them: a copy of
+    a picture drawn at one device pixel per design pixel shows each of these blocks in one colour."""
+    pixels = shot.load()
+
+    def span(p):
+        return range(math.ceil(p * scale), math.ceil((p + 1) * scale))
+    for x in range(rect.left, rect.right):
+        for y in range(rect.top, rect.bottom):
+            yield [pixels[c, r] for c in span(x) for r in span(y)]
+
+
+def mixed_and_inked(shot, rect, scale):
+    """Of the design pixels of the rectangle shown by more than one device pixel, how many show
+    more than one colour, and how many show anything but its background (its most common colour)."""
+    blocks = [block for block in design_pixel_blocks(shot, rect, scale) if len(block) > 1]
+    counts = {}
+    for block in blocks:
+        for pixel in block:
+            counts[pixel] = counts.get(pixel, 0) + 1
+    background = max(counts, key=counts.get)
+    mixed = sum(1 for block in blocks if len(set(block)) > 1)
+    inked = sum(1 for block in blocks if any(pixel != background for pixel in block))
+    return mixed, inked
+
+
+@pytest.mark.needs("scale")
+@pytest.mark.parametrize("scale", [1.5, 2.0])
+def test_the_pictures_text_is_drawn_at_the_screens_resolution_and_cells_stay_solid(driver, scale):
+    driver.start_with_first_world(scale=scale)
+    design = driver.design
+    driver.click("RadioGroupShow", item=2)
+    driver.click("ButtonRun")
+    driver.wait_for_text("EditIterations", lambda t: int(t) >= 2)
+    driver.click("ButtonStop")
+    driver.settled_iterations()
+    world = driver.still_world()
+    assert world.complete, "a cell of the world view is not one solid block"
+    shot = driver.screenshot()
+    # Text copied from a picture at one device pixel per design pixel shows no design pixel in two
+    # colours; glyphs drawn at the screen's resolution have edges inside most of the pixels they ink.
+    blocky = {}
+    labels = [name for name in design.names_of_kind("label") if design.control(name)["visible"]]
+    for name in labels:
+        mixed, inked = mixed_and_inked(shot, design.place(name), driver.scale)
+        if inked == 0 or 2 * mixed < inked:
+            blocky[name] = (mixed, inked)
+    # The phase plot's captions; its axes and points are whole design pixels.
+    mixed, inked = mixed_and_inked(shot, design.place("PaintBoxPhasePopPop"), driver.scale)
+    if mixed < 40:
+        blocky["PaintBoxPhasePopPop"] = (mixed, inked)
+    assert len(labels) >= 5
+    assert blocky == {}, "design pixels shown in two colours, of those inked"

@@ -64,7 +64,9 @@ public:
     DutyStatus Status(Duty duty) const override {
         switch (duty) {
             case Duty::CloseRequest:
-            case Duty::FileDialogs: return DutyStatus::NotDriven;
+            case Duty::FileDialogs:
+            case Duty::FocusGrid:
+            case Duty::Announcements: return DutyStatus::NotDriven;
             default: return DutyStatus::Driven;
         }
     }

@@ -40,6 +40,7 @@ public:
     ~Win32Driver() override { HandleWaiting(); }
 
     DutyStatus Status(Duty duty) const override {
+        if (duty == Duty::FocusGrid || duty == Duty::Announcements) return DutyStatus::NotDriven;
         return duty == Duty::FileSaved || duty == Duty::CopyLink ? DutyStatus::AtDefault : DutyStatus::Driven;
     }
 
