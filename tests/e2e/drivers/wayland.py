@@ -70,7 +70,7 @@ class WaylandDriver(QtDriver):
         # Not the qt driver's: that brings up an X server; sway comes with the first start.
         Driver.__init__(self, config, design)
         self.runtime = tempfile.TemporaryDirectory(prefix="life-e2e-wayland-")
-        self.server = self.bus = self.program = self.input = self.atspi = self.sway_runtime = None
+        self.server = self.bus = self.program = self.input = self.atspi = self.sway_runtime = self.reader = None
         self.server_log = open(os.path.join(self.runtime.name, "sway.log"), "w+")
         self.start_session_bus()
 
