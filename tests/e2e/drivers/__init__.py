@@ -1,7 +1,8 @@
-"""One driver per target, named as the backends are: qt, win32, web."""
+"""One driver per target, named as the backends are: qt, win32, web; and wayland, the qt backend's
+program native on a Wayland compositor."""
 import importlib
 
-TARGETS = ("qt", "win32", "web")
+TARGETS = ("qt", "wayland", "win32", "web")
 
 
 def driver_class(target):

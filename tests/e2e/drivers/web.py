@@ -46,7 +46,8 @@ HOLD = 8
 
 
 class WebDriver(Driver):
-    capabilities = frozenset({"scale", "page", "focus", "accessible-tree", "thumb-length", "patterns", "drop"})
+    capabilities = frozenset({"scale", "device-presses", "page", "focus", "accessible-tree", "thumb-length", "patterns",
+                              "drop"})
 
     def __init__(self, config, design):
         super().__init__(config, design)
