@@ -35,6 +35,7 @@ void life_range_ticks(int element, int frequency, int thumbLength);
 // The form's canvas shows width x height pixels in the canvas's byte order at rgba.
 void life_form_size(int element, int width, int height, const std::uint32_t* rgba);
 void life_form_show(int element);
+void life_form_announce(int element, const char* text);
 void life_form_invalidate(int element, int left, int top, int right, int bottom);
 
 int life_text_width(const char* family, int height, const char* text);
