@@ -1,12 +1,16 @@
 // Emscripten library: the form's focus stop on the page, the last stop of the tab order over the
-// graphic control it stands for (the world view). It is an ARIA grid of the world's true size
-// whose focused cell is its active descendant; it takes the keys the stop keeps (FocusStopKeeps in
-// platform/Keys.h).
+// graphic control it stands for (the world view); it takes the keys the stop keeps
+// (FocusStopKeeps in platform/Keys.h).
 //
-// Screen readers drop name changes of a grid cell, so every new item goes into a fresh cell that
-// then becomes the active descendant: two cells take turns, the idle one hidden. While the focus
-// is away the stop has no active descendant, so that on entry the reader hears the grid first and
-// the cell only once the program has told its present state (never a stale one corrected later).
+// It is an ARIA grid of the world's size (aria-colcount, aria-rowcount) whose focused item is the
+// cell that is its active descendant, placed with aria-colindex and aria-rowindex. Screen readers
+// drop name changes of a grid cell, so every item told while the stop has the focus, a toggle too,
+// goes into a new cell that becomes the active descendant. The cell before stays, emptied and out
+// of place, until the next item: Orca moves to a new cell without a word when the focused one
+// leaves the tree first. (A row and cell for every one of the world's cells would give Orca's
+// Where Am I the table's own size, but Orca then walks ten thousand cells for seconds.) While the
+// focus is away the stop has no active descendant: on entry the reader hears the grid first, and
+// the cell only once the program has told its present state, never a stale one corrected later.
 
 var LibraryLifeFocusStop = {
     $LifeFocusStop__deps: ['$LifeEvents'],
@@ -22,17 +26,16 @@ var LibraryLifeFocusStop = {
             node.style.width = width + 'px';
             node.style.height = height + 'px';
         },
-        // A row holding one cell; ARIA counts rows and columns from 1.
-        cell: function(node, id) {
+        // A new row holding one new cell, after the rows there are.
+        cell: function(stop) {
             var row = document.createElement('div');
             row.setAttribute('role', 'row');
-            row.setAttribute('aria-hidden', 'true');
             var cell = document.createElement('div');
             cell.className = 'focus-cell';
             cell.setAttribute('role', 'gridcell');
-            cell.id = id;
+            cell.id = 'focus-cell-' + stop.handle + '-' + (++stop.made);
             row.appendChild(cell);
-            node.appendChild(row);
+            stop.node.appendChild(row);
             return cell;
         },
         focused: function(stop) { return document.activeElement === stop.node; },
@@ -45,12 +48,12 @@ var LibraryLifeFocusStop = {
         node.tabIndex = 0;
         node.setAttribute('role', 'grid');
         node.setAttribute('aria-readonly', 'true');
-        var cells = [LifeFocusStop.cell(node, 'focus-cell-' + form + '-a'),
-                     LifeFocusStop.cell(node, 'focus-cell-' + form + '-b')];
         // Last in the form, so that the document's order makes it the last stop.
         formNode.appendChild(node);
-        var stop = {node: node, cells: cells, shown: 0};
+        var stop = {node: node, cell: null, made: 0, left: 0, top: 0, width: 0, height: 0};
         var handle = LifeEvents.add(stop);
+        stop.handle = handle;
+        stop.cell = LifeFocusStop.cell(stop);
         node.addEventListener('keydown', function(event) {
             var key = LifeFocusStop.keys[event.key];
             if (key === undefined || event.altKey || event.metaKey) return;
@@ -68,33 +71,37 @@ var LibraryLifeFocusStop = {
 
     life_focus_stop_place: function(handle, left, top, width, height, name) {
         var stop = LifeEvents.objects[handle];
+        stop.left = left;
+        stop.top = top;
+        stop.width = width;
+        stop.height = height;
         LifeFocusStop.place(stop.node, left, top, width, height);
         stop.node.setAttribute('aria-label', UTF8ToString(name));
     },
 
-    // The focused item, in the form's pixels, and its text. The item's size gives the grid's.
+    // The focused item, in the form's pixels, and its text. The item's size gives the grid's;
+    // the stop's own place is the one it was given, as the page may not be laid out yet.
     life_focus_stop_item: function(handle, left, top, width, height, text) {
         var stop = LifeEvents.objects[handle];
         var node = stop.node;
-        var x = left - node.offsetLeft, y = top - node.offsetTop;
-        if (width > 0 && height > 0) {
-            node.setAttribute('aria-colcount', Math.round(node.offsetWidth / width));
-            node.setAttribute('aria-rowcount', Math.round(node.offsetHeight / height));
-        }
+        var x = left - stop.left, y = top - stop.top;
         var focused = LifeFocusStop.focused(stop);
-        var next = focused ? 1 - stop.shown : stop.shown;
-        var cell = stop.cells[next];
+        var cell = stop.cell;
+        if (focused) {
+            while (node.firstChild !== cell.parentNode) node.firstChild.remove();
+            cell.textContent = '';
+            cell.removeAttribute('aria-colindex');
+            cell.parentNode.removeAttribute('aria-rowindex');
+            cell = stop.cell = LifeFocusStop.cell(stop);
+        }
         LifeFocusStop.place(cell, x, y, width, height);
-        cell.textContent = UTF8ToString(text);
         if (width > 0 && height > 0) {
+            node.setAttribute('aria-colcount', Math.round(stop.width / width));
+            node.setAttribute('aria-rowcount', Math.round(stop.height / height));
             cell.setAttribute('aria-colindex', Math.floor(x / width) + 1);
             cell.parentNode.setAttribute('aria-rowindex', Math.floor(y / height) + 1);
         }
-        cell.parentNode.removeAttribute('aria-hidden');
-        if (next !== stop.shown) {
-            stop.cells[stop.shown].parentNode.setAttribute('aria-hidden', 'true');
-            stop.shown = next;
-        }
+        cell.textContent = UTF8ToString(text);
         if (focused) node.setAttribute('aria-activedescendant', cell.id);
     },
 

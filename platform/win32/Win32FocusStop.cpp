@@ -3,28 +3,51 @@
 #include "platform/Keys.h"
 #include "platform/TForm.h"
 #include "platform/win32/Win32Backend.h"
+#include "platform/win32/Win32GridAccessible.h"
+
+void GridAccessibleRelease::operator()(Win32GridAccessible* accessible) const {
+    // A screen reader may hold the object longer; from now on it knows only what Windows knows.
+    accessible->Detach();
+    accessible->Release();
+}
 
 Win32FocusStop::Win32FocusStop(Win32Backend& backend, ControlPeer& form, Win32ControlHost& host, TForm& control,
-                               const std::string& name)
+                               const TRect& bounds, const std::string& name)
     : Win32Control(backend, CreateChild(backend, form, backend.FormClassName(), WS_TABSTOP)),
       host_(host),
-      form_(control) {
+      form_(control),
+      bounds_(bounds) {
+    grid_.Name = name;
     // The form's window class routes every message to this peer; the dialog keys find the
     // bottom of the z-order last.
     SetWindowPos(Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    // An empty region: the window keeps the cell's place for screen readers but covers none of the
-    // picture, which the form paints whole, so no pixel waits for a paint of this window of its own.
+    // An empty region: the window keeps the table's place for screen readers but covers none of
+    // the picture, which the form paints whole, so no pixel waits for a paint of this window of its own.
     SetWindowRgn(Handle(), CreateRectRgn(0, 0, 0, 0), FALSE);
     SetText(name);
+    Place(bounds);
 }
+
+Win32FocusStop::~Win32FocusStop() { accessible_.reset(); }
 
 bool Win32FocusStop::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     result = 0;
     switch (message) {
         case WM_NCHITTEST: result = HTTRANSPARENT; return true;
         case WM_GETDLGCODE: result = DLGC_WANTARROWS | DLGC_WANTCHARS; return true;
-        case WM_SETFOCUS: form_.FocusStopEntered(); return true;
+        case WM_SETFOCUS:
+            entering_ = true;
+            form_.FocusStopEntered();
+            entering_ = false;
+            TellFocusedCell();
+            return true;
         case WM_KILLFOCUS: form_.FocusStopLeft(); return true;
+        case WM_GETOBJECT:
+            if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) return false;
+            if (accessible_ == nullptr) accessible_.reset(Win32GridAccessible::Create(*this));
+            if (accessible_ == nullptr) return false;
+            result = LresultFromObject(__uuidof(IAccessible), wParam, accessible_.get());
+            return true;
         default: return Win32Control::HandleMessage(message, wParam, lParam, result);
     }
 }
@@ -41,10 +64,22 @@ bool Win32FocusStop::TakeKey(const MSG& message) {
 }
 
 void Win32FocusStop::SetItem(const TRect& bounds, const std::string& text) {
-    Place(bounds);
-    if (text == text_) return;
-    text_ = text;
-    // The system's object for the window names it by its text.
-    SetText(text);
-    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Handle(), OBJID_CLIENT, CHILDID_SELF);
+    if (bounds.Width() <= 0 || bounds.Height() <= 0) return;
+    const long before = grid_.ItemChild();
+    const std::string said = grid_.Text;
+    // The item's size gives the table's.
+    grid_.Columns = bounds_.Width() / bounds.Width();
+    grid_.Rows = bounds_.Height() / bounds.Height();
+    grid_.Column = (bounds.Left - bounds_.Left) / bounds.Width();
+    grid_.Row = (bounds.Top - bounds_.Top) / bounds.Height();
+    grid_.Text = text;
+    if (entering_ || GetFocus() != Handle()) return;
+    if (grid_.ItemChild() != before)
+        TellFocusedCell();
+    else if (text != said)
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Handle(), OBJID_CLIENT, grid_.ItemChild());
+}
+
+void Win32FocusStop::TellFocusedCell() const {
+    if (grid_.Columns > 0) NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT, grid_.ItemChild());
 }

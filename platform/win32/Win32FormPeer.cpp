@@ -219,12 +219,16 @@ void Win32FormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {
 }
 
 void Win32FormPeer::SetFocusStop(const TRect& bounds, const std::string& name) {
-    focusStop_ = std::make_unique<Win32FocusStop>(Backend(), *this, *this, form_, name);
-    focusStop_->SetItem(bounds, name);
+    focusStop_ = std::make_unique<Win32FocusStop>(Backend(), *this, *this, form_, bounds, name);
 }
 
 void Win32FormPeer::SetFocusItem(const TRect& bounds, const std::string& text) {
     if (focusStop_ != nullptr) focusStop_->SetItem(bounds, text);
+}
+
+void Win32FormPeer::Announce(const std::string& text) {
+    if (announcer_ == nullptr) announcer_ = std::make_unique<Win32Announcer>(Backend(), *this, *this);
+    announcer_->Say(text);
 }
 
 void Win32FormPeer::PaintBeyondPicture(HDC dc) {

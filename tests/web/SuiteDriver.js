@@ -101,14 +101,14 @@ var LibraryLifeSuite = {
                                                        clipboardData: new DataTransfer()}));
     },
 
-    // The stop's item as a screen reader finds it: the text of its active descendant, a cell
-    // that is not hidden, and its place in the form (left, top, right, bottom at out); 0 for none.
+    // The stop's item as a screen reader finds it: the text of its active descendant, and its
+    // place in the form (left, top, right, bottom at out); 0 for none.
     life_suite_focus_item: function(form, out, capacity, bounds) {
         var node = LifeEvents.objects[form].node;
         var stop = node.querySelector('.focus-stop');
         if (stop === null) return 0;
         var cell = document.getElementById(stop.getAttribute('aria-activedescendant'));
-        if (cell === null || !stop.contains(cell) || cell.closest('[aria-hidden="true"]') !== null) return 0;
+        if (cell === null || !stop.contains(cell)) return 0;
         LifeSuiteDriver.text(cell.textContent, out, capacity);
         var origin = node.getBoundingClientRect();
         var rect = cell.getBoundingClientRect();

@@ -28,7 +28,7 @@
 #include "tests/platform/TestForm.h"
 #include "tests/win32/DialogAnswer.h"
 #include "tests/win32/DriverMessages.h"
-#include "tests/win32/NameChangeWatch.h"
+#include "tests/win32/WinEventWatch.h"
 #include "tests/win32/WindowReading.h"
 
 namespace {
@@ -199,28 +199,32 @@ public:
         return focused != nullptr && (focused == WindowOf(control) || IsChild(WindowOf(control), focused));
     }
     bool StopHasFocus() override { return Stop() != nullptr && GetFocus() == Stop(); }
-    // The name the stop last announced with EVENT_OBJECT_NAMECHANGE, where its window's Active
-    // Accessibility object says the item lies.
+    // The stop's cell that EVENT_OBJECT_FOCUS last named by its child id, with the name it had
+    // then or at a later EVENT_OBJECT_NAMECHANGE for the same cell, where the stop's Active
+    // Accessibility object says the cell lies.
     std::optional<ReadItem> FocusItem() override {
-        if (nameChanged_.LastName().empty() || Stop() == nullptr) return std::nullopt;
-        IAccessible* cell = nullptr;
+        const WinEventWatch::Heard& focus = events_.Last(EVENT_OBJECT_FOCUS);
+        const WinEventWatch::Heard& renamed = events_.Last(EVENT_OBJECT_NAMECHANGE);
+        if (Stop() == nullptr || focus.Window != Stop() || focus.Child <= 0) return std::nullopt;
+        const bool laterName = renamed.Window == focus.Window && renamed.Child == focus.Child && renamed.Order > focus.Order;
+        const std::wstring& name = laterName ? renamed.Name : focus.Name;
+        IAccessible* table = nullptr;
         if (AccessibleObjectFromWindow(Stop(), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                       reinterpret_cast<void**>(&cell)) != S_OK)
+                                       reinterpret_cast<void**>(&table)) != S_OK)
             return std::nullopt;
-        VARIANT self;
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
+        VARIANT cell;
+        cell.vt = VT_I4;
+        cell.lVal = focus.Child;
         long left = 0, top = 0, width = 0, height = 0;
-        const HRESULT located = cell->accLocation(&left, &top, &width, &height, self);
-        cell->Release();
+        const HRESULT located = table->accLocation(&left, &top, &width, &height, cell);
+        table->Release();
         if (located != S_OK) return std::nullopt;
         POINT origin{0, 0};
         ClientToScreen(Window(), &origin);
         left -= origin.x;
         top -= origin.y;
-        return ReadItem{Utf8(nameChanged_.LastName()),
-                        {static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + width),
-                         static_cast<int>(top + height)}};
+        return ReadItem{Utf8(name), {static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + width),
+                                     static_cast<int>(top + height)}};
     }
     std::string ShownText(const TEdit& edit) override { return Utf8(TextOf(WindowOf(edit))); }
     int ShownItem(const TRadioGroup& group) override {
@@ -270,7 +274,7 @@ private:
 
     TTestForm& form_;
     std::unique_ptr<DialogAnswer> answer_;
-    NameChangeWatch nameChanged_;
+    WinEventWatch events_{EVENT_OBJECT_FOCUS, EVENT_OBJECT_LIVEREGIONCHANGED};
 };
 
 }  // namespace
