@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FocusGrid.h"
 #include "platform/GraphicDescription.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
@@ -95,16 +96,19 @@ public:
 // the first control reaches it. While it has the focus the peer reports the keys it keeps
 // (FocusStopKeeps in platform/Keys.h) with TForm::FocusStopKeyDown, and every other key as it does
 // while a button has the focus; the focus coming and going with TForm::FocusStopEntered and
-// TForm::FocusStopLeft (also when the window loses or regains the focus). It tells screen readers
-// the focused item's text with the platform's events for a focused object changing.
+// TForm::FocusStopLeft (also when the window loses or regains the focus). Screen readers find the
+// stop as a grid (a table) of grid.Columns x grid.Rows items with the stop's name, and hear the
+// grid's hint once as the focus enters it. The focused item is the grid's focused child: each new
+// item (a move) is told with the platform's focus event for that child, and a new text for the
+// same item (a toggle) as a change of that child, both at once while the stop has the focus, so
+// that a screen reader speaks the item's text; asked for the focused object, it finds the item.
 class FocusStopPeer {
 public:
     virtual ~FocusStopPeer() = default;
     // bounds: the graphic control's place in the client area; name: what screen readers call it.
-    virtual void SetFocusStop(const TRect& bounds, const std::string& name) = 0;
-    // The item of the stop that has the focus now, in the client area, and what it is ("Column 12,
-    // row 40, alive"): told to screen readers at once while the stop has the focus.
-    virtual void SetFocusItem(const TRect& bounds, const std::string& text) = 0;
+    virtual void SetFocusStop(const TRect& bounds, const std::string& name, const FocusGrid& grid) = 0;
+    // The item of the stop that has the focus now, its bounds in the client area.
+    virtual void SetFocusItem(const FocusItem& item) = 0;
 };
 
 // The top-level window. It shows the form's picture under its child controls. It reports the
@@ -147,8 +151,8 @@ public:
     // keeps the default, which tells them nothing.
     virtual void DescribeGraphics([[maybe_unused]] const std::vector<GraphicDescription>& graphics) {}
     // A short message for screen readers (the counters after Step, a reset or Stop; the census
-    // after a count), spoken politely without moving the focus. A backend without screen readers
-    // keeps the default, which tells them nothing.
+    // after a count), spoken politely without moving the focus (TForm::Announce). A backend
+    // without screen readers keeps the default, which tells them nothing.
     virtual void Announce([[maybe_unused]] const std::string& text) {}
 };
 

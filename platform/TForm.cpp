@@ -189,16 +189,22 @@ void TForm::CommandRaised(FormCommand command, std::optional<std::string> pasted
 
 void TForm::CommandFailed(const std::string& message) { application_.HandleException(Exception(message)); }
 
-void TForm::SetFocusStop(TPaintBox& box) {
+void TForm::SetFocusStop(TPaintBox& box, const FocusGrid& grid) {
     focusStop_ = &box;
     if (auto* peer = dynamic_cast<FocusStopPeer*>(Peer()))
-        peer->SetFocusStop(box.ClientRectInForm(), box.AccessibleName());
+        peer->SetFocusStop(box.ClientRectInForm(), box.AccessibleName(), grid);
 }
 
-void TForm::SetFocusItem(const TRect& bounds, const std::string& text) {
+void TForm::SetFocusItem(const FocusItem& item) {
     if (focusStop_ == nullptr) return;
     const TRect box = focusStop_->ClientRectInForm();
-    if (auto* peer = dynamic_cast<FocusStopPeer*>(Peer())) peer->SetFocusItem(bounds.Offset(box.Left, box.Top), text);
+    FocusItem inForm = item;
+    inForm.Bounds = item.Bounds.Offset(box.Left, box.Top);
+    if (auto* peer = dynamic_cast<FocusStopPeer*>(Peer())) peer->SetFocusItem(inForm);
+}
+
+void TForm::Announce(const std::string& text) {
+    if (FormPeer* peer = Peer()) peer->Announce(text);
 }
 
 void TForm::FocusStopEntered() {

@@ -89,11 +89,13 @@ public:
 
     // The paint box takes the keyboard focus after the last control of the tab order, where the
     // form's peer can give it (a FocusStopPeer); it gets the keys FocusStopKeeps names as OnKeyDown.
-    void SetFocusStop(TPaintBox& box);
+    // Screen readers find it as the grid given.
+    void SetFocusStop(TPaintBox& box, const FocusGrid& grid);
     bool FocusStopFocused() const { return stopFocused_; }
-    // The focus stop's item that has the focus, in the box's coordinates, and what screen readers
-    // say of it.
-    void SetFocusItem(const TRect& bounds, const std::string& text);
+    // The focus stop's item that has the focus, its bounds in the box's coordinates.
+    void SetFocusItem(const FocusItem& item);
+    // A short message for screen readers, spoken without moving the focus.
+    void Announce(const std::string& text);
     // What the peer reports of the focus stop.
     void FocusStopEntered();
     void FocusStopLeft();

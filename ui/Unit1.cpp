@@ -11,6 +11,7 @@
 #include "ui/CreatureCounts.h"
 #include "ui/CreatureDescriptor.h"
 #include "ui/MainWindowDesign.h"
+#include "ui/ScreenReaderTexts.h"
 #include "ui/SimulationConnection.h"
 #include "ui/WorldView.h"
 
@@ -30,7 +31,7 @@ TForm1::TForm1(TComponent* Owner) : TForm(Owner) {
     };
     PaintBoxWorld->OnEnter = [this](TObject* sender) { PaintBoxWorldEnter(sender); };
     PaintBoxWorld->OnExit = [this](TObject* sender) { PaintBoxWorldExit(sender); };
-    SetFocusStop(*PaintBoxWorld);
+    SetFocusStop(*PaintBoxWorld, WorldFocusGrid());
     AnnounceCursor();
     if (!Application->Arguments.empty()) startupFile_ = Application->Arguments.front();
     ConnectSimulation();
@@ -79,29 +80,35 @@ PublishedNames TForm1::Published() {
 }
 // clang-format on
 
-void TForm1::ButtonResetDeadClick(TObject*) { ResetWorld(ResetDead); }
+void TForm1::ButtonResetDeadClick(TObject*) { ResetAndTell(ResetDead); }
 
-void TForm1::ButtonResetAliveClick(TObject*) { ResetWorld(ResetAlive); }
+void TForm1::ButtonResetAliveClick(TObject*) { ResetAndTell(ResetAlive); }
 
-void TForm1::ButtonResetRandomClick(TObject*) { ResetWorld(ResetRandom); }
+void TForm1::ButtonResetRandomClick(TObject*) { ResetAndTell(ResetRandom); }
 
 void TForm1::ButtonRunClick(TObject*) {
     StopRequested = false;
     RunLoop();
+    // The outermost run tells where it stopped, once, however many runs were nested in it.
+    TellCounters();
 }
 
 void TForm1::ButtonStepClick(TObject*) {
     StopRequested = true;
     StepGeneration();
+    TellCounters();
 }
 
 void TForm1::ButtonStopClick(TObject*) { StopRequested = true; }
 
 void TForm1::PaintBoxWorldMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) { ToggleCellAt(X, Y); }
 
-void TForm1::ButtonResetRepeatClick(TObject*) { ResetWorld(ResetRepeat); }
+void TForm1::ButtonResetRepeatClick(TObject*) { ResetAndTell(ResetRepeat); }
 
-void TForm1::ButtonCountCreaturesClick(TObject*) { CountCreatures(ShowCreatureCounts); }
+void TForm1::ButtonCountCreaturesClick(TObject*) {
+    const CreatureTotals totals = CountCreatures(ShowCreatureCounts);
+    if (RunDepth() == 0) Announce(CensusText(totals));
+}
 
 void TForm1::Timer1Timer(TObject*) {
     if (startupFile_) {
@@ -156,4 +163,20 @@ void TForm1::PaintBoxWorldEnter(TObject*) {
 
 void TForm1::PaintBoxWorldExit(TObject*) { cursor_.Hide(); }
 
-void TForm1::AnnounceCursor() { SetFocusItem(cursor_.CellRect(), cursor_.Announcement()); }
+void TForm1::AnnounceCursor() {
+    SetFocusItem({.Bounds = cursor_.CellRect(),
+                  .Text = cursor_.Announcement(),
+                  .Column = cursor_.Column(),
+                  .Row = cursor_.Row()});
+}
+
+void TForm1::ResetAndTell(ResetMode mode) {
+    ResetWorld(mode);
+    TellCounters();
+}
+
+void TForm1::TellCounters() {
+    // While a run goes on the counters change faster than anyone could listen.
+    if (RunDepth() > 0 || Application->Terminated()) return;
+    Announce(CountersText(IterationCount, CountPopulation()));
+}

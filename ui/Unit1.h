@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Creature.h"
+#include "core/WorldGrid.h"
 #include "platform/FormCommand.h"
 #include "platform/TButton.h"
 #include "platform/TEdit.h"
@@ -122,6 +123,9 @@ public:
 private:
     PublishedNames Published();
     void AnnounceCursor();
+    // Screen readers hear the new counters, unless a run goes on.
+    void ResetAndTell(ResetMode mode);
+    void TellCounters();
 
     WorldCursor cursor_;
 

@@ -4,6 +4,9 @@
 #include <QAccessibleWidget>
 
 #include "platform/qt/ContainerAccessible.h"
+#include "platform/qt/EditAccessible.h"
+#include "platform/qt/EditWidget.h"
+#include "platform/qt/FocusGridAccessible.h"
 #include "platform/qt/GroupBoxWidget.h"
 #include "platform/qt/QtFocusStop.h"
 #include "platform/qt/QtFormPeer.h"
@@ -14,8 +17,8 @@ QAccessibleInterface* CreateAccessible(const QString&, QObject* object) {
     if (auto* form = qobject_cast<QtFormPeer*>(object)) return new ContainerAccessible(form, QAccessible::Window);
     if (auto* group = qobject_cast<GroupBoxWidget*>(object))
         return new ContainerAccessible(group, QAccessible::Grouping);
-    // The focused cell of the world view, named by what it is.
-    if (auto* stop = qobject_cast<QtFocusStop*>(object)) return new QAccessibleWidget(stop, QAccessible::Cell);
+    if (auto* stop = qobject_cast<QtFocusStop*>(object)) return new FocusGridAccessible(stop);
+    if (auto* edit = qobject_cast<EditWidget*>(object)) return new EditAccessible(edit);
     return nullptr;
 }
 

@@ -45,6 +45,7 @@ QtBackend::QtBackend() {
     // Whatever was drawn shows on the screen before the event loop waits for more.
     idle_ = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp,
                              [this] { GoingIdle(); });
+    readerCalls_ = std::make_unique<ScreenReaderCalls>();
     presses_ = XcbPresses::ForApplication();
     if (presses_) qApp->installNativeEventFilter(presses_.get());
 }
@@ -139,7 +140,16 @@ void QtBackend::Post(std::function<void()> task) {
         Qt::QueuedConnection);
 }
 
-void QtBackend::Wait(unsigned milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void QtBackend::Wait(unsigned milliseconds) {
+    // The program handles nothing while it waits, but a screen reader's calls are answered within
+    // a slice, as they are no input of the user's.
+    constexpr auto slice = std::chrono::milliseconds(2);
+    const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
+    for (auto now = Clock::now(); now < end; now = Clock::now()) {
+        readerCalls_->Answer();
+        std::this_thread::sleep_for(std::min<Clock::duration>(slice, end - now));
+    }
+}
 
 void QtBackend::ShowError(const std::string& title, const std::string& message) {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), QString::fromStdString(message),

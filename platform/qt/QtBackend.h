@@ -10,14 +10,17 @@
 //  [x] TrackBars      QSlider, with the Windows page size and keys
 //  [ ] ThumbLength    the style's own thumb
 //  [x] TabChain       QWidget::setTabOrder
-//  [x] FocusStop      QtFocusStop, a widget last in the tab order; QAccessible names the cell
+//  [x] FocusStop      QtFocusStop, a widget last in the tab order
+//  [x] FocusGrid      a table whose one child is the focused cell, a focus event for each new cell
+//  [-] Announcements  a notification shown (QtAnnouncer); the offscreen platform sends no accessibility
+//                     events to hear, so the end-to-end scenarios with Orca hear it instead
 //  [x] AccessibleNames  the widgets' accessible names
 //  [x] GraphicDescriptions  accessible children of the form's and the groups' widgets
 //  [x] DisplayFrames  repaints held back for the next frame
 //  [x] Text           QPainter on the picture, without smoothing
 //  [x] Timers         precise QTimer
 //  [x] PostedTasks    TaskQueue, run by a queued call or once by ProcessMessages
-//  [x] Wait           the thread sleeps
+//  [x] Wait           the thread sleeps, answering only the screen reader's calls (ScreenReaderCalls)
 //  [x] GoingIdle      QAbstractEventDispatcher::aboutToBlock
 //  [x] ErrorBox       QMessageBox::critical
 //  [x] Commands       the keys that QKeyEvent::matches the QKeySequence of each command
@@ -34,6 +37,7 @@
 
 #include "platform/Backend.h"
 #include "platform/TaskQueue.h"
+#include "platform/qt/ScreenReaderCalls.h"
 #include "platform/qt/XcbPresses.h"
 
 // The Linux desktop backend on Qt 6 Widgets.
@@ -74,6 +78,7 @@ private:
     std::unique_ptr<QApplication> application_;
     QMetaObject::Connection idle_;
     std::unique_ptr<XcbPresses> presses_;
+    std::unique_ptr<ScreenReaderCalls> readerCalls_;
     // Posted tasks wait here; a queued call runs them in Run's loop, and ProcessMessages runs them
     // itself, once, as it handles Qt's posted events twice.
     TaskQueue posted_;

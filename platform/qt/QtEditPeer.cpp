@@ -1,10 +1,11 @@
 #include "platform/qt/QtEditPeer.h"
 
 #include "platform/TEdit.h"
+#include "platform/qt/EditWidget.h"
 
-QtEditPeer::QtEditPeer(TEdit& edit, QWidget* parent) : QtPeer(new QLineEdit(parent)) {
+QtEditPeer::QtEditPeer(TEdit& edit, QWidget* parent) : QtPeer(new EditWidget(parent)) {
     QObject::connect(Edit(), &QLineEdit::textEdited, Edit(),
                      [&edit](const QString& text) { edit.TextEdited(text.toStdString()); });
 }
 
-void QtEditPeer::SetText(const std::string& text) { Edit()->setText(QString::fromStdString(text)); }
+void QtEditPeer::SetText(const std::string& text) { Edit()->ShowText(QString::fromStdString(text)); }

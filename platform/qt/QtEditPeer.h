@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QLineEdit>
+#include "platform/qt/EditWidget.h"
 
 #include "platform/qt/QtPeer.h"
 
@@ -13,5 +13,5 @@ public:
     void SetText(const std::string& text) override;
 
 private:
-    QLineEdit* Edit() const { return static_cast<QLineEdit*>(Widget()); }
+    EditWidget* Edit() const { return static_cast<EditWidget*>(Widget()); }
 };

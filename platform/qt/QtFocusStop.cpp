@@ -1,10 +1,12 @@
 #include "platform/qt/QtFocusStop.h"
 
-#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QKeyEvent>
+#include <QMetaObject>
 
 #include "platform/Keys.h"
 #include "platform/TForm.h"
+#include "platform/qt/FocusCellAccessible.h"
 
 namespace {
 
@@ -41,11 +43,62 @@ QtFocusStop::QtFocusStop(QWidget& form, TForm& control) : QWidget(&form), form_(
     setFocusPolicy(Qt::TabFocus);
 }
 
-void QtFocusStop::SetItem(const QRect& bounds, const QString& text) {
-    setGeometry(bounds);
-    if (text == accessibleName()) return;
-    // Qt reports the new name (AT-SPI's accessible-name change), which Orca speaks for the focus.
-    setAccessibleName(text);
+QtFocusStop::~QtFocusStop() {
+    for (const auto& [key, id] : cells_) QAccessible::deleteAccessibleInterface(id);
+}
+
+void QtFocusStop::SetGrid(const FocusGrid& grid, const QString& name) {
+    grid_ = grid;
+    setAccessibleName(name);
+}
+
+void QtFocusStop::SetItem(const FocusItem& item) {
+    setGeometry(item.Bounds.Left, item.Bounds.Top, item.Bounds.Width(), item.Bounds.Height());
+    if (item.Text == item_.Text && item.Column == item_.Column && item.Row == item_.Row) return;
+    item_ = item;
+    if (hasFocus()) TellFocusLater();
+}
+
+QAccessibleInterface* QtFocusStop::FocusedCell() const {
+    const auto key = std::make_tuple(item_.Column, item_.Row, QString::fromStdString(item_.Text));
+    auto found = cells_.find(key);
+    if (found == cells_.end()) {
+        auto* cell = new FocusCellAccessible(const_cast<QtFocusStop*>(this), item_.Column, item_.Row, std::get<2>(key));
+        found = cells_.emplace(key, QAccessible::registerAccessibleInterface(cell)).first;
+    }
+    return QAccessible::accessibleInterface(found->second);
+}
+
+QString QtFocusStop::DescriptionOf(const QAccessibleInterface* cell) const {
+    return hintedCell_ != 0 && QAccessible::accessibleInterface(hintedCell_) == cell
+               ? QString::fromStdString(grid_.Hint)
+               : QString();
+}
+
+void QtFocusStop::TellFocusLater() {
+    if (tellPending_) return;
+    tellPending_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { TellFocus(); }, Qt::QueuedConnection);
+}
+
+void QtFocusStop::TellFocus() {
+    tellPending_ = false;
+    if (!hasFocus()) return;
+    QAccessibleInterface* cell = FocusedCell();
+    const QAccessible::Id id = QAccessible::uniqueId(cell);
+    if (hintDue_) {
+        hintDue_ = false;
+        hintedCell_ = id;
+    } else if (hintedCell_ != id) {
+        hintedCell_ = 0;
+    }
+    // A listener that follows names (as the name change of one focused object) hears the new
+    // text too; Orca follows the focus event.
+    QAccessibleEvent named(cell, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent focused(cell, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
 }
 
 void QtFocusStop::keyPressEvent(QKeyEvent* event) {
@@ -60,7 +113,9 @@ void QtFocusStop::keyPressEvent(QKeyEvent* event) {
 
 void QtFocusStop::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
+    hintDue_ = true;
     form_.FocusStopEntered();
+    TellFocusLater();
 }
 
 void QtFocusStop::focusOutEvent(QFocusEvent* event) {

@@ -16,6 +16,7 @@
 
 #include "platform/TForm.h"
 #include "platform/qt/GroupBoxWidget.h"
+#include "platform/qt/QtAnnouncer.h"
 #include "platform/qt/QtFocusStop.h"
 #include "platform/qt/XcbPresses.h"
 
@@ -78,7 +79,8 @@ std::vector<std::string> LocalFiles(const QMimeData* data) {
 
 }  // namespace
 
-QtFormPeer::QtFormPeer(TForm& form, const XcbPresses* presses) : form_(form), presses_(presses) {
+QtFormPeer::QtFormPeer(TForm& form, const XcbPresses* presses)
+    : form_(form), presses_(presses), announcer_(new QtAnnouncer(*this)) {
     // The picture covers the whole client area, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
@@ -148,20 +150,20 @@ void QtFormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {
     lastInChain_ = widgets.empty() ? nullptr : widgets.back();
 }
 
-void QtFormPeer::SetFocusStop(const TRect&, const std::string& name) {
+void QtFormPeer::SetFocusStop(const TRect&, const std::string& name, const FocusGrid& grid) {
     // The stop follows the tab chain's last widget; the chain is a ring, so Shift+Tab from the
     // first reaches it too.
     if (focusStop_ == nullptr) focusStop_ = new QtFocusStop(*this, form_);
-    focusStop_->setAccessibleName(QString::fromStdString(name));
+    focusStop_->SetGrid(grid, QString::fromStdString(name));
     if (lastInChain_ != nullptr) QWidget::setTabOrder(lastInChain_, focusStop_);
     focusStop_->show();
 }
 
-void QtFormPeer::SetFocusItem(const TRect& bounds, const std::string& text) {
-    if (focusStop_ != nullptr)
-        focusStop_->SetItem(QRect(bounds.Left, bounds.Top, bounds.Width(), bounds.Height()),
-                            QString::fromStdString(text));
+void QtFormPeer::SetFocusItem(const FocusItem& item) {
+    if (focusStop_ != nullptr) focusStop_->SetItem(item);
 }
+
+void QtFormPeer::Announce(const std::string& text) { announcer_->Announce(QString::fromStdString(text)); }
 
 void QtFormPeer::paintEvent(QPaintEvent* event) {
     QPainter painter(this);

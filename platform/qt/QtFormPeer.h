@@ -8,6 +8,7 @@
 #include "platform/qt/QtPeer.h"
 
 class TForm;
+class QtAnnouncer;
 class QtFocusStop;
 class XcbPresses;
 
@@ -37,9 +38,10 @@ public:
     bool Showing() const override { return isVisible(); }
     void ShowFrame(const std::vector<TRect>& boxes) override;
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
-    void SetFocusStop(const TRect& bounds, const std::string& name) override;
-    void SetFocusItem(const TRect& bounds, const std::string& text) override;
+    void SetFocusStop(const TRect& bounds, const std::string& name, const FocusGrid& grid) override;
+    void SetFocusItem(const FocusItem& item) override;
     void DescribeGraphics(const std::vector<GraphicDescription>& graphics) override { graphics_ = graphics; }
+    void Announce(const std::string& text) override;
 
 protected:
     bool event(QEvent* event) override;
@@ -64,5 +66,6 @@ private:
     bool frameOpen_ = true;
     bool updateHeldBack_ = false;
     QtFocusStop* focusStop_ = nullptr;  // a child widget, owned by Qt
+    QtAnnouncer* announcer_;            // a child object, owned by Qt
     QPointer<QWidget> lastInChain_;
 };

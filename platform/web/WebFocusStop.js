@@ -3,7 +3,8 @@
 // (FocusStopKeeps in platform/Keys.h).
 //
 // It is an ARIA grid of the world's size (aria-colcount, aria-rowcount) whose focused item is the
-// cell that is its active descendant, placed with aria-colindex and aria-rowindex. Screen readers
+// cell that is its active descendant, placed with aria-colindex and aria-rowindex (from 1, as
+// ARIA counts); the first cell after the focus enters has the grid's hint as its description. Screen readers
 // drop name changes of a grid cell, so every item told while the stop has the focus, a toggle too,
 // goes into a new cell that becomes the active descendant. The cell before stays, emptied and out
 // of place, until the next item: Orca moves to a new cell without a word when the focused one
@@ -16,10 +17,20 @@ var LibraryLifeFocusStop = {
     $LifeFocusStop__deps: ['$LifeEvents'],
     $LifeFocusStop: {
         // Event kinds, as WebEvent.h numbers them.
-        Key: 10, Enter: 11, Leave: 12,
+        Key: 10,
+        Enter: 11,
+        Leave: 12,
         // The kept keys by the DOM's name, as Windows virtual keys.
-        keys: {ArrowLeft: 0x25, ArrowUp: 0x26, ArrowRight: 0x27, ArrowDown: 0x28, Home: 0x24, End: 0x23, ' ': 0x20,
-               Enter: 0x0D},
+        keys: {
+            ArrowLeft: 0x25,
+            ArrowUp: 0x26,
+            ArrowRight: 0x27,
+            ArrowDown: 0x28,
+            Home: 0x24,
+            End: 0x23,
+            ' ': 0x20,
+            Enter: 0x0D
+        },
         place: function(node, left, top, width, height) {
             node.style.left = left + 'px';
             node.style.top = top + 'px';
@@ -50,7 +61,7 @@ var LibraryLifeFocusStop = {
         node.setAttribute('aria-readonly', 'true');
         // Last in the form, so that the document's order makes it the last stop.
         formNode.appendChild(node);
-        var stop = {node: node, cell: null, made: 0, left: 0, top: 0, width: 0, height: 0};
+        var stop = {node: node, cell: null, made: 0, left: 0, top: 0, hint: '', hintDue: false};
         var handle = LifeEvents.add(stop);
         stop.handle = handle;
         stop.cell = LifeFocusStop.cell(stop);
@@ -58,10 +69,17 @@ var LibraryLifeFocusStop = {
             var key = LifeFocusStop.keys[event.key];
             if (key === undefined || event.altKey || event.metaKey) return;
             event.preventDefault();
-            LifeEvents.push({target: handle, kind: LifeFocusStop.Key, value: key,
-                             flags: (event.shiftKey ? 0x100 : 0) | (event.ctrlKey ? 0x400 : 0)});
+            LifeEvents.push({
+                target: handle,
+                kind: LifeFocusStop.Key,
+                value: key,
+                flags: (event.shiftKey ? 0x100 : 0) | (event.ctrlKey ? 0x400 : 0)
+            });
         });
-        node.addEventListener('focus', function() { LifeEvents.push({target: handle, kind: LifeFocusStop.Enter}); });
+        node.addEventListener('focus', function() {
+            stop.hintDue = true;
+            LifeEvents.push({target: handle, kind: LifeFocusStop.Enter});
+        });
         node.addEventListener('blur', function() {
             node.removeAttribute('aria-activedescendant');
             LifeEvents.push({target: handle, kind: LifeFocusStop.Leave});
@@ -69,40 +87,39 @@ var LibraryLifeFocusStop = {
         return handle;
     },
 
-    life_focus_stop_place: function(handle, left, top, width, height, name) {
+    life_focus_stop_place: function(handle, left, top, width, height, name, columns, rows, hint) {
         var stop = LifeEvents.objects[handle];
+        LifeFocusStop.place(stop.node, left, top, width, height);
         stop.left = left;
         stop.top = top;
-        stop.width = width;
-        stop.height = height;
-        LifeFocusStop.place(stop.node, left, top, width, height);
+        stop.hint = UTF8ToString(hint);
         stop.node.setAttribute('aria-label', UTF8ToString(name));
+        stop.node.setAttribute('aria-colcount', columns);
+        stop.node.setAttribute('aria-rowcount', rows);
     },
 
-    // The focused item, in the form's pixels, and its text. The item's size gives the grid's;
-    // the stop's own place is the one it was given, as the page may not be laid out yet.
-    life_focus_stop_item: function(handle, left, top, width, height, text) {
+    // The focused item, its place in the form's pixels, its text and its column and row.
+    life_focus_stop_item: function(handle, left, top, width, height, text, column, row) {
         var stop = LifeEvents.objects[handle];
         var node = stop.node;
-        var x = left - stop.left, y = top - stop.top;
         var focused = LifeFocusStop.focused(stop);
         var cell = stop.cell;
         if (focused) {
             while (node.firstChild !== cell.parentNode) node.firstChild.remove();
             cell.textContent = '';
             cell.removeAttribute('aria-colindex');
+            cell.removeAttribute('aria-description');
             cell.parentNode.removeAttribute('aria-rowindex');
             cell = stop.cell = LifeFocusStop.cell(stop);
         }
-        LifeFocusStop.place(cell, x, y, width, height);
-        if (width > 0 && height > 0) {
-            node.setAttribute('aria-colcount', Math.round(stop.width / width));
-            node.setAttribute('aria-rowcount', Math.round(stop.height / height));
-            cell.setAttribute('aria-colindex', Math.floor(x / width) + 1);
-            cell.parentNode.setAttribute('aria-rowindex', Math.floor(y / height) + 1);
-        }
+        LifeFocusStop.place(cell, left - stop.left, top - stop.top, width, height);
+        cell.setAttribute('aria-colindex', column + 1);
+        cell.parentNode.setAttribute('aria-rowindex', row + 1);
         cell.textContent = UTF8ToString(text);
-        if (focused) node.setAttribute('aria-activedescendant', cell.id);
+        if (!focused) return;
+        if (stop.hintDue) cell.setAttribute('aria-description', stop.hint);
+        stop.hintDue = false;
+        node.setAttribute('aria-activedescendant', cell.id);
     },
 
     life_focus_stop_destroy: function(handle) {

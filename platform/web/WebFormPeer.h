@@ -33,11 +33,11 @@ public:
     void DescribeGraphics(const std::vector<GraphicDescription>& graphics) override;
     void HandleEvent(const WebEvent& event) override;
     void Announce(const std::string& text) override { life_form_announce(Element(), text.c_str()); }
-    void SetFocusStop(const TRect& bounds, const std::string& name) override {
-        focusStop_ = std::make_unique<WebFocusStop>(backend_, form_, Element(), bounds, name);
+    void SetFocusStop(const TRect& bounds, const std::string& name, const FocusGrid& grid) override {
+        focusStop_ = std::make_unique<WebFocusStop>(backend_, form_, Element(), bounds, name, grid);
     }
-    void SetFocusItem(const TRect& bounds, const std::string& text) override {
-        if (focusStop_) focusStop_->SetItem(bounds, text);
+    void SetFocusItem(const FocusItem& item) override {
+        if (focusStop_) focusStop_->SetItem(item);
     }
 
 private:

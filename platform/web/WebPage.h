@@ -68,8 +68,9 @@ void life_file_saved(const char* path);
 // The form's focus stop (WebFocusStop.js): made last in the form, placed and named, and told its
 // focused item; rectangles in the form's pixels.
 int life_focus_stop_create(int form);
-void life_focus_stop_place(int stop, int left, int top, int width, int height, const char* name);
-void life_focus_stop_item(int stop, int left, int top, int width, int height, const char* text);
+void life_focus_stop_place(int stop, int left, int top, int width, int height, const char* name, int columns, int rows,
+                           const char* hint);
+void life_focus_stop_item(int stop, int left, int top, int width, int height, const char* text, int column, int row);
 void life_focus_stop_destroy(int stop);
 // These three, like life_open_file, let the browser run while the program waits: they return on
 // a later turn of its event loop.

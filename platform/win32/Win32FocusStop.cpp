@@ -12,12 +12,12 @@ void GridAccessibleRelease::operator()(Win32GridAccessible* accessible) const {
 }
 
 Win32FocusStop::Win32FocusStop(Win32Backend& backend, ControlPeer& form, Win32ControlHost& host, TForm& control,
-                               const TRect& bounds, const std::string& name)
+                               const TRect& bounds, const std::string& name, const FocusGrid& grid)
     : Win32Control(backend, CreateChild(backend, form, backend.FormClassName(), WS_TABSTOP)),
       host_(host),
       form_(control),
-      bounds_(bounds) {
-    grid_.Name = name;
+      name_(name),
+      grid_(grid) {
     // The form's window class routes every message to this peer; the dialog keys find the
     // bottom of the z-order last.
     SetWindowPos(Handle(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -39,6 +39,7 @@ bool Win32FocusStop::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, L
             entering_ = true;
             form_.FocusStopEntered();
             entering_ = false;
+            hintedChild_ = ItemChild();
             TellFocusedCell();
             return true;
         case WM_KILLFOCUS: form_.FocusStopLeft(); return true;
@@ -63,23 +64,27 @@ bool Win32FocusStop::TakeKey(const MSG& message) {
     return true;
 }
 
-void Win32FocusStop::SetItem(const TRect& bounds, const std::string& text) {
-    if (bounds.Width() <= 0 || bounds.Height() <= 0) return;
-    const long before = grid_.ItemChild();
-    const std::string said = grid_.Text;
-    // The item's size gives the table's.
-    grid_.Columns = bounds_.Width() / bounds.Width();
-    grid_.Rows = bounds_.Height() / bounds.Height();
-    grid_.Column = (bounds.Left - bounds_.Left) / bounds.Width();
-    grid_.Row = (bounds.Top - bounds_.Top) / bounds.Height();
-    grid_.Text = text;
+void Win32FocusStop::SetItem(const FocusItem& item) {
+    const FocusItem before = item_;
+    item_ = item;
     if (entering_ || GetFocus() != Handle()) return;
-    if (grid_.ItemChild() != before)
+    if (item.Column != before.Column || item.Row != before.Row) {
+        hintedChild_ = 0;
         TellFocusedCell();
-    else if (text != said)
-        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Handle(), OBJID_CLIENT, grid_.ItemChild());
+    } else if (item.Text != before.Text) {
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, Handle(), OBJID_CLIENT, ItemChild());
+    }
+}
+
+RECT Win32FocusStop::ItemScreenRect() const {
+    const TRect& bounds = item_.Bounds;
+    RECT rect{Backend().ToScreen(bounds.Left), Backend().ToScreen(bounds.Top), Backend().ToScreen(bounds.Right),
+              Backend().ToScreen(bounds.Bottom)};
+    // The item's place is in the form's client area, which is the stop's parent's.
+    MapWindowPoints(GetParent(Handle()), nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
 }
 
 void Win32FocusStop::TellFocusedCell() const {
-    if (grid_.Columns > 0) NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT, grid_.ItemChild());
+    if (grid_.Columns > 0) NotifyWinEvent(EVENT_OBJECT_FOCUS, Handle(), OBJID_CLIENT, ItemChild());
 }

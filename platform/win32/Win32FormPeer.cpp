@@ -218,12 +218,12 @@ void Win32FormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {
     }
 }
 
-void Win32FormPeer::SetFocusStop(const TRect& bounds, const std::string& name) {
-    focusStop_ = std::make_unique<Win32FocusStop>(Backend(), *this, *this, form_, bounds, name);
+void Win32FormPeer::SetFocusStop(const TRect& bounds, const std::string& name, const FocusGrid& grid) {
+    focusStop_ = std::make_unique<Win32FocusStop>(Backend(), *this, *this, form_, bounds, name, grid);
 }
 
-void Win32FormPeer::SetFocusItem(const TRect& bounds, const std::string& text) {
-    if (focusStop_ != nullptr) focusStop_->SetItem(bounds, text);
+void Win32FormPeer::SetFocusItem(const FocusItem& item) {
+    if (focusStop_ != nullptr) focusStop_->SetItem(item);
 }
 
 void Win32FormPeer::Announce(const std::string& text) {

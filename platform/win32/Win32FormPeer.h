@@ -46,8 +46,8 @@ public:
     bool Showing() const override;
     void ShowFrame(const std::vector<TRect>& boxes) override;
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
-    void SetFocusStop(const TRect& bounds, const std::string& name) override;
-    void SetFocusItem(const TRect& bounds, const std::string& text) override;
+    void SetFocusStop(const TRect& bounds, const std::string& name, const FocusGrid& grid) override;
+    void SetFocusItem(const FocusItem& item) override;
     void DescribeGraphics(const std::vector<GraphicDescription>& graphics) override { graphics_ = graphics; }
     void Announce(const std::string& text) override;
 

@@ -80,11 +80,11 @@ long Win32GridAccessible::Cell(const VARIANT& child) const {
 
 long Win32GridAccessible::FocusedCell() const {
     if (stop_ == nullptr || GetFocus() != stop_->Handle()) return -1;
-    const FocusGrid& grid = stop_->Grid();
-    return grid.ItemChild() - 1;
+    return stop_->ItemChild() - 1;
 }
 
 RECT Win32GridAccessible::CellRect(long cell) const {
+    if (cell == stop_->ItemChild() - 1) return stop_->ItemScreenRect();
     const FocusGrid& grid = stop_->Grid();
     RECT table;
     GetWindowRect(stop_->Handle(), &table);
@@ -113,10 +113,9 @@ HRESULT Win32GridAccessible::get_accName(VARIANT child, BSTR* name) {
     if (stop_ == nullptr) return standard_->get_accName(child, name);
     const FocusGrid& grid = stop_->Grid();
     const long cell = Cell(child);
-    if (cell < 0) return child.vt == VT_I4 && child.lVal == CHILDID_SELF ? Text(grid.Name, name) : E_INVALIDARG;
-    if (cell == grid.ItemChild() - 1) return Text(grid.Text, name);
-    return Text("Column " + std::to_string(cell % grid.Columns) + ", row " + std::to_string(cell / grid.Columns),
-                name);
+    if (cell < 0) return child.vt == VT_I4 && child.lVal == CHILDID_SELF ? Text(stop_->Name(), name) : E_INVALIDARG;
+    if (cell == stop_->ItemChild() - 1) return Text(stop_->Item().Text, name);
+    return Text("Column " + std::to_string(cell % grid.Columns) + ", row " + std::to_string(cell / grid.Columns), name);
 }
 
 HRESULT Win32GridAccessible::get_accValue(VARIANT, BSTR* value) {
@@ -126,10 +125,13 @@ HRESULT Win32GridAccessible::get_accValue(VARIANT, BSTR* value) {
 
 HRESULT Win32GridAccessible::get_accDescription(VARIANT child, BSTR* description) {
     *description = nullptr;
-    if (stop_ == nullptr || child.vt != VT_I4 || child.lVal != CHILDID_SELF) return S_FALSE;
-    // MSAA has no table size of its own; readers speak the description after the name.
+    if (stop_ == nullptr || child.vt != VT_I4) return S_FALSE;
     const FocusGrid& grid = stop_->Grid();
-    return Text(std::to_string(grid.Columns) + " columns, " + std::to_string(grid.Rows) + " rows", description);
+    // MSAA has no table size of its own; readers speak the description after the name.
+    if (child.lVal == CHILDID_SELF)
+        return Text(std::to_string(grid.Columns) + " columns, " + std::to_string(grid.Rows) + " rows", description);
+    if (child.lVal == stop_->HintedChild() && Cell(child) >= 0) return Text(grid.Hint, description);
+    return S_FALSE;
 }
 
 HRESULT Win32GridAccessible::get_accRole(VARIANT child, VARIANT* role) {

@@ -95,6 +95,21 @@ public:
         TRect Bounds;
     };
     virtual std::optional<ReadItem> FocusItem() = 0;
+    // The focus stop as a screen reader finds it: a grid with its name and size, and its focused
+    // cell, with its name and place in the grid; nothing when it finds no grid. A driver that
+    // cannot read it says FocusGrid is not driven and keeps this default.
+    struct ReadGrid {
+        std::string Name;
+        int Columns = 0;
+        int Rows = 0;
+        std::string CellName;
+        int CellColumn = -1;
+        int CellRow = -1;
+    };
+    virtual std::optional<ReadGrid> FocusGrid() { return std::nullopt; }
+    // What screen readers were told with FormPeer::Announce since the driver was made, oldest first;
+    // a driver that cannot hear it says Announcements is not driven and keeps this default.
+    virtual std::vector<std::string> Announcements() { return {}; }
     // The name a screen reader reads for the control.
     virtual std::string AccessibleName(const TWinControl& control) = 0;
     // The name of the file the platform offered the user last, for a backend that takes saved

@@ -17,6 +17,7 @@ function(life_backend_suite target header)
     ${suite}/ChecklistTest.cpp
     ${suite}/InputCases.cpp
     ${suite}/FocusStopCases.cpp
+    ${suite}/ScreenReaderCases.cpp
     ${suite}/TrackBarCases.cpp
     ${suite}/TimeCases.cpp
     ${suite}/PictureCases.cpp

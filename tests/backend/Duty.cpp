@@ -18,6 +18,8 @@ constexpr Named Duties[] = {
     {Duty::ThumbLength, "ThumbLength"},
     {Duty::TabChain, "TabChain"},
     {Duty::FocusStop, "FocusStop"},
+    {Duty::FocusGrid, "FocusGrid"},
+    {Duty::Announcements, "Announcements"},
     {Duty::AccessibleNames, "AccessibleNames"},
     {Duty::GraphicDescriptions, "GraphicDescriptions"},
     {Duty::DisplayFrames, "DisplayFrames"},

@@ -17,6 +17,8 @@ enum class Duty {
     ThumbLength,  // ThumbLengthPeer
     TabChain,
     FocusStop,            // FocusStopPeer: the focus, the keys it keeps, the focused item's name
+    FocusGrid,            // FocusStopPeer: the stop as a grid, the focused item as its focused cell
+    Announcements,        // FormPeer::Announce
     AccessibleNames,      // AccessiblePeer
     GraphicDescriptions,  // FormPeer::DescribeGraphics
     DisplayFrames,        // the picture's changed boxes reach the screen

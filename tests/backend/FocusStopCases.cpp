@@ -22,7 +22,7 @@ protected:
         Form().OnCommand = [this](TObject*, FormCommand command, const std::optional<std::string>&) {
             commands_.push_back(command);
         };
-        Form().SetFocusStop(box);
+        Form().SetFocusStop(box, {.Columns = 20, .Rows = 20, .Hint = "Arrows move"});
     }
 
     std::vector<std::pair<int, TShiftState>> keys_;
@@ -94,7 +94,7 @@ TEST_F(FocusStopCase, TheFocusedItemsNameAndPlaceReachTheScreenReader) {
                                                                        {{0, 76, 4, 80}, "Column 0, row 19, alive"}}) {
         const TRect& place = said.first;
         const std::string& text = said.second;
-        Form().SetFocusItem(place, text);
+        Form().SetFocusItem({.Bounds = place, .Text = text, .Column = place.Left / 4, .Row = place.Top / 4});
         std::optional<BackendDriver::ReadItem> item;
         EXPECT_TRUE(HandleMessagesUntil([&] {
             item = Driver().FocusItem();

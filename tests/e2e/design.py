@@ -81,6 +81,21 @@ class Design:
     def edits(self):
         return self.names_of_kind("edit")
 
+    def tab_chain(self):
+        """The controls the Tab key visits from the window's first stop, in order: each container's
+        controls by their tab order, within the containers' own order; the world view last."""
+        focusable = ("button", "edit", "radiogroup", "trackbar")
+
+        def visit(parent):
+            children = sorted((c for c in self.data["controls"] if c["parent"] == parent and c["tab_order"] >= 0),
+                              key=lambda c: c["tab_order"])
+            for c in children:
+                if c["kind"] in focusable:
+                    yield c["name"]
+                elif c["kind"] == "groupbox":
+                    yield from visit(c["name"])
+        return list(visit(self.data["controls"][0]["parent"])) + [self.WORLD]
+
     def name_by_caption(self, caption):
         """A control's design name from what a user sees on it, e.g. "Run"."""
         for c in self.data["controls"]:

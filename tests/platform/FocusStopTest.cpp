@@ -19,7 +19,7 @@ protected:
         box.OnKeyDown = [this](TObject*, int key, TShiftState shift) { keys_.push_back({key, shift}); };
         box.OnEnter = [this](TObject*) { events_.push_back("enter"); };
         box.OnExit = [this](TObject*) { events_.push_back("exit"); };
-        Form().SetFocusStop(box);
+        Form().SetFocusStop(box, {.Columns = 3, .Rows = 2, .Hint = "Arrows move"});
     }
     struct Key {
         int Code;
@@ -69,7 +69,7 @@ TEST_F(FocusStopTest, KeysReachTheBoxOnlyWhileItHasTheFocus) {
 }
 
 TEST_F(FocusStopTest, TheFocusedItemReachesThePeerInTheClientArea) {
-    Form().SetFocusItem({4, 8, 8, 12}, "Column 1, row 2, dead");
+    Form().SetFocusItem({.Bounds = {4, 8, 8, 12}, .Text = "Column 1, row 2, dead", .Column = 1, .Row = 2});
     ASSERT_EQ(TestBackend::Instance().FocusItems.size(), 1u);
     const TRect box = TTestForm::BoxRect;
     EXPECT_EQ(TestBackend::Instance().FocusItems[0].Bounds,

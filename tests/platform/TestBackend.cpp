@@ -65,12 +65,11 @@ class Form : public InertPeer<FormPeer>, public FocusStopPeer {
 public:
     Form(TestBackend& backend, TForm& form)
         : frames_(backend.Frames), described_(backend.Described), backend_(backend), form_(form) {}
-    void SetFocusStop(const TRect& bounds, const std::string& name) override {
-        backend_.FocusStops.push_back({bounds, name});
+    void SetFocusStop(const TRect& bounds, const std::string& name, const FocusGrid& grid) override {
+        backend_.FocusStops.push_back({bounds, name, grid});
     }
-    void SetFocusItem(const TRect& bounds, const std::string& text) override {
-        backend_.FocusItems.push_back({bounds, text});
-    }
+    void SetFocusItem(const FocusItem& item) override { backend_.FocusItems.push_back(item); }
+    void Announce(const std::string& text) override { backend_.Announced.push_back(text); }
     void SetCaption(const std::string&) override {}
     void SetClientSize(int, int) override {}
     Picture::Pixel* PictureMemory(int width, int height) override {

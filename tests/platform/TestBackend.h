@@ -27,10 +27,11 @@ public:
         std::string Title;
         std::string Message;
     };
-    // What a form peer was told of its focus stop and of the stop's focused item.
+    // What a form peer was told of its focus stop.
     struct Told {
         TRect Bounds;
         std::string Text;
+        FocusGrid Grid;
     };
     struct ShownText {
         const TEdit* Edit;
@@ -93,7 +94,9 @@ public:
     std::vector<std::vector<GraphicDescription>> Described;
     std::map<const TTrackBar*, ShownTrackBar> TrackBars;
     std::vector<Told> FocusStops;
-    std::vector<Told> FocusItems;
+    std::vector<FocusItem> FocusItems;
+    // What the forms announced to screen readers, oldest first.
+    std::vector<std::string> Announced;
     std::optional<std::string> Clipboard;
     std::optional<std::string> Link;  // the pattern text of the last link put on the clipboard
     std::deque<std::optional<std::string>> OpenAnswers;

@@ -72,6 +72,7 @@ public:
             case Duty::ThumbLength:
             case Duty::FileSaved:
             case Duty::CopyLink: return DutyStatus::AtDefault;
+            case Duty::Announcements: return DutyStatus::NotDriven;
             default: return DutyStatus::Driven;
         }
     }
@@ -197,11 +198,26 @@ public:
     }
     bool StopHasFocus() override { return Stop() != nullptr && QApplication::focusWidget() == Stop(); }
     std::optional<ReadItem> FocusItem() override {
-        QAccessibleInterface* cell = Stop() != nullptr ? QAccessible::queryAccessibleInterface(Stop()) : nullptr;
+        // A screen reader finds the item as the grid's focused child.
+        QAccessibleInterface* grid = Stop() != nullptr ? QAccessible::queryAccessibleInterface(Stop()) : nullptr;
+        QAccessibleInterface* cell = grid != nullptr ? grid->focusChild() : nullptr;
         if (cell == nullptr) return std::nullopt;
         const QRect rect = cell->rect().translated(-Window()->mapToGlobal(QPoint(0, 0)));
         return ReadItem{cell->text(QAccessible::Name).toStdString(),
                         {rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1}};
+    }
+    std::optional<ReadGrid> FocusGrid() override {
+        QAccessibleInterface* grid = Stop() != nullptr ? QAccessible::queryAccessibleInterface(Stop()) : nullptr;
+        QAccessibleTableInterface* table = grid != nullptr ? grid->tableInterface() : nullptr;
+        if (table == nullptr || grid->role() != QAccessible::Table) return std::nullopt;
+        ReadGrid read{grid->text(QAccessible::Name).toStdString(), table->columnCount(), table->rowCount()};
+        QAccessibleInterface* cell = grid->focusChild();
+        if (cell != nullptr && cell->tableCellInterface() != nullptr && grid->indexOfChild(cell) >= 0) {
+            read.CellName = cell->text(QAccessible::Name).toStdString();
+            read.CellColumn = cell->tableCellInterface()->columnIndex();
+            read.CellRow = cell->tableCellInterface()->rowIndex();
+        }
+        return read;
     }
     std::string ShownText(const TEdit& edit) override {
         return qobject_cast<QLineEdit*>(WidgetOf(edit))->text().toStdString();

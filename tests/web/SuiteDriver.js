@@ -119,6 +119,50 @@ var LibraryLifeSuite = {
         return 1;
     },
 
+    // The stop as a screen reader finds the grid: its name at out, and 1; 0 for no grid.
+    life_suite_grid_name: function(form, out, capacity) {
+        var grid = LifeEvents.objects[form].node.querySelector('[role="grid"]');
+        if (grid === null) return 0;
+        LifeSuiteDriver.text(grid.getAttribute('aria-label') || '', out, capacity);
+        return 1;
+    },
+
+    // The grid's focused cell, its active descendant: its text at out, and the grid's columns and
+    // rows and the cell's column and row (from 0) at numbers; 0 for none.
+    life_suite_grid_cell: function(form, out, capacity, numbers) {
+        var grid = LifeEvents.objects[form].node.querySelector('[role="grid"]');
+        if (grid === null) return 0;
+        var cell = document.getElementById(grid.getAttribute('aria-activedescendant'));
+        if (cell === null || !grid.contains(cell) || cell.getAttribute('role') !== 'gridcell') return 0;
+        var row = cell.closest('[role="row"]');
+        LifeSuiteDriver.text(cell.textContent, out, capacity);
+        HEAP32[numbers >> 2] = Number(grid.getAttribute('aria-colcount'));
+        HEAP32[(numbers >> 2) + 1] = Number(grid.getAttribute('aria-rowcount'));
+        HEAP32[(numbers >> 2) + 2] = Number(cell.getAttribute('aria-colindex')) - 1;
+        HEAP32[(numbers >> 2) + 3] = row !== null ? Number(row.getAttribute('aria-rowindex')) - 1 : -1;
+        return 1;
+    },
+
+    // From now on, each text that a polite live region of the form takes, in turn, as a screen
+    // reader hears them.
+    life_suite_watch_announcements: function(form) {
+        LifeSuiteDriver.announced = [];
+        new MutationObserver(function(changes) {
+            changes.forEach(function(change) {
+                var live = change.target.closest && change.target.closest('[aria-live="polite"]');
+                if (live === null || !live) return;
+                change.addedNodes.forEach(function(node) { LifeSuiteDriver.announced.push(node.textContent); });
+            });
+        }).observe(LifeEvents.objects[form].node, {childList: true, subtree: true});
+    },
+
+    // The index-th text heard (at out); returns how many were heard.
+    life_suite_announcement: function(index, out, capacity) {
+        var heard = LifeSuiteDriver.announced || [];
+        if (index < heard.length) LifeSuiteDriver.text(heard[index], out, capacity);
+        return heard.length;
+    },
+
     // Files of these names (one a line) dropped on the form, each holding a pattern.
     life_suite_drop_files: function(form, names) {
         var data = new DataTransfer();

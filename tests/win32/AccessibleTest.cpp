@@ -120,14 +120,13 @@ TEST_F(AccessibleTest, FormNamesItsPicturesAsChildrenWhereTheyAreShown) {
     EXPECT_EQ(form.HitTest({box.left + 5, box.top + 5}), front);
 }
 
-// The form's focus stop over the front box (100 x 80) with items of 4 x 4: a table of 25 columns
-// and 20 rows whose cells lie row by row, the item's cell named by its text and the others by
-// their place.
-TEST_F(AccessibleTest, TheFocusStopIsATableOfCellsOfTheItemsSize) {
+// The form's focus stop over the front box (100 x 80) as a grid of 25 x 20: a table whose cells
+// lie row by row, the item's cell named by its text and the others by their place.
+TEST_F(AccessibleTest, TheFocusStopIsATableOfTheGridsCells) {
     TPaintBox& box = *Form().PaintBoxFront;
     box.SetAccessibleName("World");
-    Form().SetFocusStop(box);
-    Form().SetFocusItem({8, 4, 12, 8}, "Column 2, row 1, alive");
+    Form().SetFocusStop(box, {.Columns = 25, .Rows = 20, .Hint = "Arrows move"});
+    Form().SetFocusItem({.Bounds = {8, 4, 12, 8}, .Text = "Column 2, row 1, alive", .Column = 2, .Row = 1});
     const HWND stop = FindWindowExW(Window(), nullptr, L"GameOfLifeForm", nullptr);
     ASSERT_NE(stop, nullptr);
     const Reader table(stop);
@@ -144,10 +143,9 @@ TEST_F(AccessibleTest, TheFocusStopIsATableOfCellsOfTheItemsSize) {
         std::wstring Name;
         int Left, Top;  // in the box
     };
-    for (const CellCase& cell : {CellCase{1 * 25 + 2 + 1, L"Column 2, row 1, alive", 8, 4},
-                                 CellCase{1, L"Column 0, row 0", 0, 0},
-                                 CellCase{19 * 25 + 24 + 1, L"Column 24, row 19", 96, 76},
-                                 CellCase{3 * 25 + 1, L"Column 0, row 3", 0, 12}}) {
+    for (const CellCase& cell :
+         {CellCase{1 * 25 + 2 + 1, L"Column 2, row 1, alive", 8, 4}, CellCase{1, L"Column 0, row 0", 0, 0},
+          CellCase{19 * 25 + 24 + 1, L"Column 24, row 19", 96, 76}, CellCase{3 * 25 + 1, L"Column 0, row 3", 0, 12}}) {
         EXPECT_EQ(table.Role(cell.Child), ROLE_SYSTEM_CELL) << cell.Child;
         EXPECT_EQ(table.Name(cell.Child), cell.Name) << cell.Child;
         const RECT shown = table.Location(cell.Child);

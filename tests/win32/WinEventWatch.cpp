@@ -2,13 +2,16 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
+
 namespace {
 WinEventWatch* watching = nullptr;
 }  // namespace
 
-WinEventWatch::WinEventWatch(DWORD first, DWORD last) : first_(first) {
+WinEventWatch::WinEventWatch(std::initializer_list<DWORD> kinds) : kinds_(kinds) {
     watching = this;
-    hook_ = SetWinEventHook(first, last, nullptr, Happened, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    const auto [first, last] = std::minmax_element(kinds_.begin(), kinds_.end());
+    hook_ = SetWinEventHook(*first, *last, nullptr, Happened, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
 }
 
 WinEventWatch::~WinEventWatch() {
@@ -16,15 +19,11 @@ WinEventWatch::~WinEventWatch() {
     if (watching == this) watching = nullptr;
 }
 
-const WinEventWatch::Heard& WinEventWatch::Last(DWORD event) const {
-    static const Heard none;
-    return event >= first_ && event - first_ < 32 ? byKind_[event - first_] : none;
-}
-
-void CALLBACK WinEventWatch::Happened(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
-                                      DWORD) {
-    if (watching == nullptr || event < watching->first_ || event - watching->first_ >= 32) return;
-    Heard heard{event, window, child, {}, ++watching->heard_};
+void CALLBACK WinEventWatch::Happened(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    if (watching == nullptr ||
+        std::find(watching->kinds_.begin(), watching->kinds_.end(), event) == watching->kinds_.end())
+        return;
+    Heard heard{event, window, child, {}};
     IAccessible* accessible = nullptr;
     VARIANT self;
     VariantInit(&self);
@@ -37,6 +36,5 @@ void CALLBACK WinEventWatch::Happened(HWINEVENTHOOK, DWORD event, HWND window, L
         }
         accessible->Release();
     }
-    watching->last_ = heard;
-    watching->byKind_[event - watching->first_] = heard;
+    watching->heard_.push_back(heard);
 }

@@ -69,6 +69,11 @@ class Driver(abc.ABC):
     def read(self, name):
         """The text of an edit box, or the speed bar's position as text, by design name."""
 
+    def start_screen_reader(self):
+        """Starts a screen reader (screen_reader.Orca) on the target's session, before start; only
+        drivers with "screen_reader" in capabilities. It ends with the driver."""
+        raise NotImplementedError("this target runs no screen reader")
+
     @abc.abstractmethod
     def screenshot(self):
         """The client area as an RGB PIL image, in device pixels."""

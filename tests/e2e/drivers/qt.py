@@ -3,7 +3,7 @@
 Implements: start (arguments, QT_SCALE_FACTOR), presses and keys as real X input (xdotool),
 typing, edit boxes and the speed bar read through AT-SPI, screenshots of the window (ImageMagick's
 import), resizing, the error box read through AT-SPI, closing as the close button does, the X
-clipboard through xclip.
+clipboard through xclip; Debian's Orca as the screen reader on the same session (screen_reader.py).
 Gaps: no window manager runs, so the window has no frame and the client area is the whole window.
 No drag and drop: an X drag needs a drag source speaking the XDND protocol, which no tool here
 offers; the Qt backend's own tests (tests/qt) drop files on the window instead.
@@ -20,6 +20,7 @@ from PIL import Image
 from drivers.atspi import AtSpi
 from drivers.base import Driver
 from drivers.xclose import close_window
+from screen_reader import Orca
 from waiting import wait_for
 
 
@@ -28,7 +29,8 @@ def first_line(process):
 
 
 class QtDriver(Driver):
-    capabilities = frozenset({"resize", "scale", "accessible-tree", "announcements", "close", "patterns"})
+    capabilities = frozenset({"resize", "scale", "accessible-tree", "announcements", "close", "patterns",
+                              "screen_reader"})
 
     def __init__(self, config, design):
         super().__init__(config, design)
@@ -46,6 +48,7 @@ class QtDriver(Driver):
         self.program = None
         self.window = None
         self.atspi = None
+        self.reader = None
 
     def server_answers(self):
         if self.server.poll() is not None:
@@ -119,6 +122,11 @@ class QtDriver(Driver):
     def announcements(self):
         return self.atspi.names_heard()
 
+    def start_screen_reader(self):
+        self.reader = Orca(self.environment(), self.runtime.name)
+        self.reader.wait_ready()
+        return self.reader
+
     def screenshot(self):
         png = subprocess.run(["import", "-window", self.window, "png:-"], env=self.environment(), capture_output=True,
                              timeout=20, check=True).stdout
@@ -159,6 +167,8 @@ class QtDriver(Driver):
     def stop(self):
         # Asked to end rather than killed, so that the X server removes its lock and socket and the
         # next server may take its display at once.
+        if self.reader is not None:
+            self.reader.stop()
         for process in (self.program, self.bus, self.server):
             if process is not None and process.poll() is None:
                 process.terminate()
