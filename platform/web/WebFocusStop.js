@@ -3,8 +3,10 @@
 // (FocusStopKeeps in platform/Keys.h).
 //
 // It is an ARIA grid of the world's size (aria-colcount, aria-rowcount) whose focused item is the
-// cell that is its active descendant, placed with aria-colindex and aria-rowindex (from 1, as
-// ARIA counts); the first cell after the focus enters has the grid's hint as its description. Screen readers
+// cell that is its active descendant, in a row placed with aria-rowindex (from 1, as ARIA counts);
+// the first cell after the focus enters has the grid's hint as its description. The cell has no
+// aria-colindex: Orca 43 loses a cell's speech when the cell has both indices (it then finds no
+// coordinates at all), and the cell's text names its column anyway. Screen readers
 // drop name changes of a grid cell, so every item told while the stop has the focus, a toggle too,
 // goes into a new cell that becomes the active descendant. The cell before stays, emptied and out
 // of place, until the next item: Orca moves to a new cell without a word when the focused one
@@ -107,13 +109,11 @@ var LibraryLifeFocusStop = {
         if (focused) {
             while (node.firstChild !== cell.parentNode) node.firstChild.remove();
             cell.textContent = '';
-            cell.removeAttribute('aria-colindex');
             cell.removeAttribute('aria-description');
             cell.parentNode.removeAttribute('aria-rowindex');
             cell = stop.cell = LifeFocusStop.cell(stop);
         }
         LifeFocusStop.place(cell, left - stop.left, top - stop.top, width, height);
-        cell.setAttribute('aria-colindex', column + 1);
         cell.parentNode.setAttribute('aria-rowindex', row + 1);
         cell.textContent = UTF8ToString(text);
         if (!focused) return;

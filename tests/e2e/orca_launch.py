@@ -61,6 +61,9 @@ def main(log_path, prefs_dir):
     settings.enableKeyEcho = False
     settings.enableEchoByCharacter = False
     settings.enableEchoByWord = False
+    # A page that loads is not read aloud whole, which would hold Orca in browse mode meanwhile.
+    settings.sayAllOnLoad = False
+    settings.pageSummaryOnLoad = False
 
     from orca import orca
     manager = orca.getSettingsManager()

@@ -85,11 +85,13 @@ def test_each_move_and_toggle_in_the_world_is_spoken_with_its_cell_and_state(dri
                                     ("ctrl+Right", 9, 9, "dead"), ("ctrl+Left", 99, 9, "alive"),
                                     ("space", 99, 9, "dead")):
         cell_after(app, reader, key, column, row, state)
-    # Where Am I (the keypad's Enter) reads the focused cell and its place in the grid.
+    # Where Am I (the keypad's Enter) reads the focused cell and, where the reader counts the grid's
+    # own rows and columns (not the page's, which holds only the focused cell's), its place in it.
     reader.mark()
     app.keys("KP_Enter")
-    reader.wait_heard(lambda texts: "Column 99, row 9, dead." in texts and
-                      any("column 100 of 100" in t and "row 10 of 100" in t for t in texts),
+    reader.wait_heard(lambda texts: "Column 99, row 9, dead." in texts and (
+                      "grid-place" not in app.capabilities or
+                      any("column 100 of 100" in t and "row 10 of 100" in t for t in texts)),
                       SPOKEN_WITHIN, "Where Am I to read the focused cell")
     assert sum(HINT in t for t in reader.spoken_texts()) == 1, "the hint is said once, on entering"
 
@@ -115,7 +117,10 @@ def answer_times(app, name, count):
     return times
 
 
-@pytest.mark.parametrize("position", [200, 100], ids=["fast", "speed_100"])
+# Below Fast the speed bar is set by keys after a press on it; in a page the press leaves Orca in
+# its browse mode, which keeps those keys for itself (a reader's user would Tab to the bar).
+@pytest.mark.parametrize("position", [200, pytest.param(100, marks=pytest.mark.needs("reader_keys_after_press"))],
+                         ids=["fast", "speed_100"])
 def test_during_a_run_every_key_is_heard_and_stop_ends_it_within_a_second(driver, reader, position):
     app = driver
     set_speed(app, position)
@@ -148,6 +153,8 @@ def census_said(app):
 def test_the_results_of_step_and_count_creatures_are_told_without_moving_the_focus(driver, reader):
     app = driver
     app.click("ButtonStep")
+    # Told politely: some readers speak it a moment later, which is not the second Step's.
+    reader.wait_spoken(r"Iterations 1, population \d+", SPOKEN_WITHIN, "the counters after the first Step")
     reader.mark()
     app.keys("space")  # Step again, by keyboard
     told = COUNTERS.search(reader.wait_spoken(COUNTERS.pattern, SPOKEN_WITHIN, "the counters after Step").text)

@@ -128,7 +128,7 @@ var LibraryLifeSuite = {
     },
 
     // The grid's focused cell, its active descendant: its text at out, and the grid's columns and
-    // rows and the cell's column and row (from 0) at numbers; 0 for none.
+    // rows and the cell's column (by its place) and row (from 0) at numbers; 0 for none.
     life_suite_grid_cell: function(form, out, capacity, numbers) {
         var grid = LifeEvents.objects[form].node.querySelector('[role="grid"]');
         if (grid === null) return 0;
@@ -138,7 +138,9 @@ var LibraryLifeSuite = {
         LifeSuiteDriver.text(cell.textContent, out, capacity);
         HEAP32[numbers >> 2] = Number(grid.getAttribute('aria-colcount'));
         HEAP32[(numbers >> 2) + 1] = Number(grid.getAttribute('aria-rowcount'));
-        HEAP32[(numbers >> 2) + 2] = Number(cell.getAttribute('aria-colindex')) - 1;
+        // The column from the cell's place and width, as a reader finds it from its extents.
+        var gridRect = grid.getBoundingClientRect(), cellRect = cell.getBoundingClientRect();
+        HEAP32[(numbers >> 2) + 2] = cellRect.width > 0 ? Math.round((cellRect.left - gridRect.left) / cellRect.width) : -1;
         HEAP32[(numbers >> 2) + 3] = row !== null ? Number(row.getAttribute('aria-rowindex')) - 1 : -1;
         return 1;
     },

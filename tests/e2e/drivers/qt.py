@@ -30,7 +30,7 @@ def first_line(process):
 
 class QtDriver(Driver):
     capabilities = frozenset({"resize", "scale", "accessible-tree", "announcements", "close", "patterns",
-                              "screen_reader"})
+                              "screen_reader", "grid-place", "reader_keys_after_press"})
 
     def __init__(self, config, design):
         super().__init__(config, design)
