@@ -7,7 +7,10 @@
 #include <system_error>
 
 #include "control/PatternFileError.h"
+#include "core/CompressedText.h"
 #include "core/Pattern.h"
+#include "core/PatternError.h"
+#include "platform/MessageTexts.h"
 
 namespace fs = std::filesystem;
 
@@ -28,8 +31,7 @@ bool IsBinaryByte(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\n' 
 void CheckText(std::string_view text) {
     int line = 1;
     for (const char c : text) {
-        if (IsBinaryByte(static_cast<unsigned char>(c)))
-            throw PatternFileError("Line " + std::to_string(line) + ": the file holds binary data, not pattern text");
+        if (IsBinaryByte(static_cast<unsigned char>(c))) throw PatternFileError(MessageTexts::BinaryData(line));
         if (c == '\n') ++line;
     }
 }
@@ -41,21 +43,27 @@ std::string FileNameOf(const std::string& path) { return Utf8(PathOf(path).filen
 std::string ReadPatternFile(const std::string& path) {
     const fs::path file = PathOf(path);
     std::error_code error;
-    if (fs::is_directory(file, error)) throw PatternFileError("It is a folder, not a file.");
+    if (fs::is_directory(file, error)) throw PatternFileError(MessageTexts::IsAFolder());
     const std::uintmax_t size = fs::file_size(file, error);
-    if (error) throw PatternFileError("The file cannot be read: " + error.message() + ".");
-    if (size > MaxPatternBytes)
-        throw PatternFileError("The file is larger than 1 MiB, far larger than any pattern that fits.");
+    if (error) throw PatternFileError(MessageTexts::CannotRead(error.message()));
+    if (size > MaxPatternBytes) throw PatternFileError(MessageTexts::FileTooLarge());
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw PatternFileError("The file cannot be read: " + LastError() + ".");
+    if (!in) throw PatternFileError(MessageTexts::CannotRead(LastError()));
     // The file may have grown since its size was asked; no more than the limit and a byte is read.
     std::string text(MaxPatternBytes + 1, '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) throw PatternFileError("The file cannot be read: " + LastError() + ".");
+    if (in.bad()) throw PatternFileError(MessageTexts::CannotRead(LastError()));
     text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > MaxPatternBytes)
-        throw PatternFileError("The file is larger than 1 MiB, far larger than any pattern that fits.");
-    if (text.empty()) throw PatternFileError("The file is empty.");
+    if (text.size() > MaxPatternBytes) throw PatternFileError(MessageTexts::FileTooLarge());
+    if (text.empty()) throw PatternFileError(MessageTexts::FileIsEmpty());
+    if (IsGzip(text)) {
+        try {
+            text = UncompressedPattern(text);
+        } catch (const PatternError& error) {
+            throw PatternFileError(error.what());
+        }
+        if (text.empty()) throw PatternFileError(MessageTexts::FileIsEmpty());
+    }
     CheckText(text);
     return text;
 }
@@ -66,14 +74,14 @@ void WriteFileReplacing(const std::string& path, std::string_view text) {
     temporary += ".saving";
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) throw PatternFileError("The file cannot be written: " + LastError() + ".");
+        if (!out) throw PatternFileError(MessageTexts::CannotWrite(LastError()));
         out.write(text.data(), static_cast<std::streamsize>(text.size()));
         out.close();
         if (!out) {
             const std::string reason = LastError();
             std::error_code ignored;
             fs::remove(temporary, ignored);
-            throw PatternFileError("The file cannot be written: " + reason + ".");
+            throw PatternFileError(MessageTexts::CannotWrite(reason));
         }
     }
     std::error_code error;
@@ -81,6 +89,6 @@ void WriteFileReplacing(const std::string& path, std::string_view text) {
     if (error) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
-        throw PatternFileError("The file cannot be replaced: " + error.message() + ".");
+        throw PatternFileError(MessageTexts::CannotReplace(error.message()));
     }
 }

@@ -5,9 +5,10 @@
 
 // Pattern files on disk. Paths are UTF-8 on every system.
 
-// The text of a pattern file. Throws PatternFileError, with a message for the user, for a file that
-// cannot be read, is larger than MaxPatternBytes (refused before reading it), is empty or holds
-// binary data.
+// The text of a pattern file, uncompressed when it holds gzip data, whatever its name. Throws
+// PatternFileError, with a message for the user, for a file that cannot be read, is larger than
+// MaxPatternBytes (refused before reading it) or uncompresses to more, is empty, holds damaged
+// compressed data or holds binary data.
 std::string ReadPatternFile(const std::string& path);
 
 // Writes the text to the path through a temporary file beside it, which replaces the file only

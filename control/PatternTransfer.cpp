@@ -9,6 +9,7 @@
 #include "core/PatternReader.h"
 #include "core/PatternWriter.h"
 #include "platform/Backend.h"
+#include "platform/MessageTexts.h"
 #include "platform/TApplication.h"
 
 namespace {
@@ -24,7 +25,7 @@ void LoadPatternText(std::string_view text, const std::string& source) {
     try {
         pattern = ReadPattern(text);
     } catch (const PatternError& error) {
-        throw Exception(source + " is not a pattern that can be loaded.\n" + error.what());
+        throw Exception(MessageTexts::NotAPattern(source, error.what()));
     }
     LoadPattern(pattern);
 }
@@ -35,7 +36,7 @@ void LoadPatternFile(const std::string& path) {
     try {
         text = ReadPatternFile(path);
     } catch (const PatternFileError& error) {
-        throw Exception(name + " cannot be loaded.\n" + error.what());
+        throw Exception(MessageTexts::CannotLoad(name, error.what()));
     }
     LoadPatternText(text, name);
 }
@@ -45,10 +46,9 @@ void CopyWorld() { Platform().SetClipboardText(WorldAs(PatternFormat::Rle)); }
 void CopyWorldLink() { Platform().SetClipboardLink(WorldAs(PatternFormat::Rle)); }
 
 void PasteWorld(const std::optional<std::string>& pasted) {
-    if (!pasted) throw Exception("The clipboard holds no text to load as a pattern.");
+    if (!pasted) throw Exception(MessageTexts::ClipboardHoldsNoText());
     // The clipboard hands over its text whole; the limit applies as soon as it is here.
-    if (pasted->size() > MaxPatternBytes)
-        throw Exception("The clipboard's text is larger than 1 MiB, far larger than any pattern that fits.");
+    if (pasted->size() > MaxPatternBytes) throw Exception(MessageTexts::ClipboardTextTooLarge());
     LoadPatternText(*pasted, "The clipboard's text");
 }
 
@@ -62,7 +62,7 @@ void SavePattern() {
     try {
         WriteFileReplacing(*path, WorldAs(PatternFormatForFileName(*path)));
     } catch (const PatternFileError& error) {
-        throw Exception("The world cannot be saved as " + FileNameOf(*path) + ".\n" + error.what());
+        throw Exception(MessageTexts::CannotSave(*path, error.what()));
     }
     Platform().FileSaved(*path);
 }

@@ -1,5 +1,7 @@
 #include "core/PatternText.h"
 
+#include "core/PatternError.h"
+
 #include <cstdio>
 
 PatternText::PatternText(std::string_view text) : text_(text) {
@@ -39,4 +41,23 @@ std::string Quoted(std::string_view text) {
         quoted += byte >= 0x20 && byte < 0x7F ? c : '?';
     }
     return quoted + (text.size() > Longest ? "...'" : "'");
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::optional<long long> ParseWholeNumber(std::string_view text, int line, std::string_view what) {
+    const bool negative = text.starts_with('-');
+    if (negative) text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    long long value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+        if (value > MaxPatternNumber) throw PatternError(line, std::string(what) + " is too large");
+    }
+    return negative ? -value : value;
 }

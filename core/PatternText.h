@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,8 @@ public:
         ++position_;
     }
     int Line() const { return line_; }
+    // The text from the cursor to the end.
+    std::string_view Rest() const { return text_.substr(position_); }
 
     // The rest of the current line without its line break; the cursor moves to the next line.
     std::string_view TakeLine();
@@ -39,3 +42,14 @@ std::string Quoted(std::string_view text);
 
 // A byte as an error message names it: character 'x' when printable, byte 0x00 when not.
 std::string DescribeByte(char c);
+
+// The text without blanks at either end.
+std::string_view Trim(std::string_view text);
+
+// Larger numbers in a header, a corner, a run count or a cell's place are refused rather than
+// risk overflow.
+constexpr long long MaxPatternNumber = 999'999'999;
+
+// A whole decimal number with an optional minus sign, or nothing when the text is not one. Throws
+// PatternError on the line, naming what the number is, when it is larger than MaxPatternNumber.
+std::optional<long long> ParseWholeNumber(std::string_view text, int line, std::string_view what);

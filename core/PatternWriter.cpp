@@ -99,7 +99,7 @@ std::string WritePattern(const WorldGrid& grid, PatternFormat format, std::strin
     }
     out += "#N " + name + "\n#C Iterations: " + std::to_string(iterations) + "\n";
     if (box.width > 0) out += "#P " + std::to_string(box.x) + " " + std::to_string(box.y) + "\n";
-    out += "x = " + std::to_string(box.width) + ", y = " + std::to_string(box.height) + ", rule = B3/S23\n";
+    out += "x = " + std::to_string(box.width) + ", y = " + std::to_string(box.height) + ", rule = B3/S23:T100,100\n";
     WriteRleCells(out, cells, box);
     return out;
 }

@@ -8,7 +8,8 @@
 // Reads run-length encoded text: comment lines (#N, #C, #c, #O and others), #P or #R with the
 // corner, #r with the rule, the header "x = m, y = n" with an optional rule, then runs of b
 // (dead), o (alive) and $ (end of row), each with an optional count, up to '!'. Blanks may stand
-// between any two tokens. Throws PatternError for anything else.
+// between any two tokens. Without a header the pattern's box is that of its live cells. Throws
+// PatternError for anything else.
 class RleReader {
 public:
     explicit RleReader(std::string_view text);
@@ -29,5 +30,5 @@ private:
     int y_ = 0;
 };
 
-// True for the spellings of Conway's Life, the only rule simulated: B3/S23, 23/3, in any case.
-bool IsConwayRule(std::string_view rule);
+// True for the characters RLE's runs can start with, so text starting with one is RLE without a header.
+bool StartsRleCells(char c);

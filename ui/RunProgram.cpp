@@ -3,16 +3,33 @@
 #include <cstdio>
 #include <exception>
 
+#include "platform/MessageTexts.h"
 #include "platform/TApplication.h"
+#include "ui/CommandLine.h"
 #include "ui/ProgramTitle.h"
 #include "ui/Unit1.h"
 
-int RunProgram(const std::vector<std::string>& arguments) {
+namespace {
+constexpr int MisuseStatus = 2;
+}  // namespace
+
+int RunProgram(const std::vector<std::string>& arguments, const ProgramOutput& output) {
+    const CommandLine line = ParseCommandLine(arguments);
+    switch (line.action) {
+        case CommandLine::Action::Help: output.Inform(MessageTexts::Usage(ProgramCommand)); return 0;
+        case CommandLine::Action::Version: output.Inform(MessageTexts::Version(ProgramTitle, ProgramVersion)); return 0;
+        case CommandLine::Action::Misuse:
+            output.Complain(line.problem + "\n" + MessageTexts::Usage(ProgramCommand));
+            return MisuseStatus;
+        case CommandLine::Action::Run: break;
+    }
     try {
-        Application->Arguments = arguments;
+        Application->Arguments.clear();
+        if (line.file) Application->Arguments.push_back(*line.file);
         Application->Initialize();
         Application->Title = ProgramTitle;
         Application->CreateForm(Form1);
+        Form1->OnStartupFileFailed = output.Echo;
         Application->Run();
     } catch (const Exception& error) {
         Application->ShowException(error);

@@ -119,6 +119,7 @@ void TForm1::Timer1Timer(TObject*) {
             LoadPatternFile(file);
             return;
         } catch (const Exception& error) {
+            if (OnStartupFileFailed) OnStartupFileFailed(error.Message());
             Application->HandleException(error);
         }
     }

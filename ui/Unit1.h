@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -119,6 +120,9 @@ public:
 
     // The count box of the creature, one of the Edit...Count fields above.
     TEdit* CountBoxOf(Creature creature) const { return countBoxes_[CreatureIndex(creature)]; }
+
+    // Told the error box's text when the command line's file cannot be loaded.
+    std::function<void(const std::string&)> OnStartupFileFailed;
 
 private:
     PublishedNames Published();

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/BoxText.h"
 #include "platform/win32/Utf16.h"
+#include "ui/ProgramTitle.h"
 #include "ui/RunProgram.h"
 
 namespace {
@@ -21,7 +23,18 @@ std::vector<std::string> Arguments() {
     return result;
 }
 
+// A Windows program has no console: what a terminal would show goes into a message box. The error
+// box of a file that cannot be loaded says all there is, so it is not shown twice.
+ProgramOutput MessageBoxes() {
+    const auto box = [](UINT icon) {
+        return [icon](const std::string& text) {
+            MessageBoxW(nullptr, BoxText(text, MessageBoxTextWidth()).c_str(), Utf16(ProgramTitle).c_str(), MB_OK | icon);
+        };
+    };
+    return {.Inform = box(MB_ICONINFORMATION), .Complain = box(MB_ICONERROR), .Echo = [](const std::string&) {}};
+}
+
 }  // namespace
 
 // The entry on Windows, doing what main does on the other systems.
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return RunProgram(Arguments()); }
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return RunProgram(Arguments(), MessageBoxes()); }

@@ -1,6 +1,7 @@
 #include "platform/qt/QtBackend.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QClipboard>
 #include <QFileDialog>
 #include <QFont>
@@ -142,9 +143,13 @@ void QtBackend::Post(std::function<void()> task) {
 
 void QtBackend::Wait(unsigned milliseconds) {
     // The program handles nothing while it waits, but a screen reader's calls are answered within
-    // a slice, as they are no input of the user's.
-    constexpr auto slice = std::chrono::milliseconds(2);
+    // a slice, as they are no input of the user's. Without one, the thread only sleeps.
     const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
+    if (!QAccessible::isActive()) {
+        std::this_thread::sleep_until(end);
+        return;
+    }
+    constexpr auto slice = std::chrono::microseconds(500);
     for (auto now = Clock::now(); now < end; now = Clock::now()) {
         readerCalls_->Answer();
         std::this_thread::sleep_for(std::min<Clock::duration>(slice, end - now));
@@ -163,7 +168,9 @@ void QtBackend::SetClipboardText(const std::string& text) {
 
 namespace {
 
-const QString PatternFilter = QStringLiteral("Patterns (*.rle *.cells);;All files (*)");
+// Every format is read, compressed or not; only RLE and plain text are written.
+const QString OpenFilter = QStringLiteral("Patterns (*.rle *.cells *.lif *.life *.gz);;All files (*)");
+const QString SaveFilter = QStringLiteral("Patterns (*.rle *.cells);;All files (*)");
 
 std::optional<std::string> ChosenPath(const QString& path) {
     if (path.isEmpty()) return std::nullopt;
@@ -174,10 +181,10 @@ std::optional<std::string> ChosenPath(const QString& path) {
 
 std::optional<std::string> QtBackend::OpenFileName() {
     return ChosenPath(
-        QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Open"), QString(), PatternFilter));
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Open"), QString(), OpenFilter));
 }
 
 std::optional<std::string> QtBackend::SaveFileName(const std::string& suggestedName) {
     return ChosenPath(QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save"),
-                                                   QString::fromStdString(suggestedName), PatternFilter));
+                                                   QString::fromStdString(suggestedName), SaveFilter));
 }

@@ -12,6 +12,9 @@ var LibraryLifeForms = {
         steps: 64,
         // The device's pixel ratio that fit last saw, which a change of zoom or screen changes.
         ratioQuery: null,
+        // How far, in CSS pixels of the screen, a finger may move and still tap: farther, and it
+        // pans or pinches.
+        touchSlop: 10,
 
         makeForm: function() {
             var node = document.createElement('div');
@@ -27,17 +30,43 @@ var LibraryLifeForms = {
                 event.preventDefault();
                 LifeForms.tabFrom(node, event.shiftKey ? -1 : 1);
             });
-            LifeForms.stageNode().appendChild(node);
+            // The window comes before the line under it, for screen readers and Tab as for the eye.
+            var stage = LifeForms.stageNode();
+            stage.insertBefore(node, stage.querySelector(':scope > .keys'));
             var form = {kind: LifeElements.Form, node: node, canvas: canvas, context: canvas.getContext('2d'), rgba: 0,
-                        width: 0, height: 0, steps: 64, boxes: [], lastPress: null};
+                        width: 0, height: 0, steps: 64, boxes: [], lastPress: null, touch: null};
             var handle = LifeEvents.add(form);
             LifeForms.forms.push(form);
             // Pointer events carry the fraction of a CSS pixel that a scaled page needs, and a touch
             // gives one press: taking the pointerdown keeps the browser's emulated mouse events away.
+            // A finger presses when it lifts, so that the browser's pinch zoom and pan over the world
+            // press nothing: it cancels the touch once it takes it for a gesture.
             canvas.addEventListener('pointerdown', function(event) {
                 event.preventDefault();
-                LifeForms.press(form, handle, event);
+                if (event.pointerType !== 'touch') {
+                    LifeForms.press(form, handle, event);
+                    return;
+                }
+                // A second finger makes a pinch of the first.
+                form.touch = form.touch === null ? {down: event, moved: false} : {down: null, moved: true};
             });
+            canvas.addEventListener('pointermove', function(event) {
+                var touch = form.touch;
+                if (touch === null || touch.down === null || event.pointerId !== touch.down.pointerId) return;
+                var zoom = window.visualViewport ? window.visualViewport.scale : 1;
+                var far = Math.hypot(event.clientX - touch.down.clientX, event.clientY - touch.down.clientY) * zoom;
+                if (far > LifeForms.touchSlop) touch.moved = true;
+            });
+            var lifted = function(event) {
+                var touch = form.touch;
+                if (touch === null) return;
+                var down = touch.down;
+                if (down !== null && event.pointerId !== down.pointerId) return;
+                form.touch = null;
+                if (event.type === 'pointerup' && down !== null && !touch.moved) LifeForms.press(form, handle, down);
+            };
+            canvas.addEventListener('pointerup', lifted);
+            canvas.addEventListener('pointercancel', lifted);
             canvas.addEventListener('contextmenu', function(event) { event.preventDefault(); });
             return handle;
         },

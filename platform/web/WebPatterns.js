@@ -19,6 +19,9 @@ var LibraryLifePatterns = {
         keyed: null,
         // The commands, as WebEvent.h numbers them.
         Copy: 1, Paste: 2, Open: 3, Save: 4, CopyLink: 5,
+        // How long a confirmation stays in the line under the window, in milliseconds.
+        noteTime: 4000,
+        noteTimer: null,
 
         // The key that gives commands with a letter: Cmd on a Mac, Ctrl elsewhere, without Alt.
         commandKey: function(event) {
@@ -62,9 +65,72 @@ var LibraryLifePatterns = {
                 return;
             }
             // A file that cannot be read is left out, and the program says it cannot read it.
-            file.arrayBuffer().then(function(bytes) {
-                FS.writeFile(path, new Uint8Array(bytes));
+            file.arrayBuffer().then(function(buffer) {
+                return LifePatterns.uncompressed(new Uint8Array(buffer));
+            }).then(function(bytes) {
+                if (bytes === null) {
+                    FS.writeFile(path, '');
+                    FS.truncate(path, LifePatterns.maxBytes + 1);
+                } else {
+                    FS.writeFile(path, bytes);
+                }
             }, function() {}).then(function() { done(path); });
+        },
+        // gzip data, whatever the file's name, uncompressed by the browser: a promise of the bytes,
+        // or of null once they pass the limit, where the uncompressing stops, so a small file never
+        // grows without bound. Data the browser cannot uncompress stays as it is, and the program
+        // says so.
+        uncompressed: function(bytes) {
+            if (bytes.length < 2 || bytes[0] !== 0x1f || bytes[1] !== 0x8b || typeof DecompressionStream !== 'function')
+                return Promise.resolve(bytes);
+            var reader = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip')).getReader();
+            var chunks = [];
+            var total = 0;
+            var next = function() {
+                return reader.read().then(function(part) {
+                    if (part.done) {
+                        var whole = new Uint8Array(total);
+                        var at = 0;
+                        chunks.forEach(function(chunk) {
+                            whole.set(chunk, at);
+                            at += chunk.length;
+                        });
+                        return whole;
+                    }
+                    total += part.value.length;
+                    if (total > LifePatterns.maxBytes) {
+                        reader.cancel();
+                        return null;
+                    }
+                    chunks.push(part.value);
+                    return next();
+                });
+            };
+            return next().catch(function() { return bytes; });
+        },
+        // Says briefly in the line under the window, and to screen readers, that something was done.
+        confirm: function(text) {
+            var note = document.querySelector('.keys .note');
+            if (note === null) return;
+            clearTimeout(LifePatterns.noteTimer);
+            // Emptied first, so that the same text again is news to a screen reader.
+            note.textContent = '';
+            LifeEvents.post(function() { note.textContent = text; });
+            LifePatterns.noteTimer = setTimeout(function() { note.textContent = ''; }, LifePatterns.noteTime);
+        },
+        // Puts the link's pattern in the file system; its path, or null for a link without one.
+        storeLinkPattern: function() {
+            var hash = location.hash;
+            if (!hash.startsWith('#rle=')) return null;
+            var text = hash.slice('#rle='.length);
+            try {
+                text = decodeURIComponent(text);
+            } catch (malformed) {
+                // Left as it is: the program's reader names what is wrong with it.
+            }
+            var path = LifePatterns.pathOf(LifePatterns.linkName);
+            FS.writeFile(path, text);
+            return path;
         },
         listen: function(handle) {
             var form = LifeEvents.objects[handle];
@@ -73,6 +139,29 @@ var LibraryLifePatterns = {
                 if (text !== undefined) event.text = text;
                 LifeEvents.push(event);
             };
+            // The line's buttons give the commands without a keyboard. A paste by button reads the
+            // clipboard through the Clipboard API, which asks the user the first time; refused, it
+            // is a clipboard without text.
+            var buttons = {open: LifePatterns.Open, save: LifePatterns.Save, 'copy-link': LifePatterns.CopyLink};
+            document.querySelectorAll('.keys button[data-command]').forEach(function(button) {
+                var which = button.dataset.command;
+                button.addEventListener('click', function() {
+                    if (form.node.hidden) return;
+                    if (which !== 'paste') {
+                        command(buttons[which]);
+                        return;
+                    }
+                    navigator.clipboard.readText().then(function(text) {
+                        command(LifePatterns.Paste, LifePatterns.bounded(text));
+                    }, function() { command(LifePatterns.Paste, null); });
+                });
+            });
+            // A new pattern in the address bar loads as the same link opened afresh does.
+            window.addEventListener('hashchange', function() {
+                if (form.node.hidden) return;
+                var path = LifePatterns.storeLinkPattern();
+                if (path !== null) LifeEvents.push({target: handle, kind: LifeEvents.Drop, text: path});
+            });
             // Ctrl+O, Ctrl+S and Ctrl+Shift+C (Cmd on a Mac) are the program's, not the browser's,
             // wherever the focus is.
             document.addEventListener('keydown', function(event) {
@@ -140,16 +229,8 @@ var LibraryLifePatterns = {
     // The page's link with the pattern it carries after "#rle=", URL-encoded, put in the file
     // system; true, with its path held, when there is one.
     life_link_pattern: function() {
-        var hash = location.hash;
-        if (!hash.startsWith('#rle=')) return 0;
-        var text = hash.slice('#rle='.length);
-        try {
-            text = decodeURIComponent(text);
-        } catch (malformed) {
-            // Left as it is: the program's reader names what is wrong with it.
-        }
-        var path = LifePatterns.pathOf(LifePatterns.linkName);
-        FS.writeFile(path, text);
+        var path = LifePatterns.storeLinkPattern();
+        if (path === null) return 0;
         LifeEvents.held = path;
         return 1;
     },
@@ -159,8 +240,11 @@ var LibraryLifePatterns = {
     life_clipboard_write: function(text, asLink) {
         var value = UTF8ToString(text);
         if (asLink) value = location.href.split('#')[0] + '#rle=' + encodeURIComponent(value);
-        navigator.clipboard.writeText(value).catch(function(error) {
+        navigator.clipboard.writeText(value).then(function() {
+            LifePatterns.confirm(asLink ? 'Link copied.' : 'World copied as RLE.');
+        }, function(error) {
             console.warn('The clipboard was not written: ' + error);
+            LifePatterns.confirm('Nothing copied: the browser kept the clipboard.');
         });
     },
 
@@ -177,7 +261,7 @@ var LibraryLifePatterns = {
             }
             var input = document.createElement('input');
             input.type = 'file';
-            input.accept = '.rle,.cells,text/plain';
+            input.accept = '.rle,.cells,.lif,.life,.gz,text/plain';
             input.hidden = true;
             document.body.appendChild(input);
             var done = function(path) {

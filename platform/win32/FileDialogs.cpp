@@ -7,19 +7,22 @@
 namespace {
 
 // Pairs of a name and its patterns, each ended by a zero, the list by another.
-constexpr wchar_t PatternFilter[] = L"Patterns (*.rle, *.cells)\0*.rle;*.cells\0All files (*.*)\0*.*\0";
+// Every format is read, compressed or not; only RLE and plain text are written.
+constexpr wchar_t OpenFilter[] =
+    L"Patterns (*.rle, *.cells, *.lif, *.life, *.gz)\0*.rle;*.cells;*.lif;*.life;*.gz\0All files (*.*)\0*.*\0";
+constexpr wchar_t SaveFilter[] = L"Patterns (*.rle, *.cells)\0*.rle;*.cells\0All files (*.*)\0*.*\0";
 
 // Room for any path Windows has.
 constexpr DWORD PathCapacity = 32768;
 
-std::optional<std::string> Chosen(BOOL (*dialog)(LPOPENFILENAMEW), HWND owner, const std::wstring& proposed,
-                                  DWORD flags) {
+std::optional<std::string> Chosen(BOOL (*dialog)(LPOPENFILENAMEW), const wchar_t* filter, HWND owner,
+                                  const std::wstring& proposed, DWORD flags) {
     std::wstring path = proposed;
     path.resize(PathCapacity, L'\0');
     OPENFILENAMEW request{};
     request.lStructSize = sizeof(request);
     request.hwndOwner = owner;
-    request.lpstrFilter = PatternFilter;
+    request.lpstrFilter = filter;
     request.nFilterIndex = 1;
     request.lpstrFile = path.data();
     request.nMaxFile = PathCapacity;
@@ -34,9 +37,9 @@ std::optional<std::string> Chosen(BOOL (*dialog)(LPOPENFILENAMEW), HWND owner, c
 }  // namespace
 
 std::optional<std::string> OpenPatternDialog(HWND owner) {
-    return Chosen(GetOpenFileNameW, owner, L"", OFN_FILEMUSTEXIST);
+    return Chosen(GetOpenFileNameW, OpenFilter, owner, L"", OFN_FILEMUSTEXIST);
 }
 
 std::optional<std::string> SavePatternDialog(HWND owner, const std::string& suggestedName) {
-    return Chosen(GetSaveFileNameW, owner, Utf16(suggestedName), OFN_OVERWRITEPROMPT);
+    return Chosen(GetSaveFileNameW, SaveFilter, owner, Utf16(suggestedName), OFN_OVERWRITEPROMPT);
 }

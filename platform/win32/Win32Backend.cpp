@@ -5,6 +5,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/win32/BoxText.h"
 #include "platform/win32/FileDialogs.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32ButtonPeer.h"
@@ -118,7 +119,7 @@ void Win32Backend::DrawText(Picture& picture, const TRect& clip, int x, int y, c
 }
 
 void Win32Backend::ShowError(const std::string& title, const std::string& message) {
-    MessageBoxW(GetActiveWindow(), Utf16(message).c_str(), Utf16(title).c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(GetActiveWindow(), BoxText(message, MessageBoxTextWidth()).c_str(), Utf16(title).c_str(), MB_OK | MB_ICONERROR);
 }
 
 HWND Win32Backend::DialogOwner() const {

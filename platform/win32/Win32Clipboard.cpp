@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "platform/Exception.h"
+#include "platform/MessageTexts.h"
 #include "platform/win32/Utf16.h"
 
 namespace {
@@ -35,8 +36,7 @@ using GlobalMemory = std::unique_ptr<std::remove_pointer_t<HGLOBAL>, GlobalDelet
 Win32Clipboard::Win32Clipboard(HWND owner) {
     const auto deadline = std::chrono::steady_clock::now() + BusyFor;
     while (!OpenClipboard(owner)) {
-        if (std::chrono::steady_clock::now() > deadline)
-            throw Exception("The clipboard is in use by another program. Try again.");
+        if (std::chrono::steady_clock::now() > deadline) throw Exception(MessageTexts::ClipboardInUse());
         ::Sleep(5);
     }
 }
@@ -60,11 +60,11 @@ void Win32Clipboard::SetText(const std::string& text) {
     const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
     GlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, bytes));
     void* target = memory != nullptr ? GlobalLock(memory.get()) : nullptr;
-    if (target == nullptr) throw Exception("There is not enough memory to put the world on the clipboard.");
+    if (target == nullptr) throw Exception(MessageTexts::ClipboardOutOfMemory());
     std::memcpy(target, wide.c_str(), bytes);
     GlobalUnlock(memory.get());
     if (!EmptyClipboard() || SetClipboardData(CF_UNICODETEXT, memory.get()) == nullptr)
-        throw Exception("The world cannot be put on the clipboard.");
+        throw Exception(MessageTexts::ClipboardNotWritten());
     // The clipboard owns it now.
     memory.release();
 }

@@ -143,8 +143,11 @@ TEST_F(PatternTransferTest, AFailedSaveReportsItAndLeavesNothingHalfWritten) {
     Command(FormCommand::Save);  // cancelled
 
     ASSERT_EQ(errors.size(), 2u);
-    EXPECT_EQ(errors[0].rfind("The world cannot be saved as world.rle.\n", 0), 0u) << errors[0];
-    EXPECT_EQ(errors[1].rfind("The world cannot be saved as taken.rle.\n", 0), 0u) << errors[1];
+    // The whole path, so that the folder that is not there shows.
+    EXPECT_EQ(errors[0].rfind("The world cannot be saved as " + PathIn("no-such-folder/world.rle") + ".\n", 0), 0u)
+        << errors[0];
+    EXPECT_EQ(errors[1].rfind("The world cannot be saved as " + folder + ".\n", 0), 0u) << errors[1];
+    EXPECT_TRUE(errors[1].ends_with("\nChoose another folder or name.")) << errors[1];
     EXPECT_EQ(Files(), std::vector<std::string>{"taken.rle"});
     EXPECT_TRUE(std::filesystem::is_empty(folder));
     EXPECT_EQ(Platform().SavedFiles, std::vector<std::string>{});

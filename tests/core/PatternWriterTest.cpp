@@ -98,10 +98,12 @@ INSTANTIATE_TEST_SUITE_P(Worlds, RoundTripTest,
                                            WorldCase{"RandomGapInTheMiddle", [] { return RandomAcrossEdges(50, 6); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PatternWriterTest, RleNamesTheProgramIterationsAndCorner) {
+// The rule names this world's torus, so that other programs run a saved world with the edges joined
+// as here rather than on an unbounded plane.
+TEST(PatternWriterTest, RleNamesTheProgramIterationsCornerAndTorus) {
     const std::string text =
         WritePattern(WithCells({{0, 99}, {1, 0}, {99, 1}, {0, 1}, {1, 1}}), PatternFormat::Rle, "Life\nWatch", 42);
-    EXPECT_EQ(text, "#N Life Watch\n#C Iterations: 42\n#P 99 99\nx = 3, y = 3, rule = B3/S23\nbo$2bo$3o!\n");
+    EXPECT_EQ(text, "#N Life Watch\n#C Iterations: 42\n#P 99 99\nx = 3, y = 3, rule = B3/S23:T100,100\nbo$2bo$3o!\n");
 }
 
 TEST(PatternWriterTest, AllDeadIsAValidEmptyPatternInBothFormats) {

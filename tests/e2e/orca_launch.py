@@ -1,21 +1,21 @@
-"""Starts Debian's Orca as a screen reader for one test: speech goes to a server that makes no
-sound, and everything Orca logs (what it speaks among it) goes to a file written a line at a time,
-so that a test reads each utterance as Orca gives it.
+"""Starts Debian's Orca as a screen reader for one test. Speech goes to a server that makes no
+sound and writes each utterance, as Orca hands it over, to a file a line at a time, so that a test
+reads each as it is given. Orca's own debug log, which slows it down, is written only when a third
+path is given.
 
-    python3 orca_launch.py LOG PREFS_DIR
+    python3 orca_launch.py SPEECH_LOG PREFS_DIR [DEBUG_LOG]
 
 Orca's own entry refuses to start while another Orca of the same user runs; the tests run several
 at once, each on a private session and accessibility bus, so this starts Orca without that check.
 """
-import os
 import sys
 
 
 class SilentSpeechServer:
-    """A speech server that takes every utterance and says nothing. Orca logs what it speaks before
-    it hands it to the server, so the log holds the speech whatever the server does with it."""
+    """A speech server that says nothing and writes down what it is given to say."""
 
     _instance = None
+    log = None
 
     @staticmethod
     def getFactoryName():
@@ -41,19 +41,32 @@ class SilentSpeechServer:
     def getVoiceFamilies(self):
         return []
 
+    def speak(self, text=None, acss=None, interrupt=True):
+        if text:
+            # One line an utterance, as Orca's debug log has it.
+            SilentSpeechServer.log.write("SPEECH OUTPUT: '%s'\n" % text.replace("\n", " "))
+
+    def speakCharacter(self, character, acss=None):
+        self.speak(character)
+
+    def sayAll(self, utterances, progress_callback):
+        for context, acss in utterances:
+            self.speak(context.utterance)
+
     def __getattr__(self, name):
-        # speak, speakCharacter, stop, increaseSpeechRate, ...: all silent.
+        # stop, increaseSpeechRate, ...: nothing to do without sound.
         return lambda *args, **kwargs: None
 
 
-def main(log_path, prefs_dir):
+def main(speech_log, prefs_dir, debug_log=None):
     from orca import debug, settings
 
-    debug.debugLevel = debug.LEVEL_INFO
-    debug.debugFile = open(log_path, "w", buffering=1)
-    # Orca imports its speech factory by module name; this module is one.
+    SilentSpeechServer.log = open(speech_log, "w", buffering=1)
+    if debug_log:
+        debug.debugLevel = debug.LEVEL_INFO
+        debug.debugFile = open(debug_log, "w", buffering=1)
+    # Orca imports its speech factory by module name; this module is one, with its SpeechServer.
     sys.modules["orca_silent_speech"] = sys.modules[__name__]
-    SpeechServer = SilentSpeechServer  # noqa: F841 (looked up by Orca as the factory's class)
     globals()["SpeechServer"] = SilentSpeechServer
     settings.speechServerFactory = "orca_silent_speech"
     settings.speechFactoryModules = ["orca_silent_speech"]
@@ -73,4 +86,4 @@ def main(log_path, prefs_dir):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1], sys.argv[2]))
+    sys.exit(main(*sys.argv[1:4]))

@@ -1,6 +1,8 @@
 """Debian's Orca as a test's screen reader, on a driver's private X display and session bus
-(and so its accessibility bus). What Orca speaks is read from its debug log, a line at a time as
-Orca writes it; scenarios wait for an utterance with wait_spoken."""
+(and so its accessibility bus). What Orca speaks is read from the file its silent speech server
+writes (orca_launch.py), a line at a time as Orca speaks; scenarios wait for an utterance with
+wait_spoken. With LIFE_ORCA_DEBUG=FILE in the environment Orca also writes its debug log to FILE,
+which shows why it said what it said (and slows it down)."""
 import os
 import re
 import subprocess
@@ -10,8 +12,8 @@ import time
 from waiting import wait_for
 
 LAUNCHER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_launch.py")
-# Orca logs each utterance as SPEECH OUTPUT: 'text', then the voice it names, if any, and its
-# settings as a dictionary.
+# Each utterance as SPEECH OUTPUT: 'text', as Orca's debug log also has it (there followed by the
+# voice it names, if any, and its settings as a dictionary).
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\S+)?(?:\{.*\})?$")
 
 
@@ -28,7 +30,7 @@ class Orca:
     def __init__(self, environment, folder):
         """environment: DISPLAY, DBUS_SESSION_BUS_ADDRESS and the rest that the program runs with;
         folder: a private folder for Orca's settings and log."""
-        self.log_path = os.path.join(folder, "orca.log")
+        self.log_path = os.path.join(folder, "orca-speech.log")
         prefs = os.path.join(folder, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
         open(self.log_path, "w").close()
@@ -36,8 +38,11 @@ class Orca:
         self.partial = ""
         self.spoken = []
         self.seen = 0  # how many of spoken a scenario has looked at (see mark and since)
-        self.process = subprocess.Popen([sys.executable, LAUNCHER, self.log_path, prefs], env=environment,
-                                        stdout=subprocess.DEVNULL, stderr=open(os.path.join(folder, "orca.err"), "w"))
+        self.error_path = os.path.join(folder, "orca.err")
+        self.errors = open(self.error_path, "w")
+        debug = [os.environ["LIFE_ORCA_DEBUG"]] if os.environ.get("LIFE_ORCA_DEBUG") else []
+        self.process = subprocess.Popen([sys.executable, LAUNCHER, self.log_path, prefs, *debug], env=environment,
+                                        stdout=subprocess.DEVNULL, stderr=self.errors)
 
     def read(self):
         """Takes in what Orca has logged since the last read."""
@@ -52,17 +57,13 @@ class Orca:
             if found:
                 self.spoken.append(Utterance(found.group(1), now))
 
-    def log_has(self, text):
-        """Whether Orca's log holds the text so far (its start-up steps, say)."""
-        with open(self.log_path) as log:
-            return text in log.read()
-
     def wait_ready(self, timeout=30):
-        """Orca has found the accessibility bus and listens to it."""
+        """Orca listens to the accessibility bus: it says so (Screen reader on) once it does."""
         def ready():
             if self.process.poll() is not None:
-                raise RuntimeError("Orca ended with status %d; its log: %s" % (self.process.returncode, self.log_path))
-            return self.log_has("ORCA: ATSPI registry initialized.")
+                raise RuntimeError("Orca ended with status %d; see %s" % (self.process.returncode, self.error_path))
+            self.read()
+            return bool(self.spoken)
         wait_for(ready, bool, timeout, "Orca to start", interval=0.05)
 
     def mark(self):
@@ -113,3 +114,4 @@ class Orca:
                 self.process.kill()
                 self.process.wait(10)
         self.log.close()
+        self.errors.close()

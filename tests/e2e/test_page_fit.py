@@ -142,15 +142,19 @@ def test_radio_items_and_the_speed_bar_work_by_touch(driver):
     driver.wait_for_text("TrackBar1", lambda t: int(t) == low)
 
 
-def test_a_drag_on_the_world_neither_scrolls_nor_zooms_the_page(driver):
+def test_a_drag_on_the_world_neither_scrolls_nor_zooms_the_page_nor_toggles_a_cell(driver):
     driver.start(scale=3.0, device=(390, 844, True))
     driver.world(lambda w: w.population() > 0, timeout=20, message="the start-up timer's random world")
+    world = driver.still_world()
     view = """const v = window.visualViewport;
               return [window.scrollX, window.scrollY, v.offsetLeft, v.offsetTop, v.scale];"""
     before = driver.script(view)
-    assert driver.script("return getComputedStyle(document.querySelector('canvas')).touchAction") == "none"
     driver.drag([driver.design.cell_centre(50, 10 + 8 * step) for step in range(10)])
     driver.drag([driver.design.cell_centre(90 - 8 * step, 50) for step in range(10)])
     # The page would have scrolled by now: the drag's last move has been handled with the frame after it.
     wait_for(lambda: driver.script("return new Promise(done => requestAnimationFrame(() => done(true)))"), bool)
     assert driver.script(view) == before
+    # A tap after the drags shows when they have been handled: only its cell differs.
+    driver.tap(*driver.design.cell_centre(*MARKER))
+    after = driver.world(lambda w: w.colour(*MARKER) != world.colour(*MARKER), message="the marker cell")
+    assert changed_cells(world, after) == {MARKER}

@@ -134,3 +134,74 @@ def test_a_line_under_the_window_lists_the_pattern_keys_and_the_window_keeps_its
         assert key in text
     assert form == [0, 0, app.design.client_width, app.design.client_height]
     assert top >= app.design.client_height and height > 0
+
+
+def test_a_new_rle_link_in_the_address_bar_loads_as_the_same_link_opened_afresh(app):
+    link = app.link() + "#rle=" + urllib.parse.quote(GLIDER_RLE, safe="")
+    app.open(link)
+    fresh = app.world(lambda w: w.cells() == GLIDER_CELLS, timeout=20, message="the link's world opened afresh")
+    app.dead_world()
+    app.script("window.sameDocument = true;")
+    # Typed over the address with only the fragment new, the link reaches the page loaded already.
+    app.browser.get(app.link() + "#rle=" + urllib.parse.quote("x = 1, y = 1\no!", safe=""))
+    app.world(lambda w: w.population() == 1, message="the first new link's world")
+    app.browser.get(link)
+    shown = app.world(lambda w: w.cells() == fresh.cells(), message="the second new link's world")
+    assert shown.population() == len(GLIDER_CELLS)
+    app.wait_for_text("EditIterations", lambda t: t == "0")
+    assert app.script("return window.sameDocument === true"), "the page was loaded again"
+    assert app.error_text() is None
+
+
+NOTE = "return document.querySelector('.keys [aria-live=polite]').textContent"
+
+
+def on_a_phone_with_a_dead_world(driver):
+    driver.start(scale=3.0, device=(390, 844, True))
+    driver.world(lambda w: w.population() > 0, timeout=20, message="the start-up timer's random world")
+    driver.tap(*driver.design.centre("ButtonResetDead"))
+    driver.world(lambda w: w.population() == 0, message="an all-dead world after a tap on Dead")
+
+
+def test_by_touch_on_a_phone_the_lines_buttons_paste_copy_a_link_open_and_save(driver, tmp_path):
+    on_a_phone_with_a_dead_world(driver)
+    driver.set_clipboard(GLIDER_RLE)
+    driver.tap_element(".keys [data-command=paste]")
+    driver.world(lambda w: w.cells() == GLIDER_CELLS, message="the pasted glider")
+
+    driver.set_clipboard("")
+    driver.tap_element(".keys [data-command=copy-link]")
+    link = wait_for(driver.clipboard, lambda t: t.startswith(driver.link() + "#rle="), message="the link copied")
+    assert "#P" in urllib.parse.unquote(link)
+    wait_for(lambda: driver.script(NOTE), lambda t: t == "Link copied.", message="the copy confirmed")
+    # Briefly: the line is empty again after a while.
+    wait_for(lambda: driver.script(NOTE), lambda t: t == "", timeout=10, message="the confirmation to go")
+
+    pattern = tmp_path / "blinker.cells"
+    pattern.write_text("!Name: Blinker\nOOO\n")
+    driver.browser.execute_cdp_cmd("Page.setInterceptFileChooserDialog", {"enabled": True})
+    driver.tap_element(".keys [data-command=open]")
+    chooser = wait_for(lambda: driver.browser.find_elements("css selector", "input[type=file]"), bool,
+                       message="the file input")[0]
+    chooser.send_keys(str(pattern))
+    world = driver.world(lambda w: w.population() == 3, message="the opened blinker")
+    assert shifted_to_origin(world.cells()) == {(0, 0), (1, 0), (2, 0)}
+
+    folder = tmp_path / "downloads"
+    folder.mkdir()
+    driver.browser.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": str(folder)})
+    driver.tap_element(".keys [data-command=save]")
+    prompt = wait_for(lambda: driver.alert(), bool, message="the name to save under to be asked")
+    prompt.send_keys("row.cells")
+    prompt.accept()
+    saved = folder / "row.cells"
+    text = wait_for(lambda: saved.read_text() if saved.exists() else "", bool, message="the download")
+    assert shifted_to_origin(plain_text_cells(text)) == {(0, 0), (1, 0), (2, 0)}
+
+
+def test_ctrl_c_is_confirmed_in_the_line_and_to_screen_readers(app):
+    dead_world_with(app, CELLS)
+    assert app.script(NOTE) == ""
+    keys_to_the_world(app, "ctrl+c")
+    wait_for(lambda: app.script(NOTE), lambda t: t == "World copied as RLE.", message="the copy confirmed")
+    assert "#P 20 30" in app.clipboard()

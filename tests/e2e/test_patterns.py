@@ -1,4 +1,7 @@
 """Patterns in and out: the clipboard, the command line's file and the census of a loaded pattern."""
+import os
+import shutil
+
 import pytest
 
 from scenario import dead_world_with
@@ -57,7 +60,7 @@ def test_ctrl_c_copies_the_world_as_rle_that_pastes_back_in_place(app):
     lines = text.splitlines()
     assert lines[0] == "#N " + app.design.title
     assert "#P 20 30" in lines
-    assert "x = 3, y = 3, rule = B3/S23" in lines
+    assert "x = 3, y = 3, rule = B3/S23:T100,100" in lines
 
     app.dead_world()
     paste(app, text)
@@ -106,3 +109,62 @@ def test_a_file_dropped_on_the_window_loads(app, tmp_path):
     pattern.write_text(GLIDER_RLE)
     app.drop_file(str(pattern))
     app.world(lambda w: w.cells() == GLIDER_CELLS, message="the dropped glider")
+
+
+# The glider with its box in the middle of the world, as a pattern without a corner is placed.
+CENTRED_GLIDER = {(49, 48), (50, 49), (48, 50), (49, 50), (50, 50)}
+# The pattern files made for the tests.
+FIXTURES = os.path.join(os.path.dirname(__file__), "..", "patterns")
+
+SPELLINGS = [
+    "bo$2bo$3o!",
+    "#C posted without a header\nbo$2bo$\n3o!\n",
+    "x = 3, y = 3, rule = b3/s23\nbo$2bo$3o!\n",
+    "x = 3, y = 3, rule = 23/3\nbo$2bo$3o!\n",
+    "x = 3, y = 3, rule = S23/B3\nbo$2bo$3o!\n",
+    "x = 3, y = 3, rule = B3/S23:T100,100\nbo$2bo$3o!\n",
+    "#Life 1.05\n#D glider\n#N\n#P -1 -1\n.*.\n..*\n***\n",
+    "#Life 1.06\n0 -1\n1 0\n-1 1\n0 1\n1 1\n",
+]
+
+
+@pytest.mark.needs("patterns")
+def test_every_spelling_and_format_pasted_gives_the_same_glider(app):
+    for text in SPELLINGS:
+        app.dead_world()
+        paste(app, text)
+        app.world(lambda w: w.cells() == CENTRED_GLIDER, message="the glider of %r" % text)
+        assert app.error_text() is None, text
+
+
+@pytest.mark.needs("patterns")
+def test_a_headerless_rle_file_given_at_start_is_the_first_world(driver, tmp_path):
+    pattern = tmp_path / "posted.rle"
+    pattern.write_text("bo$2bo$3o!\n")
+    driver.start([str(pattern)])
+    world = driver.world(lambda w: w.population() > 0, timeout=20, message="the start-up world")
+    assert world.cells() == CENTRED_GLIDER
+    assert driver.error_text() is None
+
+
+@pytest.mark.needs("patterns", "file-argument")
+def test_a_compressed_file_given_at_start_is_the_first_world(driver, tmp_path):
+    pattern = tmp_path / "glider.lif.gz"
+    shutil.copy(os.path.join(FIXTURES, "glider-105.lif.gz"), pattern)
+    driver.start([str(pattern)])
+    world = driver.world(lambda w: w.population() > 0, timeout=20, message="the start-up world")
+    assert world.cells() == CENTRED_GLIDER
+    assert driver.error_text() is None
+
+
+@pytest.mark.needs("patterns", "drop")
+def test_a_compressed_file_dropped_loads_and_a_gzip_bomb_is_refused(app):
+    app.drop_file(os.path.join(FIXTURES, "glider.rle.gz"))
+    app.world(lambda w: w.cells() == GLIDER_CELLS, message="the dropped glider")
+    before = app.still_world()
+    app.drop_file(os.path.join(FIXTURES, "bomb.rle.gz"))
+    message = wait_for(app.error_text, bool, message="the error box")
+    assert message.startswith("bomb.rle.gz cannot be loaded.") and "larger than 1 MiB" in message, message
+    app.dismiss_error()
+    wait_for(app.error_text, lambda t: not t, message="the box to close")
+    assert app.still_world().cells() == before.cells()

@@ -93,6 +93,8 @@ def test_each_move_and_toggle_in_the_world_is_spoken_with_its_cell_and_state(dri
                       "grid-place" not in app.capabilities or
                       any("column 100 of 100" in t and "row 10 of 100" in t for t in texts)),
                       SPOKEN_WITHIN, "Where Am I to read the focused cell")
+    # Flat review's current line (the keypad's 8) is the cell too.
+    heard_after(app, reader, "KP_Up", r"^Column 99, row 9, dead\.?$")
     assert sum(HINT in t for t in reader.spoken_texts()) == 1, "the hint is said once, on entering"
 
 
@@ -118,15 +120,19 @@ def answer_times(app, name, count):
 
 
 # Below Fast the speed bar is set by keys after a press on it; in a page the press leaves Orca in
-# its browse mode, which keeps those keys for itself (a reader's user would Tab to the bar).
-@pytest.mark.parametrize("position", [200, pytest.param(100, marks=pytest.mark.needs("reader_keys_after_press"))],
-                         ids=["fast", "speed_100"])
+# its browse mode, which keeps those keys for itself (the page's own scenarios Tab to the bar).
+BY_KEYS = pytest.mark.needs("reader_keys_after_press")
+
+
+@pytest.mark.parametrize("position", [200, pytest.param(100, marks=BY_KEYS), pytest.param(0, marks=BY_KEYS)],
+                         ids=["fast", "speed_100", "slow"])
 def test_during_a_run_every_key_is_heard_and_stop_ends_it_within_a_second(driver, reader, position):
     app = driver
     set_speed(app, position)
     app.click("ButtonStep")
     heard_after(app, reader, "Tab", r"^Run push button")
     reader.mark()
+    since_run = len(reader.spoken_texts())
     app.keys("space")
     started = app.number("EditIterations")
     app.wait_for_text("EditIterations", lambda t: int(t) > started + 5, timeout=5)
@@ -137,7 +143,9 @@ def test_during_a_run_every_key_is_heard_and_stop_ends_it_within_a_second(driver
     # The run ended where the reader says it did, and nothing was said while it went on.
     app.wait_for_text("EditIterations", lambda t: t == told.group(1), timeout=SPOKEN_WITHIN)
     assert app.read("EditPopulation") == told.group(2)
-    assert sum(bool(COUNTERS.search(t)) for t in reader.since_mark()) == 0
+    # Nothing was told while the run went on, and Stop told it once.
+    app.wait_for_text("EditIterations", lambda t: t == told.group(1), timeout=SPOKEN_WITHIN)
+    assert sum(bool(COUNTERS.search(t)) for t in reader.spoken_texts()[since_run:]) == 1
 
 
 def census_said(app):
@@ -152,9 +160,11 @@ def census_said(app):
 
 def test_the_results_of_step_and_count_creatures_are_told_without_moving_the_focus(driver, reader):
     app = driver
+    app.click("ButtonResetDead")
+    reader.wait_spoken(r"Iterations 0, population 0\b", SPOKEN_WITHIN, "the counters after a reset")
+    app.click("ButtonResetRandom")
     app.click("ButtonStep")
-    # Told politely: some readers speak it a moment later, which is not the second Step's.
-    reader.wait_spoken(r"Iterations 1, population \d+", SPOKEN_WITHIN, "the counters after the first Step")
+    reader.wait_spoken(r"Iterations 1, population \d+", SPOKEN_WITHIN, "the counters after Step")
     reader.mark()
     app.keys("space")  # Step again, by keyboard
     told = COUNTERS.search(reader.wait_spoken(COUNTERS.pattern, SPOKEN_WITHIN, "the counters after Step").text)
@@ -169,3 +179,29 @@ def test_the_results_of_step_and_count_creatures_are_told_without_moving_the_foc
     reader.mark()
     app.keys("KP_Enter")
     reader.wait_spoken("Count Creatures", SPOKEN_WITHIN, "Where Am I on the Count Creatures button")
+
+    # A reset and a count while a run goes on tell nothing; Stop tells where the run stopped, once.
+    app.click("ButtonRun")
+    since_run = len(reader.spoken_texts())
+    app.wait_for_text("EditIterations", lambda t: int(t) > 5, timeout=5)
+    app.click("ButtonResetDead")
+    app.wait_for_text("EditPopulation", lambda t: t == "0")
+    app.click("ButtonCountCreatures")
+    app.click("ButtonStop")
+    stopped = COUNTERS.search(reader.wait_spoken(COUNTERS.pattern, SPOKEN_WITHIN, "the counters after Stop").text)
+    assert stopped.group(2) == "0"
+    app.wait_for_text("EditIterations", lambda t: t == stopped.group(1), timeout=SPOKEN_WITHIN)
+    told = [t for t in reader.spoken_texts()[since_run:] if COUNTERS.search(t) or "Counted: " in t]
+    assert len(told) == 1, told
+
+
+@pytest.mark.needs("patterns")
+def test_every_move_of_the_speed_bar_is_spoken_whether_the_user_or_the_program_moves_it(driver, reader):
+    app = driver
+    set_speed(app, app.design.control(SPEED)["max"])
+    for key, position in (("Home", 0), ("Next", 2), ("Right", 3)):
+        heard_after(app, reader, key, r"^%d\.?$" % position)
+    # A pasted pattern is a reset, which puts the bar back at Fast while it keeps the focus.
+    app.set_clipboard("x = 3, y = 1\n3o!\n")
+    heard_after(app, reader, "ctrl+v", r"^%d\.?$" % app.design.control(SPEED)["max"])
+    heard_after(app, reader, "Prior", r"^%d\.?$" % (app.design.control(SPEED)["max"] - 2))

@@ -1,3 +1,4 @@
+#include "core/CompressedText.h"
 #include "core/PatternError.h"
 #include "core/PatternPlacement.h"
 #include "core/PatternReader.h"
@@ -8,12 +9,15 @@
 #include <cstdlib>
 #include <string_view>
 
-// Any text either reads as a pattern that fits the world or throws PatternError. A pattern that
-// reads, once placed, survives writing and reading again in RLE, cell for cell.
+// Any bytes, gzip-compressed or not, either read as a pattern that fits the world or throw
+// PatternError. A pattern that reads, once placed, survives writing and reading again in RLE,
+// cell for cell.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     Pattern pattern;
     try {
+        const std::string text = UncompressedPattern(bytes);
+        if (text.size() > MaxPatternBytes) std::abort();
         pattern = ReadPattern(text);
     } catch (const PatternError&) {
         return 0;

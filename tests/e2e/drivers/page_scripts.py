@@ -52,3 +52,10 @@ FOCUSED = """
     if (node.type === 'radio') return node.parentNode.textContent;
     return node.getAttribute('aria-label') || node.textContent;"""
 
+# The browser's pinch zoom: its scale, and the page's CSS point at the screen's top left, read in
+# the browser's next frame, after whatever it was doing has been handled.
+VISUAL_VIEWPORT = """
+    return new Promise(done => requestAnimationFrame(() => {
+        const zoom = window.visualViewport;
+        done([zoom.scale, zoom.offsetLeft, zoom.offsetTop]);
+    }));"""

@@ -29,8 +29,9 @@ def first_line(process):
 
 
 class QtDriver(Driver):
-    capabilities = frozenset({"resize", "scale", "accessible-tree", "announcements", "close", "patterns",
-                              "screen_reader", "grid-place", "reader_keys_after_press"})
+    capabilities = frozenset({"resize", "scale", "accessible-tree", "announcements", "close", "patterns", "console",
+                              "file-argument", "screen_reader", "grid-place",
+                              "reader_keys_after_press"})
 
     def __init__(self, config, design):
         super().__init__(config, design)
@@ -76,7 +77,8 @@ class QtDriver(Driver):
         self.scale = scale
         self.use_design_of(program)
         path = self.config.getoption("program") if program == "game-of-life" else self.config.getoption("fault_program")
-        self.program = subprocess.Popen([path, *args], env=self.environment(scale))
+        self.program_errors = open(os.path.join(self.runtime.name, "stderr.txt"), "w+")
+        self.program = subprocess.Popen([path, *args], env=self.environment(scale), stderr=self.program_errors)
         # Polled here rather than with xdotool's --sync, which looks only every half second.
         self.window = wait_for(self.find_window, bool, 20, "the window to appear", interval=0.02).split()[0]
         self.take_first_shot(time.monotonic())
@@ -87,6 +89,19 @@ class QtDriver(Driver):
             self.read(name)
         # No window manager gives the window the keyboard focus, and keys must not follow the pointer.
         self.run("xdotool", "windowfocus", "--sync", self.window)
+
+    def standard_error(self):
+        """What the started program has written to standard error so far."""
+        self.program_errors.seek(0)
+        return self.program_errors.read()
+
+    def run_to_end(self, args, timeout=20):
+        """The program run with the arguments and no display at all, so that any window it opens
+        fails it: (exit status, standard output, standard error)."""
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        done = subprocess.run([self.config.getoption("program"), *args], env=env, capture_output=True, text=True,
+                              timeout=timeout)
+        return done.returncode, done.stdout, done.stderr
 
     def find_window(self):
         if self.program.poll() is not None:

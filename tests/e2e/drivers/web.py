@@ -6,7 +6,8 @@ fit. Places and screenshots follow the window wherever the page puts it and at w
 
 Implements: start (the main page or the fault window's, at a device pixel ratio), presses as real
 pointer input through the DevTools protocol (in the middle of the device pixel, always a single
-click), taps and drags as touch input, keys and typing through WebDriver, edit boxes and the speed
+click), taps, drags and two-finger pinches as touch input (placed where the browser's pinch zoom
+shows the point), keys and typing through WebDriver, edit boxes and the speed
 bar read from their elements by their accessible names, screenshots of the client area, the error
 box read from its dialog, the focused control and the accessibility tree as Chromium gives them to
 screen readers, the service worker and the server stopped, and scripts in the page for the
@@ -40,9 +41,13 @@ from drivers.base import Driver
 from drivers.chromium import StaticSite, start_chromium
 from drivers.desktop import PrivateDesktop
 from drivers.page_scripts import (BUTTONS, FOCUSED, GEOMETRY, KEYS, KEYS_TAKEN, MIN_HEIGHT, MIN_WIDTH,
-                                  NATURAL_SIZE, PAGE_SIZE, SHOWN, WINDOW_ORIGIN)
+                                  NATURAL_SIZE, PAGE_SIZE, SHOWN, VISUAL_VIEWPORT, WINDOW_ORIGIN)
 from screen_reader import Orca
 from waiting import wait_for
+
+# A frame's time, in seconds, and how many frames a finger rests before it lifts after a gesture.
+FRAME = 1 / 60
+HOLD = 8
 
 
 class WebDriver(Driver):
@@ -196,22 +201,101 @@ class WebDriver(Driver):
         self.mouse("mousePressed", x, y, button, BUTTONS[button][1])
         self.mouse("mouseReleased", x, y, button)
 
+    def screen_point(self, x, y):
+        """Where the page's CSS point of the client area's point shows on the screen, in CSS pixels
+        of the screen: the browser's pinch zoom magnifies the page and moves it under the finger."""
+        scale, left, top = self.zoom()
+        x, y = self.client_point(x, y)
+        return (x - left) * scale, (y - top) * scale
+
+    def touch_point(self, x, y):
+        """The client area's point as the DevTools protocol places a finger: in the page's CSS
+        pixels from the screen's top left, which the pinch zoom moves but does not scale."""
+        _, left, top = self.zoom()
+        x, y = self.client_point(x, y)
+        return x - left, y - top
+
+    def zoom(self):
+        """The pinch zoom: its scale, and the page's CSS point at the screen's top left."""
+        return self.script(VISUAL_VIEWPORT)
+
+    def settled_zoom(self):
+        """The pinch zoom once the page has stopped moving under the screen after a gesture."""
+        def settled(zoom):
+            settled.seen.append(zoom)
+            return len(settled.seen) >= 3 and settled.seen[-1] == settled.seen[-2] == settled.seen[-3]
+        settled.seen = []
+        return wait_for(self.zoom, settled, 10, "the pinch zoom to settle")
+
     def tap(self, x, y):
         """A tap of one finger at a point of the client area, as a touch screen sends it."""
-        x, y = self.client_point(x, y)
+        x, y = self.touch_point(x, y)
+        self.touch("touchStart", [{"x": x, "y": y}])
+        self.touch("touchEnd", [])
+
+    def tap_element(self, selector):
+        """A tap of one finger in the middle of the page's element, wherever the page and its zoom show it."""
+        x, y = self.script("""
+            const r = document.querySelector(arguments[0]).getBoundingClientRect(), zoom = window.visualViewport;
+            return [r.x + r.width / 2 - zoom.offsetLeft, r.y + r.height / 2 - zoom.offsetTop];""", selector)
         self.touch("touchStart", [{"x": x, "y": y}])
         self.touch("touchEnd", [])
 
     def drag(self, points):
         """One finger put down at the first point of the client area, moved through the others and lifted."""
-        first, *rest = [self.client_point(*p) for p in points]
+        first, *rest = [self.touch_point(*p) for p in points]
         self.touch("touchStart", [{"x": first[0], "y": first[1]}])
         for x, y in rest:
             self.touch("touchMove", [{"x": x, "y": y}])
         self.touch("touchEnd", [])
 
-    def touch(self, kind, points):
-        self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+    def pan(self, points):
+        """One finger put down at the first point of the client area, moved through the others a
+        frame apart, held still and lifted: the page moves with it and stops."""
+        screen = [self.touch_point(*p) for p in points]
+        screen += screen[-1:] * HOLD
+        times = self.finger_times(len(screen) + 1)
+        for step, ((x, y), when) in enumerate(zip(screen, times)):
+            self.touch("touchStart" if step == 0 else "touchMove", [{"x": x, "y": y}], when)
+        self.touch("touchEnd", [], times[-1])
+
+    def pinch(self, x, y, start, end, steps=40):
+        """Two fingers put down side by side around a point of the client area, `start` CSS pixels
+        apart (as the protocol counts them), moved to `end` apart (farther zooms in, nearer out), held still and
+        lifted."""
+        centre_x, centre_y = self.touch_point(x, y)
+        moves = [(start + (end - start) * step / steps) / 2 for step in range(steps + 1)] + [end / 2] * HOLD
+        times = self.finger_times(len(moves) + 1)
+        for step, (half, when) in enumerate(zip(moves, times)):
+            fingers = [{"x": centre_x - half, "y": centre_y, "id": 0}, {"x": centre_x + half, "y": centre_y, "id": 1}]
+            self.touch("touchStart" if step == 0 else "touchMove", fingers, when)
+        self.touch("touchEnd", [], times[-1])
+
+    @staticmethod
+    def finger_times(count):
+        """Times for that many touch events a frame apart, all past: the browser takes a gesture's
+        speed from them, and a finger moved at the protocol's pace would fling the page on."""
+        start = time.time() - count * FRAME - 1
+        return [start + n * FRAME for n in range(count)]
+
+    def show_in_middle(self, x, y):
+        """Moves the zoomed page so that a point of the client area shows in the screen's middle,
+        as a person pans to what they want to touch (the pan itself is the browser's)."""
+        x, y = self.client_point(x, y)
+        self.script("""
+            const mark = document.createElement('div');
+            mark.style.cssText = 'position: absolute; width: 0; height: 0; left: ' + arguments[0] + 'px; top: ' +
+                arguments[1] + 'px';
+            document.body.appendChild(mark);
+            mark.scrollIntoView({block: 'center', inline: 'center'});
+            mark.remove();""", x, y)
+        return self.settled_zoom()
+
+    def touch(self, kind, points, when=None):
+        event = {"type": kind, "touchPoints": points}
+        if when is not None:
+            event["timestamp"] = when
+        self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", event)
 
     def type_into(self, name, text):
         self.click(name)

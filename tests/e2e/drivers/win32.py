@@ -5,7 +5,9 @@ the speed bar read with inspect-window.exe (WM_GETTEXT, TBM_GETPOS) by their pla
 the window (ImageMagick's import), resizing and closing through the window's own messages, the
 error box read and dismissed with inspect-window.exe, the names screen readers see (Active
 Accessibility, read from another process as a screen reader does), the clipboard through xclip on
-the session's display, which Wine shares (it hands LF line ends over as CR LF).
+the session's display, which Wine shares (it hands LF line ends over as CR LF); the program run to
+its end when it answers its command line with a message box and no window (capability
+"console-box").
 Gaps: no scale (Wine takes the screen's density from its prefix, which the session shares); no
 window manager runs, so the window has no frame and the client area is the whole X window; no drag
 and drop: an X drag needs a drag source speaking XDND, which no tool here offers; the backend's own
@@ -29,7 +31,8 @@ def rgb_of(colour):
 
 
 class Win32Driver(Driver):
-    capabilities = frozenset({"resize", "accessible-tree", "close", "thumb-length", "patterns"})
+    capabilities = frozenset({"resize", "accessible-tree", "close", "thumb-length", "patterns", "file-argument",
+                              "console-box"})
 
     def __init__(self, config, design):
         super().__init__(config, design)
@@ -46,6 +49,24 @@ class Win32Driver(Driver):
 
     def inspect(self, *command):
         return self.run(self.wine_run, self.wine_dir, self.inspector, self.design.title, *command, timeout=30)
+
+    def run_to_end(self, args, timeout=30):
+        """The program with arguments it answers with a message box alone: (exit status, the box's
+        text, whether a main window showed), the box answered with OK."""
+        program = subprocess.Popen([self.wine_run, self.wine_dir, self.config.getoption("program"), *args],
+                                   env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            text = wait_for(lambda: self.inspect_box("box"), bool, timeout, "the message box")
+            # The main window's controls, if it showed.
+            window = bool(self.inspect("controls").strip())
+            self.inspect_box("box-dismiss")
+            return program.wait(timeout), text, window
+        finally:
+            if program.poll() is None:
+                program.kill()
+
+    def inspect_box(self, command):
+        return self.run(self.wine_run, self.wine_dir, self.inspector, self.design.title, command, timeout=30).strip()
 
     def start(self, args=(), scale=1.0, program="game-of-life"):
         if scale != 1.0:

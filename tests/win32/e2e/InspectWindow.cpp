@@ -12,6 +12,8 @@
 //   inspect-window TITLE dismiss      presses the error box's OK button
 //   inspect-window TITLE resize W H   gives the window a client area of W x H pixels
 //   inspect-window TITLE close        asks the window to close, as its close button does
+//   inspect-window TITLE box          the message of a message box titled TITLE, without a window
+//   inspect-window TITLE box-dismiss  presses that box's OK button
 // Exits with 1 when there is no such window (or box).
 #include <windows.h>
 // The common controls and accessibility headers need the Windows types first.
@@ -171,9 +173,19 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "usage: inspect-window TITLE controls|names|error|dismiss|answers N|resize W H|close\n");
         return 2;
     }
+    const std::wstring command = argv[2];
+    // A program that answers its command line with a box and opens no window.
+    if (command == L"box" || command == L"box-dismiss") {
+        const HWND box = FindWindowW(L"#32770", argv[1]);
+        if (box == nullptr || !IsWindowVisible(box)) return 1;
+        if (command == L"box-dismiss")
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
+        else
+            EnumChildWindows(box, PrintMessage, 0);
+        return 0;
+    }
     topWindow = FindWindowW(L"GameOfLifeForm", argv[1]);
     if (topWindow == nullptr) return 1;
-    const std::wstring command = argv[2];
     if (command == L"close") {
         PostMessageW(topWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
         return 0;
