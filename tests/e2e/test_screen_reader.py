@@ -93,8 +93,10 @@ def test_each_move_and_toggle_in_the_world_is_spoken_with_its_cell_and_state(dri
                       "grid-place" not in app.capabilities or
                       any("column 100 of 100" in t and "row 10 of 100" in t for t in texts)),
                       SPOKEN_WITHIN, "Where Am I to read the focused cell")
-    # Flat review's current line (the keypad's 8) is the cell too.
-    heard_after(app, reader, "KP_Up", r"^Column 99, row 9, dead\.?$")
+    # Flat review's current line (the keypad's 8) is the cell too, where the reader reviews the
+    # target's window (Orca 43 in Chromium reviews the browser's own bars instead).
+    if "flat-review" in app.capabilities:
+        heard_after(app, reader, "KP_Up", r"^Column 99, row 9, dead\.?$")
     assert sum(HINT in t for t in reader.spoken_texts()) == 1, "the hint is said once, on entering"
 
 

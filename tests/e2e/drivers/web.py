@@ -27,7 +27,6 @@ import base64
 import io
 import math
 import os
-import re
 import shutil
 import tempfile
 import time
