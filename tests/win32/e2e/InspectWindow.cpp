@@ -6,8 +6,8 @@
 //                                     (Active Accessibility): its role number, a tab, its name; of a
 //                                     table's cells only the focused one, as a reader reads a table
 //   inspect-window TITLE answers N    N rounds of the calls a screen reader makes on a focus event
-//                                     (AccessibleObjectFromWindow, get_accName, get_accFocus), each
-//                                     round's time in milliseconds on a line
+//                                     (AccessibleObjectFromWindow, get_accName, get_accFocus) on the
+//                                     window and each child window, each window's time in ms a line
 //   inspect-window TITLE error        the message of the error box the program shows, if any
 //   inspect-window TITLE dismiss      presses the error box's OK button
 //   inspect-window TITLE resize W H   gives the window a client area of W x H pixels
@@ -96,16 +96,17 @@ void PrintWindowTree(HWND window) {
 }
 
 // The window's object and each of its child windows', named and asked for their focus, as a screen
-// reader does on every focus event: the time each round takes shows how soon the program answers.
+// reader does on every focus event: each window's calls take a line, their time in milliseconds,
+// which shows how soon the program answers.
 int PrintAnswerTimes(int rounds) {
     CoInitialize(nullptr);
     LARGE_INTEGER frequency;
     QueryPerformanceFrequency(&frequency);
     for (int round = 0; round < rounds; ++round) {
-        LARGE_INTEGER start, end;
-        QueryPerformanceCounter(&start);
         for (HWND window = topWindow; window != nullptr;
              window = window == topWindow ? GetWindow(topWindow, GW_CHILD) : GetWindow(window, GW_HWNDNEXT)) {
+            LARGE_INTEGER start, end;
+            QueryPerformanceCounter(&start);
             IAccessible* object = nullptr;
             if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                                   reinterpret_cast<void**>(&object))))
@@ -118,10 +119,10 @@ int PrintAnswerTimes(int rounds) {
             object->get_accFocus(&focus);
             VariantClear(&focus);
             object->Release();
+            QueryPerformanceCounter(&end);
+            std::printf("%.1f\n", 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
+                                      static_cast<double>(frequency.QuadPart));
         }
-        QueryPerformanceCounter(&end);
-        std::printf("%.1f\n", 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
-                                  static_cast<double>(frequency.QuadPart));
     }
     CoUninitialize();
     return 0;
