@@ -25,10 +25,11 @@ class TTrackBar;
 // events and the display frame (when the screen is brought up to date, and the updates that wait
 // for it). A backend supplies only what differs: native controls (peers) that report user input
 // and the commands given with the platform's shortcuts back to their shared control, showing a
-// frame, drawing text into the picture, a clock, timers, the message pump, the error box and the
-// ways patterns come in and go out. Exactly one backend is linked into a program, and it provides
-// CreateBackend(). Every duty a backend has is a function below; it calls back into the shared
-// layer only through the calls that these comments name.
+// frame (with the picture's text at the device's resolution), drawing text into the picture, a
+// clock, timers, the message pump, the error box and the ways patterns come in and go out.
+// Exactly one backend is linked into a program, and it provides CreateBackend(). Every duty a
+// backend has is a function below; it calls back into the shared layer only through the calls
+// that these comments name.
 
 // A native window: the form, or a control on it. Controls are made under their parent's peer.
 class ControlPeer {
@@ -126,6 +127,12 @@ public:
 // What it shows it reads from the form, with these calls only: TForm::ClientPicture(), the
 // picture of the client area (drawable from TForm::Shown on), and TForm::Color(), the colour of
 // any part of the window beyond the picture.
+// On a screen with more or fewer than one device pixel per picture pixel, the picture's pixels
+// are shown as blocks of whole device pixels, and its text again at the device's resolution: over
+// the area it shows, for each line that ClientPicture().TextOver(area) lists, the peer fills the
+// line's box with its background, draws its text in its font at the device's size from the line's
+// corner, clipped to the box, and then shows the picture's pixels of the line's overdrawn boxes
+// again. At one device pixel per picture pixel the picture is shown as it is, text and all.
 class FormPeer : public ControlPeer {
 public:
     virtual void SetCaption(const std::string& caption) = 0;

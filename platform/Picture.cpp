@@ -21,6 +21,7 @@ void Picture::Resize(int width, int height, TColor fill, Pixel* memory) {
         pixels_ = own_.data();
     }
     std::fill(pixels_, pixels_ + count, ToPixel(fill));
+    text_.Clear();
     dirtyCount_ = 0;
     MarkDirty(Rect());
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/Graphics.h"
+#include "platform/PictureText.h"
+#include "platform/TextRun.h"
 
 // The window's client area as plain 32-bit pixels, 0xFFRRGGBB, row by row: the layout that Qt's
 // RGB32 images and Windows' 32-bit DIB sections share, so a backend can show it without copying.
@@ -46,6 +48,11 @@ public:
         }
         MarkDirty(left, top, right, bottom);
     }
+
+    // The text drawn into the picture, for a screen that shows it at its own resolution.
+    PictureText& Text() { return text_; }
+    // The lines of text whose boxes meet the area (see PictureText::Over).
+    std::vector<TextRun> TextOver(const TRect& area) const { return text_.Over(*this, area); }
 
     // Nothing drawn before the window is first shown reaches the picture.
     bool Drawable() const { return drawable_; }
@@ -106,4 +113,5 @@ private:
     int dirtyCount_ = 0;
     bool dirtyReported_ = false;
     std::function<void()> onDirty_;
+    PictureText text_;
 };

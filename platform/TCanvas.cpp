@@ -86,5 +86,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     if (changed.Empty()) return;
     picture_->Fill(changed.Left, changed.Top, changed.Right, changed.Bottom, Brush.Color);
     backend_->DrawText(*picture_, changed, box.Left, box.Top, Font, text);
+    picture_->Text().Keep(
+        *picture_,
+        {.Box = changed, .X = box.Left, .Y = box.Top, .Font = Font, .Text = text, .Background = Brush.Color});
     picture_->MarkDirty(changed);
 }

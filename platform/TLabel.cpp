@@ -46,6 +46,14 @@ void TLabel::Paint(Picture& picture, const TRect& clip) const {
     for (const std::string& line : Lines()) {
         if (top >= shown.Bottom) break;
         backend.DrawText(picture, shown, box.Left, top, font_, line);
-        top += backend.TextExtent(font_, line).Height;
+        const int height = backend.TextExtent(font_, line).Height;
+        // The line owns the label's width, which its background fills, on its rows.
+        picture.Text().Keep(picture, {.Box = TRect{shown.Left, top, shown.Right, top + height}.Intersect(shown),
+                                      .X = box.Left,
+                                      .Y = top,
+                                      .Font = font_,
+                                      .Text = line,
+                                      .Background = color_});
+        top += height;
     }
 }

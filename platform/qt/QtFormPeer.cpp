@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDropEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <utility>
 
 #include "platform/TForm.h"
+#include "platform/qt/FontMapping.h"
 #include "platform/qt/GroupBoxWidget.h"
 #include "platform/qt/QtAnnouncer.h"
 #include "platform/qt/QtFocusStop.h"
@@ -174,8 +176,36 @@ void QtFormPeer::paintEvent(QPaintEvent* event) {
     const QRect area = event->rect();
     const QRect shown = area.intersected(image.rect());
     if (!shown.isEmpty()) painter.drawImage(shown, image, shown);
+    if (devicePixelRatioF() != 1.0 && !shown.isEmpty()) PaintSharpText(painter, image, shown);
     const QRegion outside = QRegion(area).subtracted(QRegion(image.rect()));
     for (const QRect& rect : outside) painter.fillRect(rect, QColor::fromRgb(Picture::ToPixel(form_.Color())));
+}
+
+void QtFormPeer::PaintSharpText(QPainter& painter, const QImage& image, const QRect& area) {
+    const Picture& picture = form_.ClientPicture();
+    const auto runs = picture.TextOver({area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+    for (const TextRun& run : runs) {
+        const QRect box(run.Box.Left, run.Box.Top, run.Box.Width(), run.Box.Height());
+        painter.save();
+        painter.setClipRect(box);
+        painter.fillRect(box, ToQColor(run.Background));
+        // The painter scales to the device, so the glyphs are drawn at its resolution; smoothed, as
+        // Qt's own widgets beside them are.
+        QFont font = ToQFont(run.Font);
+        font.setStyleStrategy(QFont::PreferAntialias);
+        painter.setFont(font);
+        painter.setPen(ToQColor(run.Font.Color));
+        // Each character starts where it starts in the picture, so the line keeps its width there.
+        const QFontMetrics metrics(ToQFont(run.Font));
+        const QString text = QString::fromStdString(run.Text);
+        for (qsizetype i = 0; i < text.size(); ++i)
+            painter.drawText(run.X + metrics.horizontalAdvance(text.left(i)), run.Y + metrics.ascent(), text.mid(i, 1));
+        painter.restore();
+        for (const TRect& over : run.Overdrawn) {
+            const QRect pixels(over.Left, over.Top, over.Width(), over.Height());
+            painter.drawImage(pixels, image, pixels);
+        }
+    }
 }
 
 void QtFormPeer::showEvent(QShowEvent* event) {

@@ -11,6 +11,8 @@ class TForm;
 class QtAnnouncer;
 class QtFocusStop;
 class XcbPresses;
+class QImage;
+class QPainter;
 
 // The form's client area on screen. It shows the form's picture as it stands; the windowed
 // controls are its children, above the picture. Mouse presses go to the form, and so do local
@@ -57,6 +59,8 @@ protected:
 private:
     void MouseDown(QMouseEvent* event, bool doubleClick);
     QPointF PressPosition(const QMouseEvent& event);
+    // The picture's text over its pixels at the device's resolution, inside the area.
+    void PaintSharpText(QPainter& painter, const QImage& image, const QRect& area);
 
     TForm& form_;
     const XcbPresses* presses_;

@@ -103,6 +103,13 @@ void WebFormPeer::ShowFrame(const std::vector<TRect>& boxes) {
         if (shown.Empty()) continue;
         CopyAsRgba(picture, shown, rgba_.data());
         life_form_invalidate(Element(), shown.Left, shown.Top, shown.Right, shown.Bottom);
+        for (const TextRun& run : picture.TextOver(shown)) {
+            const TRect& box = run.Box;
+            life_form_text(Element(), box.Left, box.Top, box.Right, box.Bottom, run.X, run.Y, run.Font.Name.c_str(),
+                           run.Font.Height, run.Font.Color, run.Background, run.Text.c_str());
+            for (const TRect& over : run.Overdrawn)
+                life_form_overdrawn(Element(), over.Left, over.Top, over.Right, over.Bottom);
+        }
     }
 }
 

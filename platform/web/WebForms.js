@@ -34,7 +34,7 @@ var LibraryLifeForms = {
             var stage = LifeForms.stageNode();
             stage.insertBefore(node, stage.querySelector(':scope > .keys'));
             var form = {kind: LifeElements.Form, node: node, canvas: canvas, context: canvas.getContext('2d'), rgba: 0,
-                        width: 0, height: 0, steps: 64, boxes: [], lastPress: null, touch: null};
+                        width: 0, height: 0, steps: 64, boxes: [], texts: [], lastPress: null, touch: null};
             var handle = LifeEvents.add(form);
             LifeForms.forms.push(form);
             // Pointer events carry the fraction of a CSS pixel that a scaled page needs, and a touch
@@ -155,6 +155,7 @@ var LibraryLifeForms = {
         form.node.style.height = height + 'px';
         form.steps = 0;
         form.boxes = [];
+        form.texts = [];
         LifeFrames.scaleTo(form, LifeForms.steps);
         LifeForms.fit();
     },

@@ -3,7 +3,7 @@
 // frame.
 
 var LibraryLifeFrames = {
-    $LifeFrames__deps: ['$LifeEvents'],
+    $LifeFrames__deps: ['$LifeEvents', '$LifeText'],
     $LifeFrames__postset: 'LifeFrames.start();',
     $LifeFrames: {
         // What waits for the next animation frame: forms with dirty boxes.
@@ -57,30 +57,49 @@ var LibraryLifeFrames = {
                 return;
             }
             var source = new Uint32Array(HEAPU8.buffer, form.rgba, width * form.height);
-            form.boxes.forEach(function(box) {
-                var left = Math.ceil(box.left * steps / 64), top = Math.ceil(box.top * steps / 64);
-                var right = Math.min(Math.ceil(box.right * steps / 64), form.canvas.width);
-                var bottom = Math.min(Math.ceil(box.bottom * steps / 64), form.canvas.height);
-                var columns = right - left, rows = bottom - top;
-                if (columns <= 0 || rows <= 0) return;
-                var image = LifeFrames.imageOf(form, columns, rows);
-                var shown = new Uint32Array(image.data.buffer);
-                var from = new Int32Array(columns);
-                for (var c = 0; c < columns; ++c) from[c] = Math.floor((left + c) * 64 / steps);
-                var lastRow = -1;
-                for (var r = 0; r < rows; ++r) {
-                    var sourceRow = Math.floor((top + r) * 64 / steps);
-                    if (sourceRow === lastRow) {
-                        shown.copyWithin(r * columns, (r - 1) * columns, r * columns);
-                        continue;
-                    }
-                    lastRow = sourceRow;
-                    var base = sourceRow * width, at = r * columns;
-                    for (var c = 0; c < columns; ++c) shown[at + c] = source[base + from[c]];
-                }
-                form.context.putImageData(image, left, top);
+            form.boxes.forEach(function(box) { LifeFrames.putScaled(form, source, box); });
+            // The text over what was put, at the canvas's own resolution, each line whole.
+            form.texts.forEach(function(text) {
+                if (!form.boxes.some(function(box) { return LifeFrames.meet(box, text.box); })) return;
+                LifeText.drawSharp(form.context, text, steps / 64, LifeFrames.deviceBox(form, text.box));
+                text.overdrawn.forEach(function(box) { LifeFrames.putScaled(form, source, box); });
             });
             form.boxes = [];
+        },
+        // Device pixel d shows picture pixel floor(d / scale), so picture pixel p covers the
+        // device pixels from ceil(p x scale) up to ceil((p + 1) x scale).
+        deviceBox: function(form, box) {
+            var steps = form.steps;
+            return {left: Math.ceil(box.left * steps / 64), top: Math.ceil(box.top * steps / 64),
+                    right: Math.min(Math.ceil(box.right * steps / 64), form.canvas.width),
+                    bottom: Math.min(Math.ceil(box.bottom * steps / 64), form.canvas.height)};
+        },
+        meet: function(a, b) {
+            return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        },
+        // Puts a box of the picture on the canvas at the form's scale.
+        putScaled: function(form, source, box) {
+            var width = form.width, steps = form.steps;
+            var device = LifeFrames.deviceBox(form, box);
+            var left = device.left, top = device.top;
+            var columns = device.right - left, rows = device.bottom - top;
+            if (columns <= 0 || rows <= 0) return;
+            var image = LifeFrames.imageOf(form, columns, rows);
+            var shown = new Uint32Array(image.data.buffer);
+            var from = new Int32Array(columns);
+            for (var c = 0; c < columns; ++c) from[c] = Math.floor((left + c) * 64 / steps);
+            var lastRow = -1;
+            for (var r = 0; r < rows; ++r) {
+                var sourceRow = Math.floor((top + r) * 64 / steps);
+                if (sourceRow === lastRow) {
+                    shown.copyWithin(r * columns, (r - 1) * columns, r * columns);
+                    continue;
+                }
+                lastRow = sourceRow;
+                var base = sourceRow * width, at = r * columns;
+                for (var c = 0; c < columns; ++c) shown[at + c] = source[base + from[c]];
+            }
+            form.context.putImageData(image, left, top);
         },
         // The image a box of that size is drawn through; the same box (the world view's) comes
         // back each frame, so its image is kept.
@@ -118,9 +137,28 @@ var LibraryLifeFrames = {
         right = Math.min(right, form.width);
         bottom = Math.min(bottom, form.height);
         if (left >= right || top >= bottom) return;
+        // The lines of text there come again with the box, as the picture now holds them.
+        var changed = {left: left, top: top, right: right, bottom: bottom};
+        form.texts = form.texts.filter(function(text) { return !LifeFrames.meet(text.box, changed); });
         LifeFrames.addBox(form, {left: left, top: top, right: right, bottom: bottom});
         LifeFrames.dirtyForms.add(form);
         LifeFrames.requestFrame();
+    },
+
+    // A line of text in the picture, shown again at the canvas's resolution with the next frame
+    // whenever the canvas has more or fewer pixels than the picture.
+    life_form_text: function(handle, left, top, right, bottom, x, y, family, height, colour, background, text) {
+        var form = LifeEvents.objects[handle];
+        var box = {left: left, top: top, right: right, bottom: bottom};
+        form.texts = form.texts.filter(function(other) { return !LifeFrames.meet(other.box, box); });
+        form.texts.push({box: box, x: x, y: y, family: UTF8ToString(family), height: height, colour: colour,
+                         background: background, text: UTF8ToString(text), overdrawn: []});
+    },
+
+    // Pixels of the line of text given last that were drawn over since.
+    life_form_overdrawn: function(handle, left, top, right, bottom) {
+        var form = LifeEvents.objects[handle];
+        form.texts[form.texts.length - 1].overdrawn.push({left: left, top: top, right: right, bottom: bottom});
     },
 };
 

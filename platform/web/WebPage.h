@@ -37,6 +37,12 @@ void life_form_size(int element, int width, int height, const std::uint32_t* rgb
 void life_form_show(int element);
 void life_form_announce(int element, const char* text);
 void life_form_invalidate(int element, int left, int top, int right, int bottom);
+// A line of the picture's text over the box just invalidated, which the page draws again at its
+// canvas's resolution when that is not the picture's; colours here are the design's (0x00BBGGRR).
+// The boxes that follow it are pixels drawn over it since, shown as the picture holds them.
+void life_form_text(int element, int left, int top, int right, int bottom, int x, int y, const char* family, int height,
+                    std::uint32_t colour, std::uint32_t background, const char* text);
+void life_form_overdrawn(int element, int left, int top, int right, int bottom);
 
 int life_text_width(const char* family, int height, const char* text);
 int life_text_height(const char* family, int height);

@@ -59,6 +59,31 @@ var LibraryLifeText = {
             }
             return {places: places, width: x};
         },
+        // A colour of the picture's design (0x00BBGGRR) as the canvas takes it.
+        style: function(colour) {
+            return 'rgb(' + (colour & 0xFF) + ',' + (colour >> 8 & 0xFF) + ',' + (colour >> 16 & 0xFF) + ')';
+        },
+        // Draws a line of the picture's text on a canvas that shows scale device pixels per picture
+        // pixel, smoothed at the canvas's resolution: its device box filled with the background and
+        // each character at its place in the picture, scaled.
+        drawSharp: function(context, text, scale, device) {
+            var line = LifeText.lineMetrics(text.family, text.height);
+            var layout = LifeText.layOut(text.family, text.height, text.text);
+            context.save();
+            context.beginPath();
+            context.rect(device.left, device.top, device.right - device.left, device.bottom - device.top);
+            context.clip();
+            context.fillStyle = LifeText.style(text.background);
+            context.fillRect(device.left, device.top, device.right - device.left, device.bottom - device.top);
+            context.font = LifeText.font(text.family, text.height * scale);
+            context.textBaseline = 'alphabetic';
+            context.fillStyle = LifeText.style(text.colour);
+            var baseline = (text.y + line.ascent) * scale;
+            layout.places.forEach(function(place) {
+                context.fillText(place.character, (text.x + place.x) * scale, baseline);
+            });
+            context.restore();
+        },
     },
 
     life_text_width: function(family, height, text) {

@@ -1,6 +1,8 @@
 #include "platform/win32/GdiText.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "platform/Picture.h"
 #include "platform/win32/PictureSection.h"
@@ -82,4 +84,30 @@ void GdiText::Draw(Picture& picture, HDC pictureDc, const TRect& clip, int x, in
     }
     OpaquePixels(picture, box);
     picture.MarkDirty(box);
+}
+
+void GdiText::DrawScaled(HDC dc, HFONT screenFont, const TextRun& run, double scale, POINT corner, const RECT& box) {
+    const std::wstring wide = Utf16(run.Text);
+    if (wide.empty()) return;
+    // Where each character ends in the picture, measured in the design's font.
+    const HDC measure = measureDc_.get();
+    SelectObject(measure, Font(run.Font.Name, run.Font.Height));
+    std::vector<INT> ends(wide.size());
+    SIZE size{0, 0};
+    GetTextExtentExPointW(measure, wide.data(), static_cast<int>(wide.size()), 0, nullptr, ends.data(), &size);
+    std::vector<INT> advances(wide.size());
+    int previous = 0;
+    for (std::size_t i = 0; i < wide.size(); ++i) {
+        const int end = static_cast<int>(std::lround(ends[i] * scale));
+        advances[i] = end - previous;
+        previous = end;
+    }
+    const int saved = SaveDC(dc);
+    SelectObject(dc, screenFont);
+    SetTextColor(dc, run.Font.Color);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
+    ExtTextOutW(dc, corner.x, corner.y, ETO_CLIPPED, &box, wide.data(), static_cast<UINT>(wide.size()),
+                advances.data());
+    RestoreDC(dc, saved);
 }

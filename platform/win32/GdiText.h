@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/Graphics.h"
+#include "platform/TextRun.h"
 #include "platform/win32/GdiObject.h"
 
 class Picture;
@@ -26,6 +27,11 @@ public:
     // of its own.
     void Draw(Picture& picture, HDC pictureDc, const TRect& clip, int x, int y, const TFont& font,
               const std::string& text);
+
+    // Draws a line of the picture's text on a screen of scale device pixels per picture pixel, in
+    // screenFont, the font at the screen's size, with each character where it starts in the
+    // picture, scaled. corner: the line's corner in the device context's pixels; box: its clip.
+    void DrawScaled(HDC dc, HFONT screenFont, const TextRun& run, double scale, POINT corner, const RECT& box);
 
 private:
     MemoryDc measureDc_;

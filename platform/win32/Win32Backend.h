@@ -96,6 +96,10 @@ public:
     double ToDesign(int screenPixels) const { return screenPixels / scale_; }
     // The font at design size (for the picture) or at screen size (for controls); the backend keeps it.
     HFONT Font(const TFont& font, bool onScreen);
+    // A line of the picture's text drawn on the screen at its own resolution (GdiText::DrawScaled).
+    void DrawOnScreen(HDC dc, const TextRun& run, POINT corner, const RECT& box) {
+        text_.DrawScaled(dc, Font(run.Font, true), run, scale_, corner, box);
+    }
 
     HINSTANCE Instance() const { return instance_; }
     const wchar_t* FormClassName() const { return L"GameOfLifeForm"; }

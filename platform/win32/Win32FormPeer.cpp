@@ -258,4 +258,34 @@ void Win32FormPeer::PaintPicture(HDC dc, HWND window) {
     SetStretchBltMode(dc, COLORONCOLOR);
     StretchBlt(dc, -origin.x, -origin.y, Backend().ToScreen(width_), Backend().ToScreen(height_), pictureDc_.get(), 0,
                0, width_, height_, SRCCOPY);
+    PaintSharpText(dc, origin, box);
+}
+
+RECT Win32FormPeer::OnScreen(const TRect& box, POINT origin) const {
+    const double scale = Backend().Scale();
+    return {static_cast<LONG>(std::ceil(box.Left * scale)) - origin.x,
+            static_cast<LONG>(std::ceil(box.Top * scale)) - origin.y,
+            static_cast<LONG>(std::ceil(box.Right * scale)) - origin.x,
+            static_cast<LONG>(std::ceil(box.Bottom * scale)) - origin.y};
+}
+
+void Win32FormPeer::PaintSharpText(HDC dc, POINT origin, const RECT& clip) {
+    const double scale = Backend().Scale();
+    const TRect area{static_cast<int>(std::floor((clip.left + origin.x) / scale)),
+                     static_cast<int>(std::floor((clip.top + origin.y) / scale)),
+                     static_cast<int>(std::ceil((clip.right + origin.x) / scale)),
+                     static_cast<int>(std::ceil((clip.bottom + origin.y) / scale))};
+    for (const TextRun& run : form_.ClientPicture().TextOver(area)) {
+        const RECT box = OnScreen(run.Box, origin);
+        const GdiObject<HBRUSH> brush(CreateSolidBrush(run.Background));
+        FillRect(dc, &box, brush.get());
+        const POINT corner{static_cast<LONG>(std::lround(run.X * scale)) - origin.x,
+                           static_cast<LONG>(std::lround(run.Y * scale)) - origin.y};
+        Backend().DrawOnScreen(dc, run, corner, box);
+        for (const TRect& over : run.Overdrawn) {
+            const RECT pixels = OnScreen(over, origin);
+            StretchBlt(dc, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top,
+                       pictureDc_.get(), over.Left, over.Top, over.Width(), over.Height(), SRCCOPY);
+        }
+    }
 }

@@ -59,6 +59,12 @@ public:
 private:
     // A window larger than the design shows the form's colour beyond the picture.
     void PaintBeyondPicture(HDC dc);
+    // The picture's text again at the screen's resolution, over the scaled picture inside clip,
+    // in the device context of a window at origin in the form.
+    void PaintSharpText(HDC dc, POINT origin, const RECT& clip);
+    // A box of the picture in the pixels of that window: picture pixel p covers the screen's
+    // pixels from ceil(p x scale) up to ceil((p + 1) x scale).
+    RECT OnScreen(const TRect& box, POINT origin) const;
     void MouseDown(TMouseButton button, WPARAM keys, LPARAM position, bool doubleClick);
     void FilesDropped(HDROP drop);
     // A Paste carries the clipboard's text, read now.

@@ -88,3 +88,58 @@ def test_presses_on_a_scaled_screen_toggle_the_cell_drawn_under_the_pointer(driv
             wrong.append("%s: toggled %s, expected %s" % (name, sorted(toggled - {MARKER}), cell))
         before = after
     assert wrong == []
+
+
+def design_pixel_blocks(shot, rect, scale):
+    """The device pixels of each design pixel of the rectangle, as ShownWorld reads them: a copy of
+    a picture drawn at one device pixel per design pixel shows each of these blocks in one colour."""
+    pixels = shot.load()
+
+    def span(p):
+        return range(math.ceil(p * scale), math.ceil((p + 1) * scale))
+    for x in range(rect.left, rect.right):
+        for y in range(rect.top, rect.bottom):
+            yield [pixels[c, r] for c in span(x) for r in span(y)]
+
+
+def mixed_and_inked(shot, rect, scale):
+    """Of the design pixels of the rectangle shown by more than one device pixel, how many show
+    more than one colour, and how many show anything but its background (its most common colour)."""
+    blocks = [block for block in design_pixel_blocks(shot, rect, scale) if len(block) > 1]
+    counts = {}
+    for block in blocks:
+        for pixel in block:
+            counts[pixel] = counts.get(pixel, 0) + 1
+    background = max(counts, key=counts.get)
+    mixed = sum(1 for block in blocks if len(set(block)) > 1)
+    inked = sum(1 for block in blocks if any(pixel != background for pixel in block))
+    return mixed, inked
+
+
+@pytest.mark.needs("scale")
+@pytest.mark.parametrize("scale", [1.5, 2.0])
+def test_the_pictures_text_is_drawn_at_the_screens_resolution_and_cells_stay_solid(driver, scale):
+    driver.start_with_first_world(scale=scale)
+    design = driver.design
+    driver.click("RadioGroupShow", item=2)
+    driver.click("ButtonRun")
+    driver.wait_for_text("EditIterations", lambda t: int(t) >= 2)
+    driver.click("ButtonStop")
+    driver.settled_iterations()
+    world = driver.still_world()
+    assert world.complete, "a cell of the world view is not one solid block"
+    shot = driver.screenshot()
+    # Text copied from a picture at one device pixel per design pixel shows no design pixel in two
+    # colours; glyphs drawn at the screen's resolution have edges inside most of the pixels they ink.
+    blocky = {}
+    labels = [name for name in design.names_of_kind("label") if design.control(name)["visible"]]
+    for name in labels:
+        mixed, inked = mixed_and_inked(shot, design.place(name), driver.scale)
+        if inked == 0 or 2 * mixed < inked:
+            blocky[name] = (mixed, inked)
+    # The phase plot's captions; its axes and points are whole design pixels.
+    mixed, inked = mixed_and_inked(shot, design.place("PaintBoxPhasePopPop"), driver.scale)
+    if mixed < 40:
+        blocky["PaintBoxPhasePopPop"] = (mixed, inked)
+    assert len(labels) >= 5
+    assert blocky == {}, "design pixels shown in two colours, of those inked"

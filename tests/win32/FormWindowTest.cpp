@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -111,6 +112,77 @@ INSTANTIATE_TEST_SUITE_P(Presses, ScaledPressTest,
                                            ScaledPress{"OneAndAHalfLastThird", 1.5, 179, 164},
                                            ScaledPress{"TwoOddPixel", 2.0, 41, 61},
                                            ScaledPress{"OneAndAQuarter", 1.25, 26, 38}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct SharpScale {
+    const char* Name;
+    double Scale;
+};
+
+// Not at 1.25: there Wine's StretchBlt puts some picture pixels a screen pixel off the grid that ScreenBlocks reads,
+// so even a copy of the picture at one screen pixel per picture pixel would seem to show edges.
+class SharpTextTest : public Win32Fixture, public ::testing::WithParamInterface<SharpScale> {};
+
+// The screen's pixels of each picture pixel of rect (those from ceil(p x scale) up to
+// ceil((p + 1) x scale)), read from a window that shows the picture at the scale.
+std::vector<std::vector<Picture::Pixel>> ScreenBlocks(HWND window, const TRect& rect, double scale) {
+    const auto edge = [scale](int p) { return static_cast<int>(std::ceil(p * scale)); };
+    const TRect screen{edge(rect.Left), edge(rect.Top), edge(rect.Right), edge(rect.Bottom)};
+    const auto shown = ShownPixels(window, screen);
+    std::vector<std::vector<Picture::Pixel>> blocks;
+    for (int y = rect.Top; y < rect.Bottom; ++y)
+        for (int x = rect.Left; x < rect.Right; ++x) {
+            std::vector<Picture::Pixel>& block = blocks.emplace_back();
+            for (int r = edge(y); r < edge(y + 1); ++r)
+                for (int c = edge(x); c < edge(x + 1); ++c)
+                    block.push_back(
+                        shown[static_cast<std::size_t>((r - screen.Top) * screen.Width() + c - screen.Left)]);
+        }
+    return blocks;
+}
+
+// A copy of the picture made at one screen pixel per picture pixel shows every picture pixel as a
+// block of one colour; the label's glyphs, drawn at the screen's resolution, have edges inside most
+// of the pixels they ink that the screen shows with more than one of its own, while a filled
+// rectangle stays whole blocks of its colour.
+TEST_P(SharpTextTest, LabelTextIsDrawnAtTheScreensResolutionAndFillsStaySolid) {
+    const double scale = GetParam().Scale;
+    Form().LabelOver->SetVisible(true);
+    TCanvas& canvas = *Form().PaintBoxFront->Canvas();
+    canvas.Pen.Color = canvas.Brush.Color = clYellow;
+    canvas.Rectangle(10, 10, 30, 20);
+    Application->ShowPendingChanges(true);
+    const Picture& picture = Form().ClientPicture();
+    Win32Backend scaled(scale);
+    Win32FormPeer window(scaled, Form());
+    Picture::Pixel* memory = window.PictureMemory(picture.Width(), picture.Height());
+    std::copy_n(picture.Row(0), picture.Stride() * static_cast<std::size_t>(picture.Height()), memory);
+    window.SetClientSize(picture.Width(), picture.Height());
+    window.Show();
+    PaintWaiting(window.Handle());
+
+    const Picture::Pixel background = Picture::ToPixel(Form().LabelOver->Color());
+    int inked = 0;
+    int mixed = 0;
+    for (const auto& block : ScreenBlocks(window.Handle(), TTestForm::LabelRect, scale)) {
+        if (block.size() < 2) continue;  // a pixel of one screen pixel cannot show an edge
+        inked += std::any_of(block.begin(), block.end(), [&](Picture::Pixel p) { return p != background; });
+        mixed += std::any_of(block.begin(), block.end(), [&](Picture::Pixel p) { return p != block[0]; });
+    }
+    EXPECT_GT(inked, 10);
+    EXPECT_GE(2 * mixed, inked) << mixed << " of " << inked
+                                << " inked picture pixels of several screen pixels show an edge";
+
+    const TRect filled = TRect{10, 10, 30, 20}.Offset(Box.Left, Box.Top);
+    int broken = 0;
+    for (const auto& block : ScreenBlocks(window.Handle(), filled, scale))
+        broken +=
+            std::any_of(block.begin(), block.end(), [](Picture::Pixel p) { return p != Picture::ToPixel(clYellow); });
+    EXPECT_EQ(broken, 0) << "picture pixels of the rectangle not shown as whole yellow blocks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SharpTextTest,
+                         ::testing::Values(SharpScale{"OneAndAHalf", 1.5}, SharpScale{"Two", 2.0}),
                          [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
