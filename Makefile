@@ -126,9 +126,9 @@ web:
 	$(call configure,web,$(WEB_DIR))
 	cmake --build --preset web -j $(JOBS)
 
+# Sends each file's .br or .gz copy that the build wrote when the browser accepts it.
 serve: web
-	@echo "Serving $(WEB_DIR)/site at http://127.0.0.1:$(SERVE_PORT)/ (Ctrl+C stops it)"
-	cd $(WEB_DIR)/site && python3 -m http.server $(SERVE_PORT) --bind 127.0.0.1
+	python3 tools/serve-site.py $(WEB_DIR)/site --port $(SERVE_PORT) --bind 127.0.0.1
 
 # The core and platform tests under Node, and the page in headless Chromium, audited by the
 # Lighthouse and axe-core that tests/e2e/audit pins (npm ci, from the npm registry). A Node that
@@ -140,10 +140,13 @@ test-web: web
 	cd tests/e2e/audit && npm ci --no-audit --no-fund --loglevel=error
 	ctest --preset web -j $(JOBS)
 
-# The real run loop at Fast in headless Chromium, with painting and message processing.
+# The real run loop at Fast in headless Chromium, with painting and message processing; the site's
+# bytes, raw and compressed, and Lighthouse's paint times on its mobile profile.
 bench-web: web
 	$(call install_packages,$(BENCH_WEB_LISTS))
+	cd tests/e2e/audit && npm ci --no-audit --no-fund --loglevel=error
 	$(WEB_PYTHON) bench/web/run-loop-bench.py $(WEB_DIR)/site
+	$(WEB_PYTHON) bench/web/site-bench.py $(WEB_DIR)/site
 
 # The end-to-end soak with a long budget (5000 random events a target; `make test` sends 150) on the
 # desktop program, and on the Windows program and the page when their builds are there. Each run
@@ -157,14 +160,16 @@ soak: build
 	@if [ -f $(WEB_DIR)/CMakeCache.txt ]; then \
 	  cmake --build --preset web -j $(JOBS) && ctest --preset soak-web; fi
 
-# The core and window benchmarks, and the run loop in the browser and under Wine when their builds
-# are there (BENCH_ALL=1 makes them first); the figures go to docs/benchmarks.md.
+# The core and window benchmarks, and the run loop in the browser (with the page's weight and paint
+# times) and under Wine when their builds are there (BENCH_ALL=1 makes them first); the figures go
+# to docs/benchmarks.md.
 bench:
 	$(call install_packages,$(BENCH_LISTS))
 	$(call configure,full,$(BUILD_DIR))
 	cmake --build --preset full -j $(JOBS) --target life_core_bench life_window_bench
 	@if [ -n "$(BENCH_ALL)" ]; then $(MAKE) --no-print-directory web win32; fi
-	@if [ -f $(WEB_DIR)/CMakeCache.txt ]; then $(MAKE) --no-print-directory web; fi
+	@if [ -f $(WEB_DIR)/CMakeCache.txt ]; then $(MAKE) --no-print-directory web && \
+	  (cd tests/e2e/audit && npm ci --no-audit --no-fund --loglevel=error); fi
 	@if [ -f $(WIN32_DIR)/CMakeCache.txt ]; then \
 	  cmake --build --preset win32 -j $(JOBS) --target life_run_loop_bench; fi
 	python3 tools/bench-report.py --build $(BUILD_DIR) --out docs/benchmarks.md --web-site $(WEB_DIR)/site \

@@ -1,8 +1,9 @@
 #include "control/PatternFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <string>
 #include <system_error>
 
@@ -24,6 +25,21 @@ std::string Utf8(const fs::path& path) {
 }
 
 std::string LastError() { return std::generic_category().message(errno); }
+
+// C stdio rather than file streams: the streams bring the whole of the locale machinery, which is
+// most of the page's WebAssembly.
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+File Open(const fs::path& path, bool writing) {
+#ifdef _WIN32
+    return File(_wfopen(path.c_str(), writing ? L"wb" : L"rb"));
+#else
+    return File(std::fopen(path.c_str(), writing ? "wb" : "rb"));
+#endif
+}
 
 // Control characters other than the blanks do not occur in pattern text.
 bool IsBinaryByte(unsigned char c) { return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f; }
@@ -47,13 +63,13 @@ std::string ReadPatternFile(const std::string& path) {
     const std::uintmax_t size = fs::file_size(file, error);
     if (error) throw PatternFileError(MessageTexts::CannotRead(error.message()));
     if (size > MaxPatternBytes) throw PatternFileError(MessageTexts::FileTooLarge());
-    std::ifstream in(file, std::ios::binary);
+    const File in = Open(file, false);
     if (!in) throw PatternFileError(MessageTexts::CannotRead(LastError()));
     // The file may have grown since its size was asked; no more than the limit and a byte is read.
     std::string text(MaxPatternBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) throw PatternFileError(MessageTexts::CannotRead(LastError()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    const std::size_t read = std::fread(text.data(), 1, text.size(), in.get());
+    if (std::ferror(in.get())) throw PatternFileError(MessageTexts::CannotRead(LastError()));
+    text.resize(read);
     if (text.size() > MaxPatternBytes) throw PatternFileError(MessageTexts::FileTooLarge());
     if (text.empty()) throw PatternFileError(MessageTexts::FileIsEmpty());
     if (IsGzip(text)) {
@@ -73,11 +89,12 @@ void WriteFileReplacing(const std::string& path, std::string_view text) {
     fs::path temporary = target;
     temporary += ".saving";
     {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        File out = Open(temporary, true);
         if (!out) throw PatternFileError(MessageTexts::CannotWrite(LastError()));
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) {
+        const bool written = std::fwrite(text.data(), 1, text.size(), out.get()) == text.size();
+        // Closing flushes what is buffered, which can fail too.
+        const bool closed = std::fclose(out.release()) == 0;
+        if (!written || !closed) {
             const std::string reason = LastError();
             std::error_code ignored;
             fs::remove(temporary, ignored);

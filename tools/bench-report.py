@@ -55,6 +55,14 @@ def google_benchmark(program, arguments=(), env=None):
     return entries
 
 
+def web_site(site, python):
+    """The page's bytes and Lighthouse's paint times (bench/web/site-bench.py)."""
+    with tempfile.TemporaryDirectory() as folder:
+        out = pathlib.Path(folder) / "out.json"
+        run([python, ROOT / "bench/web/site-bench.py", site, "--json", out])
+        return json.loads(out.read_text())
+
+
 def web_run_loop(site, python):
     with tempfile.TemporaryDirectory() as folder:
         out = pathlib.Path(folder) / "out.json"
@@ -120,6 +128,16 @@ class Table:
         verdict = "" if against_target is None else " (%s)" % ("met" if against_target >= 1 else "missed")
         self.rows.append([what, figure, against, ratio(against_peer), target or "",
                           ratio(against_target) + verdict])
+
+    def size(self, what, value, target=None, missing=None):
+        figure = None if value is None else "{:,} bytes".format(value)
+        self._row(what, figure, None, None, None if target is None else "{:,} bytes".format(target), missing,
+                  None, target / value if value and target else None)
+
+    def score(self, what, value, target=None, missing=None):
+        self._row(what, None if value is None else "%.2f" % value, None, None,
+                  None if target is None else "%.2f" % target, missing, None,
+                  value / target if value is not None and target else None)
 
     def markdown(self):
         head = ["What", "Figure", "Plain form or peer", "Speed against it", "Target", "Speed against target"]
@@ -201,6 +219,36 @@ def web_rows(table, web, linux, missing):
                    target_us=FRAME_US)
 
 
+def site_rows(table, site, missing):
+    if site is None:
+        table.size("Bytes a first visit fetches before the first picture", None, missing=missing)
+        return
+    table.size("Bytes a first visit fetches before the first picture, compressed as served",
+               site["first_visit_bytes"], target=site["first_visit_budget"])
+    paint = site["lighthouse"]
+    where = "Lighthouse, mobile profile (median of %d runs)" % site["lighthouse_runs"]
+    for name, what in [("first-contentful-paint", "first contentful paint"),
+                       ("largest-contentful-paint", "largest contentful paint"),
+                       ("speed-index", "speed index"), ("interactive", "time to interactive"),
+                       ("total-blocking-time", "total blocking time")]:
+        if name in paint:
+            target = site["paint_targets"].get(name)
+            table.time("%s: %s" % (where, what), paint[name] * 1000, target_us=target * 1000 if target else None)
+    table.score("%s: Performance score" % where, paint["performance"], target=site["performance_target"])
+
+
+def site_files_table(site):
+    """The site's files with their sizes raw and compressed, as Markdown."""
+    if site is None:
+        return ""
+    lines = ["| File | Bytes | gzip -9 | Brotli (best) | Fetched before the first picture |", "|---|---|---|---|---|"]
+    for f in site["files"]:
+        fetched = site["first_visit"].get(f["name"])
+        lines.append("| %s | {:,} | {:,} | {:,} | %s |".format(f["bytes"], f["gzip"], f["brotli"]) % (
+            f["name"], "" if fetched is None else "{:,} bytes".format(fetched)))
+    return "\n".join(lines)
+
+
 def wine_rows(table, wine, linux, missing):
     where = "under Wine on Xvfb"
     if not wine:
@@ -252,13 +300,16 @@ def main():
     window = google_benchmark(build / "bench/life_window_bench",
                               ["--benchmark_repetitions=%d" % WINDOW_REPETITIONS], env)
     site = options.web_site
-    web = web_run_loop(site, options.web_python) if site and (pathlib.Path(site) / "index.html").is_file() else None
+    built = site and (pathlib.Path(site) / "index.html").is_file()
+    web = web_run_loop(site, options.web_python) if built else None
+    weight = web_site(site, options.web_python) if built else None
     wine = wine_run_loop(options.win32_build) if options.win32_build else None
 
     table = Table()
     core_rows(table, core)
     linux = window_rows(table, window)
     web_rows(table, web, linux, "no page built (`make web`, or `make bench BENCH_ALL=1`)")
+    site_rows(table, weight, "no page built (`make web`, or `make bench BENCH_ALL=1`)")
     wine_rows(table, wine, linux, "no Windows build (`make win32`, or `make bench BENCH_ALL=1`)")
 
     report = """# Benchmarks
@@ -279,9 +330,16 @@ stopped by clicks. The plain rule reads every cell's eight wrapped neighbours; t
 the peer or better than the target.
 
 {table}
-""".format(date=started.strftime("%Y-%m-%d %H:%M UTC"), commit=commit(), processor=processor(),
+{files}""".format(date=started.strftime("%Y-%m-%d %H:%M UTC"), commit=commit(), processor=processor(),
            cpus=os.cpu_count(), load_before=load_before, load_after=load_average(), window=WINDOW_REPETITIONS,
-           table=table.markdown())
+           table=table.markdown(),
+           files="" if weight is None else """
+The page's files as the build writes them (`build-web/site`), with what a first visit in headless
+Chromium fetched of each before the first picture, served as `make serve` serves them (Brotli where
+the browser accepts it; headers included; `bench/web/site-bench.py`):
+
+%s
+""" % site_files_table(weight))
     pathlib.Path(options.out).write_text(report)
     print("Wrote", options.out)
 

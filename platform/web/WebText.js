@@ -18,9 +18,10 @@ var LibraryLifeText = {
                 });
             });
         },
-        // The designed Windows font is shown in the metric-compatible font that the page brings.
+        // The designed Windows font is shown in the metric-compatible font that the page brings,
+        // under the name the page's @font-face gives it (LIFE_WEB_FONT_FAMILY).
         font: function(family, height) {
-            var shown = family === 'MS Sans Serif' ? 'Liberation Sans' : family;
+            var shown = family === 'MS Sans Serif' ? 'Life Sans' : family;
             return height + 'px "' + shown + '", Arial, sans-serif';
         },
         // The scratch canvas that text is measured and drawn on, set to the font.

@@ -3,18 +3,16 @@ in the page, both pinned in tests/e2e/audit (`npm ci` there; `make test-web` doe
 that fail are allowed only where the design's own font, colours and control sizes fail them;
 docs/platforms.md names each with its measured figures. package.json also pins the two packages that
 one of Lighthouse's own dependencies asks for as "latest", so that `npm ci` keeps to the lock."""
-import json
 import os
-import subprocess
 import tempfile
 
 import pytest
 
-from drivers.chromium import CHROMIUM, StaticSite, chromium_flags
+from drivers.chromium import StaticSite
+from page_load import AUDIT, LIGHTHOUSE, lighthouse
 
 pytestmark = pytest.mark.needs("page")
 
-AUDIT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "audit")
 MODULES = os.path.join(AUDIT, "node_modules")
 # The design's 11-pixel font (legible font sizes, which Lighthouse 12.8.2 counts under Best
 # Practices, earlier versions under SEO), its colours (contrast) and its control sizes (touch targets).
@@ -42,17 +40,12 @@ def failing(category, audits):
 
 
 def test_lighthouse_on_its_mobile_profile_passes_all_but_the_designs_own_departures(pytestconfig, tmp_path):
-    cli = installed(os.path.join(MODULES, "lighthouse", "cli", "index.js"))
+    installed(LIGHTHOUSE)
     site = StaticSite(pytestconfig.getoption("program"))
-    report = tmp_path / "lighthouse.json"
     try:
-        subprocess.run(["node", cli, site.url, "--output=json", "--output-path=%s" % report, "--quiet",
-                        "--only-categories=performance,accessibility,best-practices,seo",
-                        "--chrome-flags=%s" % " ".join(chromium_flags(tempfile.mkdtemp(dir=tmp_path)))],
-                       env=dict(os.environ, CHROME_PATH=CHROMIUM), check=True, timeout=150)
+        result = lighthouse(site.url, tmp_path / "lighthouse.json", tempfile.mkdtemp(dir=tmp_path))
     finally:
         site.close()
-    result = json.loads(report.read_text())
     categories, audits = result["categories"], result["audits"]
     print({name: category["score"] for name, category in categories.items()})
     wrong = []

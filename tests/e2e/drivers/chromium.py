@@ -1,12 +1,11 @@
-"""Headless Chromium through WebDriver, and a plain static server for the page it opens.
+"""Headless Chromium through WebDriver, and a static server for the page it opens.
 
 The web driver and the page's benchmark share these. Debian's chromium, chromium-driver and
 python3-selenium; the flags are those headless Chromium needs on a machine without network (and
 as root, without the sandbox).
 """
-import functools
+import importlib.util
 import math
-import http.server
 import os
 import threading
 
@@ -27,18 +26,24 @@ def chromium_flags(profile):
     return CHROMIUM_FLAGS + (["--no-sandbox"] if os.geteuid() == 0 else []) + ["--user-data-dir=" + profile]
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
+def _serve_site():
+    """tools/serve-site.py, the server of `make serve`, as a module."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tools", "serve-site.py")
+    spec = importlib.util.spec_from_file_location("serve_site", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+serve_site = _serve_site()
 
 
 class StaticSite:
-    """A folder served over HTTP on a free port of 127.0.0.1, as any plain static server would:
-    no special headers."""
+    """A folder served over HTTP on a free port of 127.0.0.1 as `make serve` serves it: a static
+    server with no special headers, which sends the compressed copies the build writes."""
 
     def __init__(self, folder):
-        handler = functools.partial(QuietHandler, directory=folder)
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.server = serve_site.server(folder, quiet=True)
         self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
         self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self.thread.start()

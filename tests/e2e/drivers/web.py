@@ -36,6 +36,7 @@ from PIL import Image
 from selenium.common.exceptions import NoAlertPresentException
 from selenium.webdriver.common.action_chains import ActionChains
 
+import unwinding
 from drivers.base import Driver
 from drivers.chromium import StaticSite, start_chromium
 from drivers.desktop import PrivateDesktop
@@ -66,6 +67,8 @@ class WebDriver(Driver):
         self.desktop = None
         self.reader = None
         self.runtime = None
+        self.program = "game-of-life"
+        self.wait_stacks = []
 
     def start(self, args=(), scale=1.0, program="game-of-life", device=None, zoom=1.0, folder=None):
         """device: (width, height, touch) of a viewport to emulate at the scale, as a phone's or a
@@ -85,6 +88,9 @@ class WebDriver(Driver):
             self.viewport = device[:2]
         self.browser = start_chromium(self.profile, *self.viewport, scale, log_console=True, zoom=zoom,
                                       mobile=device is not None and device[2], desktop=self.desktop)
+        self.program = program
+        self.wait_stacks = []
+        self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": unwinding.RECORD_WAITS})
         # The page may use the clipboard, as a user lets a page do.
         self.browser.execute_cdp_cmd("Browser.grantPermissions", {
             "origin": self.site.url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
@@ -123,6 +129,7 @@ class WebDriver(Driver):
 
     def open(self, address):
         """Loads the page anew at the address and waits for its window."""
+        self.keep_wait_stacks()
         # A new fragment alone would not load the page again.
         self.browser.get("about:blank")
         self.browser.get(address)
@@ -407,15 +414,31 @@ class WebDriver(Driver):
             tree.append((role, node.get("name", {}).get("value", "")))
         return tree
 
+    def keep_wait_stacks(self):
+        """Keeps the stacks the page recorded where its program waited, before it goes."""
+        self.wait_stacks += self.browser.execute_script("return window.waitStacks || []")
+
+    def functions_left_alone(self):
+        """The program's functions that were on its stack when it waited but that Asyncify was not
+        told to instrument, named from the linked WebAssembly beside the site (the fault window has
+        whole-program Asyncify, so only the program is checked)."""
+        if self.program != "game-of-life" or not self.wait_stacks:
+            return []
+        names = os.path.join(self.config.getoption("program"), "..", "ui", "game-of-life.wasm")
+        return unwinding.left_alone(unwinding.unwound(self.wait_stacks, unwinding.function_names(names)),
+                                    unwinding.instrumented_patterns())
+
     def page_errors(self):
         return [entry["message"] for entry in self.browser.get_log("browser") if entry["level"] == "SEVERE"]
 
     def stop(self):
-        errors = []
+        errors, left_alone = [], []
         if self.browser is not None:
             if not self.checked:
                 self.checked = True
                 errors = self.page_errors()
+                self.keep_wait_stacks()
+                left_alone = self.functions_left_alone()
             self.browser.quit()
             self.browser = None
         if self.site is not None:
@@ -432,6 +455,7 @@ class WebDriver(Driver):
             self.desktop = None
             shutil.rmtree(self.runtime, ignore_errors=True)
         assert errors == [], "the page reported errors: %s" % errors
+        assert left_alone == [], "on the stack where the program waited, not instrumented: %s" % left_alone
 
 
 DRIVER = WebDriver
