@@ -10,9 +10,9 @@
 //  [x] TrackBars      TRACKBAR_CLASS
 //  [x] ThumbLength    TBS_FIXEDLENGTH, the classic thumb
 //  [x] TabChain       WS_TABSTOP in the design's order, IsDialogMessage in the pump
-//  [x] FocusStop      a child window last in the tab order; its name by EVENT_OBJECT_NAMECHANGE
-//  [-] FocusGrid      not driven yet: the driver does not read the grid's children
-//  [-] Announcements  not driven yet: the driver does not hear the announcements
+//  [x] FocusStop      a child window last in the tab order; EVENT_OBJECT_FOCUS with the cell's child id
+//  [x] FocusGrid      a table object with a simple cell child for each item (Win32GridAccessible)
+//  [x] Announcements  a static text marked a polite live region, EVENT_OBJECT_LIVEREGIONCHANGED
 //  [x] AccessibleNames  Active Accessibility (WM_GETOBJECT)
 //  [x] GraphicDescriptions  simple children of the windows' Active Accessibility objects
 //  [x] DisplayFrames  the changed boxes invalidated and painted from the DIB section

@@ -30,7 +30,8 @@ def first_line(process):
 
 class QtDriver(Driver):
     capabilities = frozenset({"resize", "scale", "device-presses", "exact-presses", "accessible-tree", "announcements",
-                              "close", "patterns", "console", "file-argument", "screen_reader"})
+                              "close", "patterns", "console", "file-argument", "screen_reader", "grid-place",
+                              "reader_keys_after_press", "flat-review"})
 
     def __init__(self, config, design):
         super().__init__(config, design)

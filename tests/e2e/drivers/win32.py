@@ -31,6 +31,8 @@ def rgb_of(colour):
 
 
 class Win32Driver(Driver):
+    # Not yet "answer-times": during a run under Wine each window's calls from another process take
+    # 0.4-0.5 s, about 100 ms a call (11 ms while idle), so test_accessibility_answers fails until mended.
     capabilities = frozenset({"resize", "accessible-tree", "close", "thumb-length", "patterns", "file-argument",
                               "console-box"})
 
@@ -114,6 +116,11 @@ class Win32Driver(Driver):
         place = self.design.place(name)
         return wait_for(lambda: self.controls().get((place.left, place.top)), lambda v: v is not None, 15,
                         "%s in the window" % name)
+
+    def answer_times(self, rounds):
+        """The seconds that a screen reader's calls on each window took from another process
+        (inspect-window's answers: AccessibleObjectFromWindow, get_accName, get_accFocus)."""
+        return [float(line) / 1000 for line in self.inspect("answers", str(rounds)).split()]
 
     def accessible_tree(self):
         lines = wait_for(lambda: self.inspect("names").splitlines(), bool, 15, "the window's accessible objects")
