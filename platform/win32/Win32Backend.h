@@ -19,7 +19,7 @@
 //  [x] Text           GDI text into the DIB section, without smoothing
 //  [x] Timers         SetTimer, waited out to the interval
 //  [x] PostedTasks    TaskQueue, run by the PeekMessage pump
-//  [x] Wait           Sleep, the Windows function
+//  [x] Wait           MsgWaitForMultipleObjectsEx, answering only other programs' calls
 //  [x] GoingIdle      when the pump finds the queue empty, before GetMessage waits
 //  [x] ErrorBox       MessageBox with MB_ICONERROR
 //  [x] Commands       accelerators (Ctrl+C, Ctrl+Insert, Ctrl+V, Shift+Insert, Ctrl+O, Ctrl+S)

@@ -31,10 +31,8 @@ def rgb_of(colour):
 
 
 class Win32Driver(Driver):
-    # Not yet "answer-times": during a run under Wine each window's calls from another process take
-    # 0.4-0.5 s, about 100 ms a call (11 ms while idle), so test_accessibility_answers fails until mended.
     capabilities = frozenset({"resize", "accessible-tree", "close", "thumb-length", "patterns", "file-argument",
-                              "console-box"})
+                              "console-box", "answer-times"})
 
     def __init__(self, config, design):
         super().__init__(config, design)
