@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QMessageBox>
 #include <QPainter>
@@ -35,6 +37,10 @@ QtBackend::QtBackend() {
         static char* argv[] = {name, nullptr};
         application_ = std::make_unique<QApplication>(argc, argv);
     }
+    // Wayland's app id, by which the desktop finds the launcher entry and its icon; on X11 the
+    // icon comes from the installed theme.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LIFE_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(LIFE_APP_ID)));
     // The design's sizes assume the compact classic look, which this style keeps readable.
     QApplication::setStyle(QStringLiteral("Windows"));
     QApplication::setPalette(QApplication::style()->standardPalette());
@@ -47,14 +53,9 @@ QtBackend::QtBackend() {
     idle_ = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp,
                              [this] { GoingIdle(); });
     readerCalls_ = std::make_unique<ScreenReaderCalls>();
-    presses_ = XcbPresses::ForApplication();
-    if (presses_) qApp->installNativeEventFilter(presses_.get());
 }
 
-QtBackend::~QtBackend() {
-    if (presses_) qApp->removeNativeEventFilter(presses_.get());
-    QObject::disconnect(idle_);
-}
+QtBackend::~QtBackend() { QObject::disconnect(idle_); }
 
 namespace {
 
@@ -68,9 +69,7 @@ QImage PaintableImage(Picture& picture) {
 
 }  // namespace
 
-std::unique_ptr<FormPeer> QtBackend::CreateFormPeer(TForm& form) {
-    return std::make_unique<QtFormPeer>(form, presses_.get());
-}
+std::unique_ptr<FormPeer> QtBackend::CreateFormPeer(TForm& form) { return std::make_unique<QtFormPeer>(form); }
 
 std::unique_ptr<CaptionedPeer> QtBackend::CreateButtonPeer(TButton& button, ControlPeer& parent) {
     return std::make_unique<QtButtonPeer>(button, ParentWidget(parent));

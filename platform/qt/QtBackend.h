@@ -2,7 +2,7 @@
 // list to its Qt driver: [x] done and driven there, [ ] left at Backend.h's default.
 //  [x] FormWindow     a QWidget window that paints the picture under its child widgets
 //  [x] CloseRequest   the close event, ignored unless the form agrees
-//  [x] Presses        mouse presses, fractional on scaled screens (the X server's device pixel)
+//  [x] Presses        mouse presses, fractional on scaled screens (as the window got them)
 //  [x] HandlerErrors  through every control's signal
 //  [x] Buttons        QPushButton
 //  [x] EditTexts      QLineEdit
@@ -43,7 +43,6 @@
 #include "platform/Backend.h"
 #include "platform/TaskQueue.h"
 #include "platform/qt/ScreenReaderCalls.h"
-#include "platform/qt/XcbPresses.h"
 
 // The Linux desktop backend on Qt 6 Widgets.
 class QtBackend : public Backend {
@@ -82,7 +81,6 @@ private:
     // Made here unless the program (a test) made its own. At exit it is let go with the backend.
     std::unique_ptr<QApplication> application_;
     QMetaObject::Connection idle_;
-    std::unique_ptr<XcbPresses> presses_;
     std::unique_ptr<ScreenReaderCalls> readerCalls_;
     // Posted tasks wait here; a queued call runs them in Run's loop, and ProcessMessages runs them
     // itself, once, as it handles Qt's posted events twice.

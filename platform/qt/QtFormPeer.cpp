@@ -21,7 +21,6 @@
 #include "platform/qt/InputMapping.h"
 #include "platform/qt/QtAnnouncer.h"
 #include "platform/qt/QtFocusStop.h"
-#include "platform/qt/XcbPresses.h"
 
 namespace {
 
@@ -68,8 +67,7 @@ std::vector<std::string> LocalFiles(const QMimeData* data) {
 
 }  // namespace
 
-QtFormPeer::QtFormPeer(TForm& form, const XcbPresses* presses)
-    : form_(form), presses_(presses), announcer_(new QtAnnouncer(*this)) {
+QtFormPeer::QtFormPeer(TForm& form) : form_(form), announcer_(new QtAnnouncer(*this)) {
     // The picture covers the whole client area, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
@@ -216,13 +214,12 @@ void QtFormPeer::MouseDown(QMouseEvent* event, bool doubleClick) {
     form_.MouseDown(ToMouseButton(event->button()), ToShiftState(*event, doubleClick), point.x(), point.y());
 }
 
-QPointF QtFormPeer::PressPosition(const QMouseEvent& event) {
+QPointF QtFormPeer::PressPosition(const QMouseEvent& event) const {
     // The position stays fractional: on a scaled screen the form finds the pixel it lies in. The
-    // X server's device pixel is exact where Qt's position is rounded to a whole logical pixel.
-    if (presses_ != nullptr && isWindow())
-        if (const auto device = presses_->DevicePosition(winId(), event.timestamp()))
-            return *device / devicePixelRatioF();
-    return event.position();
+    // widget's own position is rounded to a whole logical pixel on its way from the window, where
+    // a press in the right half of a pixel would land in the next one; the window's keeps what the
+    // window system said (a device pixel on X11, a fraction of a logical pixel on Wayland).
+    return mapFrom(window(), event.scenePosition());
 }
 
 void QtFormPeer::keyPressEvent(QKeyEvent* event) {

@@ -10,7 +10,6 @@
 class TForm;
 class QtAnnouncer;
 class QtFocusStop;
-class XcbPresses;
 class QImage;
 class QPainter;
 
@@ -22,8 +21,7 @@ class QtFormPeer : public QWidget, public FormPeer, public FocusStopPeer, public
     Q_OBJECT
 
 public:
-    // presses: where the X server saw the presses, when the application runs on one.
-    QtFormPeer(TForm& form, const XcbPresses* presses);
+    explicit QtFormPeer(TForm& form);
     ~QtFormPeer() override;
     // The descriptions of the graphic controls that lie on the widget of a form or a group, in
     // their order, as the form last described them.
@@ -58,12 +56,11 @@ protected:
 
 private:
     void MouseDown(QMouseEvent* event, bool doubleClick);
-    QPointF PressPosition(const QMouseEvent& event);
+    QPointF PressPosition(const QMouseEvent& event) const;
     // The picture's text over its pixels at the device's resolution, inside the area.
     void PaintSharpText(QPainter& painter, const QImage& image, const QRect& area);
 
     TForm& form_;
-    const XcbPresses* presses_;
     std::vector<GraphicDescription> graphics_;
     // Qt asks to repaint the window after each change of any widget on it; between display frames
     // the request waits, and the next frame lets one through.

@@ -12,9 +12,9 @@
 //  [x] ThumbLength    the range's thumb drawn to the length
 //  [x] TabChain       tabIndex, and Tab kept inside the form
 //  [x] FocusStop      a grid element last in the tab order
-//  [x] FocusItem      the cell's text in aria-activedescendant, and a live region
-//  [-] FocusGrid      not driven yet: the driver does not read the grid's size and focused cell
-//  [-] Announcements  not driven yet: the driver does not hear the announcements
+//  [x] FocusItem      its focused cell the active descendant, with the cell's text
+//  [x] FocusGrid      aria-colcount and aria-rowcount; a new cell as the active descendant for each item
+//  [x] Announcements  a polite live region, a new paragraph for each
 //  [x] AccessibleNames  aria-label
 //  [x] GraphicDescriptions  an invisible element for each, following them with the next frame
 //  [x] DisplayFrames  the changed boxes put on the canvas at the next animation frame

@@ -5,10 +5,11 @@
 #include "platform/web/WebPage.h"
 
 WebFocusStop::WebFocusStop(WebBackend& backend, TForm& form, int formElement, const TRect& bounds,
-                           const std::string& name)
+                           const std::string& name, const FocusGrid& grid)
     : backend_(backend), form_(form), handle_(life_focus_stop_create(formElement)) {
     backend_.Listen(handle_, *this);
-    life_focus_stop_place(handle_, bounds.Left, bounds.Top, bounds.Width(), bounds.Height(), name.c_str());
+    life_focus_stop_place(handle_, bounds.Left, bounds.Top, bounds.Width(), bounds.Height(), name.c_str(), grid.Columns,
+                          grid.Rows, grid.Hint.c_str());
 }
 
 WebFocusStop::~WebFocusStop() {
@@ -16,8 +17,10 @@ WebFocusStop::~WebFocusStop() {
     life_focus_stop_destroy(handle_);
 }
 
-void WebFocusStop::SetItem(const TRect& bounds, const std::string& text) {
-    life_focus_stop_item(handle_, bounds.Left, bounds.Top, bounds.Width(), bounds.Height(), text.c_str());
+void WebFocusStop::SetItem(const FocusItem& item) {
+    const TRect& bounds = item.Bounds;
+    life_focus_stop_item(handle_, bounds.Left, bounds.Top, bounds.Width(), bounds.Height(), item.Text.c_str(),
+                         item.Column, item.Row);
 }
 
 void WebFocusStop::HandleEvent(const WebEvent& event) {

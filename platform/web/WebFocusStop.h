@@ -2,23 +2,25 @@
 
 #include <string>
 
+#include "platform/FocusGrid.h"
 #include "platform/Graphics.h"
 #include "platform/web/WebEventTarget.h"
 
 class TForm;
 class WebBackend;
 
-// The form's focus stop on the page (WebFocusStop.js): an element over the graphic control it
-// stands for, last in the tab order, that reports its keys and focus to the form and tells
-// screen readers the focused item.
+// The form's focus stop on the page (WebFocusStop.js): a grid element over the graphic control
+// it stands for, last in the tab order, that reports its keys and focus to the form and tells
+// screen readers the focused item as its focused cell.
 class WebFocusStop : public WebEventTarget {
 public:
-    WebFocusStop(WebBackend& backend, TForm& form, int formElement, const TRect& bounds, const std::string& name);
+    WebFocusStop(WebBackend& backend, TForm& form, int formElement, const TRect& bounds, const std::string& name,
+                 const FocusGrid& grid);
     ~WebFocusStop() override;
     WebFocusStop(const WebFocusStop&) = delete;
     WebFocusStop& operator=(const WebFocusStop&) = delete;
 
-    void SetItem(const TRect& bounds, const std::string& text);
+    void SetItem(const FocusItem& item);
     void HandleEvent(const WebEvent& event) override;
 
 private:

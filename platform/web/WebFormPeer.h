@@ -16,7 +16,7 @@ class TForm;
 // dirty boxes are copied in the canvas's byte order as they are handed over, and the page puts
 // them on the canvas at its next animation frame. The graphic controls get elements of their own
 // for screen readers as soon as the form describes them, and follow the descriptions with the
-// frame that shows the controls as described.
+// frame that shows the controls as described. Announcements go to a polite live region.
 class WebFormPeer : public WebPeer<FormPeer>, public FocusStopPeer, public WebEventTarget {
 public:
     WebFormPeer(WebBackend& backend, TForm& form);
@@ -32,11 +32,12 @@ public:
     void SetTabChain(const std::vector<ControlPeer*>& chain) override;
     void DescribeGraphics(const std::vector<GraphicDescription>& graphics) override;
     void HandleEvent(const WebEvent& event) override;
-    void SetFocusStop(const TRect& bounds, const std::string& name, const FocusGrid&) override {
-        focusStop_ = std::make_unique<WebFocusStop>(backend_, form_, Element(), bounds, name);
+    void Announce(const std::string& text) override { life_form_announce(Element(), text.c_str()); }
+    void SetFocusStop(const TRect& bounds, const std::string& name, const FocusGrid& grid) override {
+        focusStop_ = std::make_unique<WebFocusStop>(backend_, form_, Element(), bounds, name, grid);
     }
     void SetFocusItem(const FocusItem& item) override {
-        if (focusStop_) focusStop_->SetItem(item.Bounds, item.Text);
+        if (focusStop_) focusStop_->SetItem(item);
     }
 
 private:

@@ -164,6 +164,22 @@ var LibraryLifeForms = {
         LifeEvents.objects[handle].node.hidden = false;
         LifeForms.fit();
     },
+
+    // A polite message for screen readers, in a live region of the form's own. Each message is a
+    // new paragraph, so that the same text twice is spoken twice.
+    life_form_announce: function(handle, text) {
+        var form = LifeEvents.objects[handle];
+        if (!form.live) {
+            form.live = document.createElement('div');
+            form.live.className = 'form-live';
+            form.live.setAttribute('aria-live', 'polite');
+            form.live.setAttribute('aria-atomic', 'true');
+            form.node.appendChild(form.live);
+        }
+        var line = document.createElement('p');
+        line.textContent = UTF8ToString(text);
+        form.live.replaceChildren(line);
+    },
 };
 
 autoAddDeps(LibraryLifeForms, '$LifeForms');

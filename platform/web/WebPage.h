@@ -35,6 +35,7 @@ void life_range_ticks(int element, int frequency, int thumbLength);
 // The form's canvas shows width x height pixels in the canvas's byte order at rgba.
 void life_form_size(int element, int width, int height, const std::uint32_t* rgba);
 void life_form_show(int element);
+void life_form_announce(int element, const char* text);
 void life_form_invalidate(int element, int left, int top, int right, int bottom);
 // A line of the picture's text over the box just invalidated, which the page draws again at its
 // canvas's resolution when that is not the picture's; colours here are the design's (0x00BBGGRR).
@@ -73,8 +74,9 @@ void life_file_saved(const char* path);
 // The form's focus stop (WebFocusStop.js): made last in the form, placed and named, and told its
 // focused item; rectangles in the form's pixels.
 int life_focus_stop_create(int form);
-void life_focus_stop_place(int stop, int left, int top, int width, int height, const char* name);
-void life_focus_stop_item(int stop, int left, int top, int width, int height, const char* text);
+void life_focus_stop_place(int stop, int left, int top, int width, int height, const char* name, int columns, int rows,
+                           const char* hint);
+void life_focus_stop_item(int stop, int left, int top, int width, int height, const char* text, int column, int row);
 void life_focus_stop_destroy(int stop);
 // These three, like life_open_file, let the browser run while the program waits: they return on
 // a later turn of its event loop.

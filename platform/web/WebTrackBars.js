@@ -6,7 +6,10 @@ var LibraryLifeTrackBars = {
     $LifeTrackBars: {
         // The program reads the bar's position when it takes the event, as a desktop program asks its track bar.
         listen: function(node, handle) {
-            var moved = function() { LifeEvents.push({target: handle, kind: LifeEvents.Move}); };
+            var moved = function() {
+                LifeTrackBars.expose(node);
+                LifeEvents.push({target: handle, kind: LifeEvents.Move});
+            };
             node.addEventListener('input', moved);
             node.addEventListener('keydown', function(event) {
                 if (LifeTrackBars.moveByKey(node, event.key)) {
@@ -15,6 +18,9 @@ var LibraryLifeTrackBars = {
                 }
             });
         },
+        // Chromium tells screen readers of a range input's new value only once the focus leaves it,
+        // but of a change of its ARIA value at once.
+        expose: function(node) { node.setAttribute('aria-valuenow', node.value); },
         // Tick marks below the track every frequency steps, drawn as background lines.
         arrangeTicks: function(bar) {
             var node = bar.node;
@@ -49,11 +55,14 @@ var LibraryLifeTrackBars = {
         var bar = LifeEvents.objects[handle];
         bar.node.min = min;
         bar.node.max = max;
+        LifeTrackBars.expose(bar.node);
         LifeTrackBars.arrangeTicks(bar);
     },
 
     life_range_position: function(handle, position) {
-        LifeEvents.objects[handle].node.value = position;
+        var node = LifeEvents.objects[handle].node;
+        node.value = position;
+        LifeTrackBars.expose(node);
     },
 
     life_range_value: function(handle) {

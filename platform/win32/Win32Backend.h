@@ -11,16 +11,16 @@
 //  [x] ThumbLength    TBS_FIXEDLENGTH, the classic thumb
 //  [x] TabChain       WS_TABSTOP in the design's order, IsDialogMessage in the pump
 //  [x] FocusStop      a child window last in the tab order
-//  [x] FocusItem      the stop window's name by EVENT_OBJECT_NAMECHANGE, its place by accLocation
-//  [-] FocusGrid      not driven yet: the driver does not read the grid's children
-//  [-] Announcements  not driven yet: the driver does not hear the announcements
+//  [x] FocusItem      EVENT_OBJECT_FOCUS with the cell's child id, its name and place by Active Accessibility
+//  [x] FocusGrid      a table object with a simple cell child for each item (Win32GridAccessible)
+//  [x] Announcements  a static text marked a polite live region, EVENT_OBJECT_LIVEREGIONCHANGED
 //  [x] AccessibleNames  Active Accessibility (WM_GETOBJECT)
 //  [x] GraphicDescriptions  simple children of the windows' Active Accessibility objects
 //  [x] DisplayFrames  the changed boxes invalidated and painted from the DIB section
 //  [x] Text           GDI text into the DIB section, without smoothing
 //  [x] Timers         SetTimer, waited out to the interval
 //  [x] PostedTasks    TaskQueue, run by the PeekMessage pump
-//  [x] Wait           Sleep, the Windows function
+//  [x] Wait           MsgWaitForMultipleObjectsEx, answering only other programs' calls
 //  [x] GoingIdle      when the pump finds the queue empty, before GetMessage waits
 //  [x] Nesting        the PeekMessage pump inside the handlers' own messages
 //  [x] ErrorBox       MessageBox with MB_ICONERROR

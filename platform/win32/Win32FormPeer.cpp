@@ -218,13 +218,17 @@ void Win32FormPeer::SetTabChain(const std::vector<ControlPeer*>& chain) {
     }
 }
 
-void Win32FormPeer::SetFocusStop(const TRect& bounds, const std::string& name, const FocusGrid&) {
-    focusStop_ = std::make_unique<Win32FocusStop>(Backend(), *this, *this, form_, name);
-    focusStop_->SetItem(bounds, name);
+void Win32FormPeer::SetFocusStop(const TRect& bounds, const std::string& name, const FocusGrid& grid) {
+    focusStop_ = std::make_unique<Win32FocusStop>(Backend(), *this, *this, form_, bounds, name, grid);
 }
 
 void Win32FormPeer::SetFocusItem(const FocusItem& item) {
-    if (focusStop_ != nullptr) focusStop_->SetItem(item.Bounds, item.Text);
+    if (focusStop_ != nullptr) focusStop_->SetItem(item);
+}
+
+void Win32FormPeer::Announce(const std::string& text) {
+    if (announcer_ == nullptr) announcer_ = std::make_unique<Win32Announcer>(Backend(), *this, *this);
+    announcer_->Say(text);
 }
 
 void Win32FormPeer::PaintBeyondPicture(HDC dc) {

@@ -13,6 +13,7 @@
 #include "platform/Classes.h"
 #include "platform/win32/GdiObject.h"
 #include "platform/win32/Win32Accelerators.h"
+#include "platform/win32/Win32Announcer.h"
 #include "platform/win32/Win32Control.h"
 #include "platform/win32/Win32FocusStop.h"
 
@@ -48,6 +49,7 @@ public:
     void SetFocusStop(const TRect& bounds, const std::string& name, const FocusGrid& grid) override;
     void SetFocusItem(const FocusItem& item) override;
     void DescribeGraphics(const std::vector<GraphicDescription>& graphics) override { graphics_ = graphics; }
+    void Announce(const std::string& text) override;
 
     void PaintPicture(HDC dc, HWND window) override;
     std::vector<const GraphicDescription*> GraphicsOn(const Win32Control& window) const override;
@@ -78,5 +80,6 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::unique_ptr<Win32FocusStop> focusStop_;
+    std::unique_ptr<Win32Announcer> announcer_;
     std::vector<GraphicDescription> graphics_;
 };

@@ -111,7 +111,41 @@ void Win32MessagePump::WakeForTasks() {
     queueEmpty_ = false;
 }
 
-void Win32MessagePump::Wait(unsigned milliseconds) { ::Sleep(milliseconds); }
+namespace {
+
+// COM's window for this thread's apartment, to which calls on our objects from other processes are
+// posted; null before anything asked for one.
+HWND ComWindow() {
+    for (HWND window = FindWindowExW(HWND_MESSAGE, nullptr, L"OleMainThreadWndClass", nullptr); window != nullptr;
+         window = FindWindowExW(HWND_MESSAGE, window, L"OleMainThreadWndClass", nullptr))
+        if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) return window;
+    return nullptr;
+}
+
+// What a screen reader asks of the program: Active Accessibility's requests come as sent messages,
+// which PeekMessage hands to their windows itself, and the calls on the objects they return as
+// messages posted to COM's window. Nothing of the user's is taken from the queue.
+void AnswerOtherPrograms() {
+    MSG message;
+    PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    if (HWND com = ComWindow())
+        while (PeekMessageW(&message, com, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
+}  // namespace
+
+void Win32MessagePump::Wait(unsigned milliseconds) {
+    // The program handles nothing while it waits, but other programs' calls are answered as they
+    // come: a screen reader would otherwise wait out every iteration's delay for each call.
+    using Clock = std::chrono::steady_clock;
+    const auto end = Clock::now() + std::chrono::milliseconds(milliseconds);
+    for (auto now = Clock::now(); now < end; now = Clock::now()) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(end - now).count();
+        if (MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(left), QS_SENDMESSAGE | QS_POSTMESSAGE, 0) ==
+            WAIT_OBJECT_0)
+            AnswerOtherPrograms();
+    }
+}
 
 UINT_PTR Win32MessagePump::AddTimer(Win32TimerPeer& timer) {
     const UINT_PTR id = nextTimerId_++;

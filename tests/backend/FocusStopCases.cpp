@@ -88,8 +88,10 @@ TEST_F(FocusStopCase, TheFocusedItemsNameAndPlaceReachTheScreenReader) {
     LIFE_UNLESS_DRIVEN(Duty::FocusItem);
     Driver().FocusStop();
     ASSERT_TRUE(HandleMessagesUntil([&] { return Driver().StopHasFocus(); }));
+    // A move, a move across the box, and a toggle: a new text in the same place.
     for (const auto& said : std::vector<std::pair<TRect, std::string>>{{{8, 4, 12, 8}, "Column 2, row 1, alive"},
-                                                                       {{0, 76, 4, 80}, "Column 0, row 19, dead"}}) {
+                                                                       {{0, 76, 4, 80}, "Column 0, row 19, dead"},
+                                                                       {{0, 76, 4, 80}, "Column 0, row 19, alive"}}) {
         const TRect& place = said.first;
         const std::string& text = said.second;
         Form().SetFocusItem({.Bounds = place, .Text = text, .Column = place.Left / 4, .Row = place.Top / 4});

@@ -74,6 +74,9 @@ def main(speech_log, prefs_dir, debug_log=None):
     settings.enableKeyEcho = False
     settings.enableEchoByCharacter = False
     settings.enableEchoByWord = False
+    # A page that loads is not read aloud whole, which would hold Orca in browse mode meanwhile.
+    settings.sayAllOnLoad = False
+    settings.pageSummaryOnLoad = False
 
     from orca import orca
     manager = orca.getSettingsManager()

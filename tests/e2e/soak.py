@@ -123,6 +123,9 @@ class Soak:
         # Typed text marks the box, so the number the Step writes there shows that it has run.
         self.note("step", 7)
         app.type_into("EditIterations", "step")
+        # Input and the boxes' reads take different ways to the program (on Wayland the compositor
+        # and the accessibility bus), so the mark must show before the Step can be told by it.
+        app.wait_for_text("EditIterations", lambda t: t == "step")
         app.click("ButtonStep")
         count = int(app.wait_for_text("EditIterations", lambda t: t.isdigit(), timeout=30))
         after = app.still_world()

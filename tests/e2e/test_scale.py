@@ -1,9 +1,13 @@
-"""Presses on a scaled screen land in the cell drawn under the pointer, to the device pixel."""
+"""Presses on a scaled screen land in the cell drawn under the pointer, to the device pixel where
+the pointer moves in device pixels, and in the cell under the point at any fraction of a pixel; the
+picture's text is drawn at the screen's resolution."""
 import math
 from fractions import Fraction
 
 import pytest
 
+from test_patterns import GLIDER_CELLS, GLIDER_RLE, paste
+from waiting import wait_for
 from world import SIZE
 
 # A press on this cell follows each case's press; once it shows, the case's press has been handled.
@@ -69,25 +73,71 @@ def changed_cells(before, after):
     return {(x, y) for x in range(SIZE) for y in range(SIZE) if before.colour(x, y) != after.colour(x, y)}
 
 
-@pytest.mark.needs("scale")
+def wrongly_toggled(driver, presses, marker):
+    """Presses each point, then the marker cell; what each press toggled where it was not the
+    cell expected (None: none)."""
+    wrong = []
+    before = driver.still_world()
+    for name, point, cell in presses:
+        assert cell != marker
+        driver.press(*point)
+        driver.click_cell(*marker)
+        after = driver.world(lambda w: w.colour(*marker) != before.colour(*marker), message="the marker cell")
+        expected = {marker} | ({cell} if cell else set())
+        toggled = changed_cells(before, after)
+        if toggled != expected:
+            wrong.append("%s: toggled %s, expected %s" % (name, sorted(toggled - {marker}), cell))
+        before = after
+    return wrong
+
+
+@pytest.mark.needs("scale", "device-presses")
 @pytest.mark.parametrize("scale", [1.5, 2.0])
 def test_presses_on_a_scaled_screen_toggle_the_cell_drawn_under_the_pointer(driver, scale):
     driver.start_with_first_world(scale=scale)
     grid = DeviceGrid(driver.design, scale)
-    wrong = []
-    before = driver.still_world()
-    for name, place in CASES.items():
-        point, cell = press_and_expected_cell(grid, place(grid))
-        assert cell != MARKER
-        driver.press(*point)
-        driver.click_cell(*MARKER)
-        after = driver.world(lambda w: w.colour(*MARKER) != before.colour(*MARKER), message="the marker cell")
-        expected = {MARKER} | ({cell} if cell else set())
-        toggled = changed_cells(before, after)
-        if toggled != expected:
-            wrong.append("%s: toggled %s, expected %s" % (name, sorted(toggled - {MARKER}), cell))
-        before = after
-    assert wrong == []
+    presses = [(name, *press_and_expected_cell(grid, place(grid))) for name, place in CASES.items()]
+    assert wrongly_toggled(driver, presses, MARKER) == []
+
+
+# Presses at fractions of a design pixel from the world view's top left corner, and the cell under
+# each: column floor(x / 4), row floor(y / 4), at every scale.
+FRACTIONS = [
+    ("three quarters into the first cell", (3.75, 3.75), (0, 0)),
+    ("a hundredth before the second column", (3.99, 1), (0, 0)),
+    ("a hundredth into the second column", (4.01, 1), (1, 0)),
+    ("the middle of the view, past half a pixel", (200.5, 203.9), (50, 50)),
+    ("the last quarter of the view's last pixel", (399.75, 399.75), (99, 99)),
+]
+
+
+@pytest.mark.needs("scale", "exact-presses")
+@pytest.mark.parametrize("scale", [1.0, 1.5, 2.0])
+def test_presses_at_fractions_of_a_design_pixel_toggle_the_cell_under_them(driver, scale):
+    driver.start_with_first_world(scale=scale)
+    world = driver.design.world
+    presses = [(name, (world.left + x, world.top + y), cell) for name, (x, y), cell in FRACTIONS]
+    assert wrongly_toggled(driver, presses, (70, 20)) == []
+
+
+@pytest.mark.needs("scale", "patterns", "close")
+@pytest.mark.parametrize("scale", [1.5, 2.0])
+def test_on_a_scaled_screen_keys_the_clipboard_and_closing_work_as_at_scale_one(driver, scale):
+    driver.start_with_first_world(scale=scale)
+    driver.dead_world()
+    driver.wait_for_text("EditPopulation", lambda t: t == "0")
+    # Tab from Re-Paint, the last stop, to the world view; its cursor starts on (0, 0).
+    driver.click("ButtonRePaint")
+    driver.keys("Tab", "Right", "Down", "space", "ctrl+Right", "Return", "ctrl+c")
+    text = wait_for(driver.clipboard, lambda t: t.strip().endswith("!"), message="the world's RLE on the clipboard")
+    lines = text.splitlines()
+    assert "#P 1 1" in lines and "x = 11, y = 1, rule = B3/S23:T100,100" in lines
+    # Once the focus has left, the cursor's frame is gone and every cell shows whole.
+    driver.keys("Tab")
+    driver.world(lambda w: w.cells() == {(1, 1), (11, 1)}, message="the two cells toggled by keys")
+    paste(driver, GLIDER_RLE)
+    driver.world(lambda w: w.cells() == GLIDER_CELLS, message="the pasted glider")
+    assert driver.close() == 0
 
 
 def design_pixel_blocks(shot, rect, scale):

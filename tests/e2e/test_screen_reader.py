@@ -85,14 +85,18 @@ def test_each_move_and_toggle_in_the_world_is_spoken_with_its_cell_and_state(dri
                                     ("ctrl+Right", 9, 9, "dead"), ("ctrl+Left", 99, 9, "alive"),
                                     ("space", 99, 9, "dead")):
         cell_after(app, reader, key, column, row, state)
-    # Where Am I (the keypad's Enter) reads the focused cell and its place in the grid.
+    # Where Am I (the keypad's Enter) reads the focused cell and, where the reader counts the grid's
+    # own rows and columns (not the page's, which holds only the focused cell's), its place in it.
     reader.mark()
     app.keys("KP_Enter")
-    reader.wait_heard(lambda texts: "Column 99, row 9, dead." in texts and
-                      any("column 100 of 100" in t and "row 10 of 100" in t for t in texts),
+    reader.wait_heard(lambda texts: "Column 99, row 9, dead." in texts and (
+                      "grid-place" not in app.capabilities or
+                      any("column 100 of 100" in t and "row 10 of 100" in t for t in texts)),
                       SPOKEN_WITHIN, "Where Am I to read the focused cell")
-    # Flat review's current line (the keypad's 8) is the cell too.
-    heard_after(app, reader, "KP_Up", r"^Column 99, row 9, dead\.?$")
+    # Flat review's current line (the keypad's 8) is the cell too, where the reader reviews the
+    # target's window (Orca 43 in Chromium reviews the browser's own bars instead).
+    if "flat-review" in app.capabilities:
+        heard_after(app, reader, "KP_Up", r"^Column 99, row 9, dead\.?$")
     assert sum(HINT in t for t in reader.spoken_texts()) == 1, "the hint is said once, on entering"
 
 
@@ -117,7 +121,13 @@ def answer_times(app, name, count):
     return times
 
 
-@pytest.mark.parametrize("position", [200, 100, 0], ids=["fast", "speed_100", "slow"])
+# Below Fast the speed bar is set by keys after a press on it; in a page the press leaves Orca in
+# its browse mode, which keeps those keys for itself (the page's own scenarios Tab to the bar).
+BY_KEYS = pytest.mark.needs("reader_keys_after_press")
+
+
+@pytest.mark.parametrize("position", [200, pytest.param(100, marks=BY_KEYS), pytest.param(0, marks=BY_KEYS)],
+                         ids=["fast", "speed_100", "slow"])
 def test_during_a_run_every_key_is_heard_and_stop_ends_it_within_a_second(driver, reader, position):
     app = driver
     set_speed(app, position)

@@ -48,7 +48,7 @@ depends=$(field Depends)
 echo "Depends: $depends"
 # Only the package names count, whatever versions dpkg-shlibdeps attached.
 depends_names=" $(sed -E 's/\([^)]*\)//g; s/[,|]/ /g' <<<"$depends" | tr -s ' ') "
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 fonts-liberation2 qt6-wayland; do
   [[ $depends_names == *" $needed "* ]] || fail "Depends lacks $needed"
 done
 

@@ -9,6 +9,7 @@ source_dir=$1
 forbidden=(
   "virtual X server:xvfb"
   "X input driver:xdotool"
+  "headless compositor and its tools:sway grim wl-clipboard"
   "Windows emulation:wine*"
   "browser:chromium*"
   "WebAssembly compiler:emscripten"

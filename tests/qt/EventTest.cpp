@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <optional>
+#include <ostream>
 
 #include "tests/qt/QtFixture.h"
 
@@ -76,5 +77,46 @@ INSTANTIATE_TEST_SUITE_P(Scales, ScaledPressTest,
                                            ScaledPressCase{"OneAndAHalfOneDevicePixelBeforeTheBox", 1.5, -1,
                                                            std::nullopt}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+// A press as the window system hands it to the window, before Qt passes it on to the widget under
+// it: a device pixel over the scale on X11, a fraction of a logical pixel as it came on Wayland.
+struct WindowPressCase {
+    const char* Name;
+    QPointF At;  // from the paint box's top left corner, in logical pixels
+    std::optional<QPoint> Expected;
+};
+
+void PrintTo(const WindowPressCase& c, std::ostream* os) { *os << c.Name; }
+
+class WindowPressTest : public EventTest, public ::testing::WithParamInterface<WindowPressCase> {};
+
+TEST_P(WindowPressTest, LandsInThePixelThePointLiesIn) {
+    const WindowPressCase& c = GetParam();
+    const QPointF at = QPointF(Box.Left, Box.Top) + c.At;
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, Window()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(Window()->windowHandle(), &press);
+    if (!c.Expected) {
+        EXPECT_TRUE(Form().Presses.empty());
+        return;
+    }
+    ASSERT_EQ(Form().Presses.size(), 1u);
+    EXPECT_EQ(QPoint(Form().Presses[0].X, Form().Presses[0].Y), *c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fractions, WindowPressTest,
+    ::testing::Values(WindowPressCase{"TwiceLastDevicePixelOfPixel3", QPointF(7 / 2.0, 7 / 2.0), QPoint(3, 3)},
+                      WindowPressCase{"TwiceFirstDevicePixelOfPixel4", QPointF(8 / 2.0, 9 / 2.0), QPoint(4, 4)},
+                      WindowPressCase{"OneAndAHalfSecondDevicePixel", QPointF(1 / 1.5, 1 / 1.5), QPoint(0, 0)},
+                      WindowPressCase{"OneAndAHalfLastDevicePixelOfPixel3", QPointF(5 / 1.5, 5 / 1.5), QPoint(3, 3)},
+                      WindowPressCase{"ThreeQuartersIntoPixel3", QPointF(3.75, 3.75), QPoint(3, 3)},
+                      WindowPressCase{"JustBeforePixel4AndOnPixel1", QPointF(3.99, 1), QPoint(3, 1)},
+                      WindowPressCase{"JustAfterPixel4", QPointF(4.01, 1), QPoint(4, 1)},
+                      WindowPressCase{"HalfwayIntoPixel50", QPointF(50.5, 53.9), QPoint(50, 53)},
+                      WindowPressCase{"LastQuarterOfTheLastPixel", QPointF(Box.Width() - 0.25, Box.Height() - 0.25),
+                                      QPoint(Box.Width() - 1, Box.Height() - 1)},
+                      WindowPressCase{"QuarterPixelBeforeTheBox", QPointF(-0.25, 10), std::nullopt}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

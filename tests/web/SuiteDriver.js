@@ -101,16 +101,14 @@ var LibraryLifeSuite = {
                                                        clipboardData: new DataTransfer()}));
     },
 
-    // The stop's item as a screen reader finds it: the text of its active descendant, once the
-    // live region has said the same, and its place in the form (left, top, right, bottom at out);
-    // 0 for none.
+    // The stop's item as a screen reader finds it: the text of its active descendant, and its
+    // place in the form (left, top, right, bottom at out); 0 for none.
     life_suite_focus_item: function(form, out, capacity, bounds) {
         var node = LifeEvents.objects[form].node;
         var stop = node.querySelector('.focus-stop');
-        var live = node.querySelector('[aria-live]');
-        if (stop === null || live === null) return 0;
+        if (stop === null) return 0;
         var cell = document.getElementById(stop.getAttribute('aria-activedescendant'));
-        if (cell === null || !stop.contains(cell) || live.textContent !== cell.textContent) return 0;
+        if (cell === null || !stop.contains(cell)) return 0;
         LifeSuiteDriver.text(cell.textContent, out, capacity);
         var origin = node.getBoundingClientRect();
         var rect = cell.getBoundingClientRect();
@@ -119,6 +117,52 @@ var LibraryLifeSuite = {
         HEAP32[(bounds >> 2) + 2] = Math.round(rect.right - origin.left);
         HEAP32[(bounds >> 2) + 3] = Math.round(rect.bottom - origin.top);
         return 1;
+    },
+
+    // The stop as a screen reader finds the grid: its name at out, and 1; 0 for no grid.
+    life_suite_grid_name: function(form, out, capacity) {
+        var grid = LifeEvents.objects[form].node.querySelector('[role="grid"]');
+        if (grid === null) return 0;
+        LifeSuiteDriver.text(grid.getAttribute('aria-label') || '', out, capacity);
+        return 1;
+    },
+
+    // The grid's focused cell, its active descendant: its text at out, and the grid's columns and
+    // rows and the cell's column (by its place) and row (from 0) at numbers; 0 for none.
+    life_suite_grid_cell: function(form, out, capacity, numbers) {
+        var grid = LifeEvents.objects[form].node.querySelector('[role="grid"]');
+        if (grid === null) return 0;
+        var cell = document.getElementById(grid.getAttribute('aria-activedescendant'));
+        if (cell === null || !grid.contains(cell) || cell.getAttribute('role') !== 'gridcell') return 0;
+        var row = cell.closest('[role="row"]');
+        LifeSuiteDriver.text(cell.textContent, out, capacity);
+        HEAP32[numbers >> 2] = Number(grid.getAttribute('aria-colcount'));
+        HEAP32[(numbers >> 2) + 1] = Number(grid.getAttribute('aria-rowcount'));
+        // The column from the cell's place and width, as a reader finds it from its extents.
+        var gridRect = grid.getBoundingClientRect(), cellRect = cell.getBoundingClientRect();
+        HEAP32[(numbers >> 2) + 2] = cellRect.width > 0 ? Math.round((cellRect.left - gridRect.left) / cellRect.width) : -1;
+        HEAP32[(numbers >> 2) + 3] = row !== null ? Number(row.getAttribute('aria-rowindex')) - 1 : -1;
+        return 1;
+    },
+
+    // From now on, each text that a polite live region of the form takes, in turn, as a screen
+    // reader hears them.
+    life_suite_watch_announcements: function(form) {
+        LifeSuiteDriver.announced = [];
+        new MutationObserver(function(changes) {
+            changes.forEach(function(change) {
+                var live = change.target.closest && change.target.closest('[aria-live="polite"]');
+                if (live === null || !live) return;
+                change.addedNodes.forEach(function(node) { LifeSuiteDriver.announced.push(node.textContent); });
+            });
+        }).observe(LifeEvents.objects[form].node, {childList: true, subtree: true});
+    },
+
+    // The index-th text heard (at out); returns how many were heard.
+    life_suite_announcement: function(index, out, capacity) {
+        var heard = LifeSuiteDriver.announced || [];
+        if (index < heard.length) LifeSuiteDriver.text(heard[index], out, capacity);
+        return heard.length;
     },
 
     // Files of these names (one a line) dropped on the form, each holding a pattern.

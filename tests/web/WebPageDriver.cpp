@@ -59,14 +59,15 @@ std::string TextFrom(Read read) {
 // dispatched to its elements (SuiteDriver.js), where the backend's own listeners take them.
 class WebPageDriver : public BackendDriver {
 public:
-    explicit WebPageDriver(TTestForm& form) : form_(form) { life_suite_watch_downloads(); }
+    explicit WebPageDriver(TTestForm& form) : form_(form) {
+        life_suite_watch_downloads();
+        life_suite_watch_announcements(ElementOfControl(form_));
+    }
 
     DutyStatus Status(Duty duty) const override {
         switch (duty) {
             case Duty::CloseRequest:
-            case Duty::FileDialogs:
-            case Duty::FocusGrid:
-            case Duty::Announcements: return DutyStatus::NotDriven;
+            case Duty::FileDialogs: return DutyStatus::NotDriven;
             default: return DutyStatus::Driven;
         }
     }
@@ -167,6 +168,30 @@ public:
         });
         if (!found) return std::nullopt;
         return ReadItem{name, {bounds[0], bounds[1], bounds[2], bounds[3]}};
+    }
+    std::optional<ReadGrid> FocusGrid() override {
+        ReadGrid grid;
+        bool found = false;
+        grid.Name = TextFrom([&](char* out, int capacity) {
+            found = life_suite_grid_name(ElementOfControl(form_), out, capacity) != 0;
+        });
+        if (!found) return std::nullopt;
+        int numbers[4] = {0, 0, -1, -1};
+        grid.CellName = TextFrom([&](char* out, int capacity) {
+            if (life_suite_grid_cell(ElementOfControl(form_), out, capacity, numbers) == 0 && capacity > 0) out[0] = 0;
+        });
+        grid.Columns = numbers[0];
+        grid.Rows = numbers[1];
+        grid.CellColumn = numbers[2];
+        grid.CellRow = numbers[3];
+        return grid;
+    }
+    std::vector<std::string> Announcements() override {
+        std::vector<std::string> heard;
+        const int count = life_suite_announcement(0, nullptr, 0);
+        for (int i = 0; i < count; ++i)
+            heard.push_back(TextFrom([&](char* out, int capacity) { life_suite_announcement(i, out, capacity); }));
+        return heard;
     }
     std::string ShownText(const TEdit& edit) override {
         return TextFrom([&](char* out, int capacity) { life_suite_value(ElementOfControl(edit), out, capacity); });

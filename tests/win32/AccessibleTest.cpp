@@ -57,6 +57,13 @@ public:
         }
         return children;
     }
+    std::wstring Description() const {
+        BSTR text = nullptr;
+        if (object_->get_accDescription(Child(CHILDID_SELF), &text) != S_OK || text == nullptr) return L"";
+        std::wstring description(text);
+        SysFreeString(text);
+        return description;
+    }
     long HitTest(POINT screen) const {
         VARIANT hit;
         VariantInit(&hit);
@@ -111,6 +118,44 @@ TEST_F(AccessibleTest, FormNamesItsPicturesAsChildrenWhereTheyAreShown) {
     EXPECT_TRUE(EqualRect(&shown, &box));
     // The front picture lies over the back one, which has the same place.
     EXPECT_EQ(form.HitTest({box.left + 5, box.top + 5}), front);
+}
+
+// The form's focus stop over the front box (100 x 80) as a grid of 25 x 20: a table whose cells
+// lie row by row, the item's cell named by its text and the others by their place.
+TEST_F(AccessibleTest, TheFocusStopIsATableOfTheGridsCells) {
+    TPaintBox& box = *Form().PaintBoxFront;
+    box.SetAccessibleName("World");
+    Form().SetFocusStop(box, {.Columns = 25, .Rows = 20, .Hint = "Arrows move"});
+    Form().SetFocusItem({.Bounds = {8, 4, 12, 8}, .Text = "Column 2, row 1, alive", .Column = 2, .Row = 1});
+    const HWND stop = FindWindowExW(Window(), nullptr, L"GameOfLifeForm", nullptr);
+    ASSERT_NE(stop, nullptr);
+    const Reader table(stop);
+    ASSERT_TRUE(table.Found());
+    EXPECT_EQ(table.Role(CHILDID_SELF), ROLE_SYSTEM_TABLE);
+    EXPECT_EQ(table.Name(), L"World");
+    EXPECT_EQ(table.Description(), L"25 columns, 20 rows");
+    EXPECT_EQ(table.ChildCount(), 25 * 20);
+    RECT origin{0, 0, 0, 0};
+    MapWindowPoints(Window(), nullptr, reinterpret_cast<POINT*>(&origin), 1);
+    const TRect& place = TTestForm::BoxRect;
+    struct CellCase {
+        long Child;
+        std::wstring Name;
+        int Left, Top;  // in the box
+    };
+    for (const CellCase& cell :
+         {CellCase{1 * 25 + 2 + 1, L"Column 2, row 1, alive", 8, 4}, CellCase{1, L"Column 0, row 0", 0, 0},
+          CellCase{19 * 25 + 24 + 1, L"Column 24, row 19", 96, 76}, CellCase{3 * 25 + 1, L"Column 0, row 3", 0, 12}}) {
+        EXPECT_EQ(table.Role(cell.Child), ROLE_SYSTEM_CELL) << cell.Child;
+        EXPECT_EQ(table.Name(cell.Child), cell.Name) << cell.Child;
+        const RECT shown = table.Location(cell.Child);
+        const long left = origin.left + place.Left + cell.Left;
+        const long top = origin.top + place.Top + cell.Top;
+        const RECT expected{left, top, left + 4, top + 4};
+        EXPECT_TRUE(EqualRect(&shown, &expected)) << cell.Child << " at " << shown.left << ", " << shown.top;
+        EXPECT_EQ(table.HitTest({left + 1, top + 2}), cell.Child) << cell.Child;
+    }
+    EXPECT_EQ(table.Role(25 * 20 + 1), 0L) << "no cell beyond the last";
 }
 
 TEST_F(AccessibleTest, GroupNamesTheLabelInsideIt) {

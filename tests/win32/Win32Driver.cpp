@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <cwchar>
 #include <memory>
 #include <thread>
 
@@ -27,10 +28,63 @@
 #include "tests/platform/TestForm.h"
 #include "tests/win32/DialogAnswer.h"
 #include "tests/win32/DriverMessages.h"
-#include "tests/win32/NameChangeWatch.h"
+#include "tests/win32/WinEventWatch.h"
 #include "tests/win32/WindowReading.h"
 
 namespace {
+
+// A window's Active Accessibility object, asked as a screen reader asks it.
+class StopReader {
+public:
+    explicit StopReader(HWND window) {
+        AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&object_));
+    }
+    ~StopReader() {
+        if (object_ != nullptr) object_->Release();
+    }
+    StopReader(const StopReader&) = delete;
+    StopReader& operator=(const StopReader&) = delete;
+
+    bool Found() const { return object_ != nullptr; }
+    std::wstring Name(long child) const { return Text(&IAccessible::get_accName, child); }
+    std::wstring Description() const { return Text(&IAccessible::get_accDescription, CHILDID_SELF); }
+    long Role(long child) const {
+        VARIANT role;
+        VariantInit(&role);
+        return object_->get_accRole(Child(child), &role) == S_OK && role.vt == VT_I4 ? role.lVal : 0;
+    }
+    // The focused child's id, or 0.
+    long Focus() const {
+        VARIANT focus;
+        VariantInit(&focus);
+        return object_->get_accFocus(&focus) == S_OK && focus.vt == VT_I4 ? focus.lVal : 0;
+    }
+    // The child's place on the screen.
+    bool Location(long child, RECT& place) const {
+        long left = 0, top = 0, width = 0, height = 0;
+        if (object_->accLocation(&left, &top, &width, &height, Child(child)) != S_OK) return false;
+        place = {left, top, left + width, top + height};
+        return true;
+    }
+
+private:
+    static VARIANT Child(long id) {
+        VARIANT child;
+        child.vt = VT_I4;
+        child.lVal = id;
+        return child;
+    }
+    std::wstring Text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), long child) const {
+        BSTR text = nullptr;
+        if ((object_->*get)(Child(child), &text) != S_OK || text == nullptr) return L"";
+        std::wstring result(text);
+        SysFreeString(text);
+        return result;
+    }
+
+    IAccessible* object_ = nullptr;
+};
 
 // The Windows backend's driver under Wine: messages sent or posted to the native windows.
 class Win32Driver : public BackendDriver {
@@ -42,9 +96,7 @@ public:
         switch (duty) {
             case Duty::FileSaved:
             case Duty::CopyLink: return DutyStatus::AtDefault;
-            case Duty::TextDrops:
-            case Duty::FocusGrid:
-            case Duty::Announcements: return DutyStatus::NotDriven;
+            case Duty::TextDrops: return DutyStatus::NotDriven;
             default: return DutyStatus::Driven;
         }
     }
@@ -199,28 +251,51 @@ public:
         return focused != nullptr && (focused == WindowOf(control) || IsChild(WindowOf(control), focused));
     }
     bool StopHasFocus() override { return Stop() != nullptr && GetFocus() == Stop(); }
-    // The name the stop last announced with EVENT_OBJECT_NAMECHANGE, where its window's Active
-    // Accessibility object says the item lies.
+    // The stop's cell that EVENT_OBJECT_FOCUS last named by its child id, with the name it had
+    // then or at a later EVENT_OBJECT_NAMECHANGE for the same cell, where the stop's Active
+    // Accessibility object says the cell lies.
     std::optional<ReadItem> FocusItem() override {
-        if (nameChanged_.LastName().empty() || Stop() == nullptr) return std::nullopt;
-        IAccessible* cell = nullptr;
-        if (AccessibleObjectFromWindow(Stop(), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                       reinterpret_cast<void**>(&cell)) != S_OK)
-            return std::nullopt;
-        VARIANT self;
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
-        long left = 0, top = 0, width = 0, height = 0;
-        const HRESULT located = cell->accLocation(&left, &top, &width, &height, self);
-        cell->Release();
-        if (located != S_OK) return std::nullopt;
-        POINT origin{0, 0};
-        ClientToScreen(Window(), &origin);
-        left -= origin.x;
-        top -= origin.y;
-        return ReadItem{Utf8(nameChanged_.LastName()),
-                        {static_cast<int>(left), static_cast<int>(top), static_cast<int>(left + width),
-                         static_cast<int>(top + height)}};
+        const HWND stop = Stop();
+        const WinEventWatch::Heard* focus = nullptr;
+        const WinEventWatch::Heard* renamed = nullptr;
+        for (const WinEventWatch::Heard& heard : events_.Events()) {
+            if (heard.Window != stop || heard.Child <= 0) continue;
+            if (heard.Event == EVENT_OBJECT_FOCUS) focus = &heard, renamed = nullptr;
+            if (heard.Event == EVENT_OBJECT_NAMECHANGE && focus != nullptr && heard.Child == focus->Child)
+                renamed = &heard;
+        }
+        if (stop == nullptr || focus == nullptr) return std::nullopt;
+        const StopReader table(stop);
+        RECT place{};
+        if (!table.Found() || !table.Location(focus->Child, place)) return std::nullopt;
+        MapWindowPoints(nullptr, Window(), reinterpret_cast<POINT*>(&place), 2);
+        return ReadItem{Utf8(renamed != nullptr ? renamed->Name : focus->Name),
+                        {static_cast<int>(place.left), static_cast<int>(place.top), static_cast<int>(place.right),
+                         static_cast<int>(place.bottom)}};
+    }
+    // The stop's object as a screen reader asks it: its name, its size from its description, and
+    // its focused child.
+    std::optional<ReadGrid> FocusGrid() override {
+        if (Stop() == nullptr) return std::nullopt;
+        const StopReader table(Stop());
+        if (!table.Found() || table.Role(CHILDID_SELF) != ROLE_SYSTEM_TABLE) return std::nullopt;
+        ReadGrid grid;
+        grid.Name = Utf8(table.Name(CHILDID_SELF));
+        if (std::swscanf(table.Description().c_str(), L"%d columns, %d rows", &grid.Columns, &grid.Rows) != 2)
+            return grid;
+        const long child = table.Focus();
+        if (child <= 0 || grid.Columns <= 0) return grid;
+        grid.CellName = Utf8(table.Name(child));
+        grid.CellColumn = static_cast<int>((child - 1) % grid.Columns);
+        grid.CellRow = static_cast<int>((child - 1) / grid.Columns);
+        return grid;
+    }
+    // The names that EVENT_OBJECT_LIVEREGIONCHANGED came with, in turn.
+    std::vector<std::string> Announcements() override {
+        std::vector<std::string> heard;
+        for (const WinEventWatch::Heard& event : events_.Events())
+            if (event.Event == EVENT_OBJECT_LIVEREGIONCHANGED) heard.push_back(Utf8(event.Name));
+        return heard;
     }
     std::string ShownText(const TEdit& edit) override { return Utf8(TextOf(WindowOf(edit))); }
     int ShownItem(const TRadioGroup& group) override {
@@ -277,7 +352,7 @@ private:
 
     TTestForm& form_;
     std::unique_ptr<DialogAnswer> answer_;
-    NameChangeWatch nameChanged_;
+    WinEventWatch events_{EVENT_OBJECT_FOCUS, EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED};
 };
 
 }  // namespace

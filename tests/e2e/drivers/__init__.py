@@ -1,4 +1,6 @@
-"""One driver per target, named as the backends are in platform/backends.txt."""
+"""One driver per target, named as the backends are in platform/backends.txt, with the targets a
+backend's build also runs there ("+wayland": the qt backend's program native on a Wayland
+compositor)."""
 import importlib
 import os
 
@@ -7,7 +9,8 @@ BACKENDS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", 
 
 def backends():
     with open(BACKENDS, encoding="utf-8") as rows:
-        return tuple(row.split()[0] for row in rows if row.strip() and not row.startswith("#"))
+        lines = [row.split() for row in rows if row.strip() and not row.startswith("#")]
+    return tuple(name for fields in lines for name in [fields[0]] + [f[1:] for f in fields[1:] if f.startswith("+")])
 
 
 TARGETS = backends()

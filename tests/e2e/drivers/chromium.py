@@ -58,20 +58,27 @@ class StaticSite:
         self.thread = None
 
 
-def start_chromium(profile, width, height, scale=1.0, log_console=False, zoom=1.0, mobile=False):
+def start_chromium(profile, width, height, scale=1.0, log_console=False, zoom=1.0, mobile=False, desktop=None):
     """Headless Chromium with its own profile folder, showing pages at the given size (CSS pixels)
     and device pixel ratio; mobile: as a phone or tablet with a touch screen; zoom: the browser's
-    zoom level, as a user sets it."""
+    zoom level, as a user sets it; desktop: a private X display with its session bus
+    (desktop.PrivateDesktop) to show the browser on, with its renderer's accessibility on from the
+    start, so that a screen reader on that bus hears the page."""
     options = webdriver.ChromeOptions()
     options.binary_location = CHROMIUM
-    for flag in chromium_flags(profile):
+    flags = chromium_flags(profile)
+    if desktop is not None:
+        flags = [f for f in flags if f != "--headless"] + [
+            "--force-renderer-accessibility", "--window-position=0,0", "--window-size=%d,%d" % (width, height + 200)]
+    for flag in flags:
         options.add_argument(flag)
     if log_console:
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
     if zoom != 1.0:
         # Chromium keeps zoom levels as powers of 1.2.
         options.add_experimental_option("prefs", {"partition": {"default_zoom_level": {"x": math.log(zoom, 1.2)}}})
-    browser = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    service = Service(CHROMEDRIVER, env=desktop.environment() if desktop is not None else None)
+    browser = webdriver.Chrome(service=service, options=options)
     browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
                             {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": mobile})
     if mobile:

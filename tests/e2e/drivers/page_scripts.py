@@ -15,6 +15,18 @@ BUTTONS = {1: ("left", 1), 2: ("middle", 4), 3: ("right", 2)}
 # The smallest page: room for the error box, which the page centres, around a small window.
 MIN_WIDTH, MIN_HEIGHT = 640, 480
 
+# How many keys the page has taken so far: the releases of keys other than the modifiers, counted
+# from the first call on, before any handler of the page can stop them.
+KEYS_TAKEN = """
+    if (window.lifeKeysTaken === undefined) {
+        window.lifeKeysTaken = 0;
+        window.addEventListener('keyup', function(event) {
+            if (!['Control', 'Shift', 'Alt', 'Meta'].includes(event.key)) window.lifeKeysTaken++;
+        }, true);
+    }
+    return window.lifeKeysTaken;"""
+# The browser window's place on the screen and the height of its bars above the page.
+WINDOW_ORIGIN = "return [window.screenX, window.screenY, window.outerHeight - window.innerHeight];"
 SHOWN = """
     const canvas = document.querySelector('canvas');
     return canvas !== null && !canvas.closest('[hidden]') && canvas.width > 0 &&

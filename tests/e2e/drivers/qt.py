@@ -30,8 +30,9 @@ def first_line(process):
 
 class QtDriver(XInput, Driver):
     PARKED = ("1900", "1400")
-    capabilities = frozenset({"resize", "scale", "accessible-tree", "announcements", "close", "patterns", "console",
-                              "file-argument", "screen_reader"})
+    capabilities = frozenset({"resize", "scale", "device-presses", "exact-presses", "accessible-tree", "announcements",
+                              "close", "patterns", "console", "file-argument", "screen_reader", "grid-place",
+                              "reader_keys_after_press", "flat-review"})
 
     def __init__(self, config, design):
         super().__init__(config, design)
@@ -43,13 +44,16 @@ class QtDriver(XInput, Driver):
                                        stdout=subprocess.PIPE, stderr=self.server_log)
         self.display = ":" + first_line(self.server)
         wait_for(self.server_answers, bool, 15, "the X server on %s to take connections" % self.display)
-        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.environment(),
-                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.bus_address = first_line(self.bus)
+        self.start_session_bus()
         self.program = None
         self.window = None
         self.atspi = None
         self.reader = None
+
+    def start_session_bus(self):
+        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.environment(),
+                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        self.bus_address = first_line(self.bus)
 
     def server_answers(self):
         if self.server.poll() is not None:

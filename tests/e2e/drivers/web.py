@@ -16,7 +16,10 @@ errors. The clipboard is the browser's own, through the Clipboard API with the p
 so Ctrl+C and Ctrl+V are real keys that reach the page as its copy and paste events. A drop is the
 page's real path: a drop event carrying a DataTransfer with the file. The page has no command line;
 the link is its way to start with a pattern, so start([FILE]) opens the page with the file's text
-in the link (#rle=, URL-encoded), and the program names it "The link".
+in the link (#rle=, URL-encoded), and the program names it "The link". With a screen reader
+(start_screen_reader, before start), Chromium shows the page on a private X display with its
+renderer's accessibility on, Debian's Orca listens on that display's accessibility bus, and keys
+are real X input (xdotool), which Orca hears as a person's keys.
 Gaps: the page has no window to resize or close, so resize and close are not offered. No drag
 from the desktop: WebDriver cannot drive one, so the drop event is dispatched in the page.
 """
@@ -36,8 +39,10 @@ from selenium.webdriver.common.action_chains import ActionChains
 import unwinding
 from drivers.base import Driver
 from drivers.chromium import StaticSite, start_chromium
-from drivers.page_scripts import (BUTTONS, FOCUSED, GEOMETRY, KEYS, MIN_HEIGHT, MIN_WIDTH, NATURAL_SIZE,
-                                  PAGE_SIZE, SHOWN, VISUAL_VIEWPORT)
+from drivers.desktop import PrivateDesktop
+from drivers.page_scripts import (BUTTONS, FOCUSED, GEOMETRY, KEYS, KEYS_TAKEN, MIN_HEIGHT, MIN_WIDTH,
+                                  NATURAL_SIZE, PAGE_SIZE, SHOWN, VISUAL_VIEWPORT, WINDOW_ORIGIN)
+from screen_reader import Orca
 from waiting import wait_for
 
 # A frame's time, in seconds, and how many frames a finger rests before it lifts after a gesture.
@@ -46,7 +51,8 @@ HOLD = 8
 
 
 class WebDriver(Driver):
-    capabilities = frozenset({"scale", "page", "focus", "accessible-tree", "thumb-length", "patterns", "drop"})
+    capabilities = frozenset({"scale", "device-presses", "page", "focus", "accessible-tree", "thumb-length", "patterns",
+                              "drop", "screen_reader"})
 
     def __init__(self, config, design):
         super().__init__(config, design)
@@ -58,6 +64,9 @@ class WebDriver(Driver):
         self.device = None
         self.ratio = self.device_ratio = 1.0
         self.origin = (0, 0)
+        self.desktop = None
+        self.reader = None
+        self.runtime = None
         self.program = "game-of-life"
         self.wait_stacks = []
 
@@ -78,7 +87,7 @@ class WebDriver(Driver):
         else:
             self.viewport = device[:2]
         self.browser = start_chromium(self.profile, *self.viewport, scale, log_console=True, zoom=zoom,
-                                      mobile=device is not None and device[2])
+                                      mobile=device is not None and device[2], desktop=self.desktop)
         self.program = program
         self.wait_stacks = []
         self.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": unwinding.RECORD_WAITS})
@@ -87,6 +96,36 @@ class WebDriver(Driver):
             "origin": self.site.url.rstrip("/"), "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         self.open(self.link(*args))
         self.take_first_shot(time.monotonic())
+        if self.desktop is not None:
+            # No window manager gives the browser the keyboard focus, and keys must not follow the pointer.
+            window = wait_for(lambda: self.desktop.run("xdotool", "search", "--onlyvisible", "--class", "chromium"),
+                              bool, 20, "the browser's window").split()[-1]
+            self.desktop.run("xdotool", "windowfocus", "--sync", window)
+            # The browser's own bar takes the keys until the page is clicked, at its empty top left.
+            left, top, bar = self.script(WINDOW_ORIGIN)
+            self.desktop.run("xdotool", "mousemove", str(left + 2), str(top + bar + 2), "click", "1")
+            wait_for(lambda: self.script("return document.hasFocus()"), bool, 10, "the page to take the keys")
+            # As a person waits for the reader to have the page before using it.
+            self.reader.wait_heard(lambda texts: any(t.startswith("Finished loading") for t in texts), 20,
+                                   "Orca to have loaded the page")
+
+    def real_keys(self, keys):
+        """Keys as X input, which reaches the page later than the DevTools input that may follow:
+        waits until the page has taken each key's release, or the screen reader kept the keys."""
+        taken = self.script(KEYS_TAKEN)
+        self.desktop.run("xdotool", "key", "--delay", "0", *keys)
+        try:
+            wait_for(lambda: self.script(KEYS_TAKEN), lambda n: n >= taken + len(keys), 2,
+                     "the page to take the keys", interval=0.01)
+        except AssertionError:
+            pass  # the reader's own keys (its browse mode's arrows) never reach the page
+
+    def start_screen_reader(self):
+        self.runtime = tempfile.mkdtemp(prefix="life-e2e-")
+        self.desktop = PrivateDesktop(self.runtime)
+        self.reader = Orca(self.desktop.environment(), self.runtime)
+        self.reader.wait_ready()
+        return self.reader
 
     def open(self, address):
         """Loads the page anew at the address and waits for its window."""
@@ -270,6 +309,9 @@ class WebDriver(Driver):
         ActionChains(self.browser, duration=0).send_keys(text).perform()
 
     def keys(self, *keys):
+        if self.desktop is not None:
+            self.real_keys(keys)
+            return
         actions = ActionChains(self.browser, duration=0)
         for combination in keys:
             parts = [KEYS.get(part.lower(), part) for part in combination.split("+")]
@@ -405,6 +447,13 @@ class WebDriver(Driver):
         if self.profile is not None:
             shutil.rmtree(self.profile, ignore_errors=True)
             self.profile = None
+        if self.reader is not None:
+            self.reader.stop()
+            self.reader = None
+        if self.desktop is not None:
+            self.desktop.stop()
+            self.desktop = None
+            shutil.rmtree(self.runtime, ignore_errors=True)
         assert errors == [], "the page reported errors: %s" % errors
         assert left_alone == [], "on the stack where the program waited, not instrumented: %s" % left_alone
 

@@ -33,7 +33,7 @@ def rgb_of(colour):
 class Win32Driver(XInput, Driver):
     PARKED = ("1270", "1010")
     capabilities = frozenset({"resize", "accessible-tree", "close", "thumb-length", "patterns", "file-argument",
-                              "console-box"})
+                              "console-box", "answer-times"})
 
     def __init__(self, config, design):
         super().__init__(config, design)
@@ -101,6 +101,11 @@ class Win32Driver(XInput, Driver):
         place = self.design.place(name)
         return wait_for(lambda: self.controls().get((place.left, place.top)), lambda v: v is not None, 15,
                         "%s in the window" % name)
+
+    def answer_times(self, rounds):
+        """The seconds that a screen reader's calls on each window took from another process
+        (inspect-window's answers: AccessibleObjectFromWindow, get_accName, get_accFocus)."""
+        return [float(line) / 1000 for line in self.inspect("answers", str(rounds)).split()]
 
     def accessible_tree(self):
         lines = wait_for(lambda: self.inspect("names").splitlines(), bool, 15, "the window's accessible objects")

@@ -3,7 +3,11 @@
 //   inspect-window TITLE controls     one line per edit box and track bar: its left and top in the
 //                                     window's client area and what it holds (WM_GETTEXT, TBM_GETPOS)
 //   inspect-window TITLE names        one line per object a screen reader finds under the window
-//                                     (Active Accessibility): its role number, a tab, its name
+//                                     (Active Accessibility): its role number, a tab, its name; of a
+//                                     table's cells only the focused one, as a reader reads a table
+//   inspect-window TITLE answers N    N rounds of the calls a screen reader makes on a focus event
+//                                     (AccessibleObjectFromWindow, get_accName, get_accFocus) on the
+//                                     window and each child window, each window's time in ms a line
 //   inspect-window TITLE error        the message of the error box the program shows, if any
 //   inspect-window TITLE dismiss      presses the error box's OK button
 //   inspect-window TITLE resize W H   gives the window a client area of W x H pixels
@@ -69,8 +73,15 @@ void PrintWindowTree(HWND window) {
     if (SUCCEEDED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                              reinterpret_cast<void**>(&object)))) {
         PrintObject(*object, CHILDID_SELF);
+        VARIANT role;
+        VariantInit(&role);
+        object->get_accRole(Child(CHILDID_SELF), &role);
+        VARIANT focus;
+        VariantInit(&focus);
+        const bool table = role.vt == VT_I4 && role.lVal == ROLE_SYSTEM_TABLE;
+        if (table && object->get_accFocus(&focus) == S_OK && focus.vt == VT_I4) PrintObject(*object, focus.lVal);
         long count = 0;
-        object->get_accChildCount(&count);
+        if (!table) object->get_accChildCount(&count);
         for (long id = 1; id <= count; ++id) {
             // S_FALSE: a simple element; child windows come below, from their own objects.
             IDispatch* child = nullptr;
@@ -82,6 +93,39 @@ void PrintWindowTree(HWND window) {
     }
     for (HWND child = GetWindow(window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
         PrintWindowTree(child);
+}
+
+// The window's object and each of its child windows', named and asked for their focus, as a screen
+// reader does on every focus event: each window's calls take a line, their time in milliseconds,
+// which shows how soon the program answers.
+int PrintAnswerTimes(int rounds) {
+    CoInitialize(nullptr);
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    for (int round = 0; round < rounds; ++round) {
+        for (HWND window = topWindow; window != nullptr;
+             window = window == topWindow ? GetWindow(topWindow, GW_CHILD) : GetWindow(window, GW_HWNDNEXT)) {
+            LARGE_INTEGER start, end;
+            QueryPerformanceCounter(&start);
+            IAccessible* object = nullptr;
+            if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                                  reinterpret_cast<void**>(&object))))
+                continue;
+            BSTR name = nullptr;
+            object->get_accName(Child(CHILDID_SELF), &name);
+            SysFreeString(name);
+            VARIANT focus;
+            VariantInit(&focus);
+            object->get_accFocus(&focus);
+            VariantClear(&focus);
+            object->Release();
+            QueryPerformanceCounter(&end);
+            std::printf("%.1f\n", 1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
+                                      static_cast<double>(frequency.QuadPart));
+        }
+    }
+    CoUninitialize();
+    return 0;
 }
 
 int PrintNames() {
@@ -127,7 +171,7 @@ int Resize(int width, int height) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: inspect-window TITLE controls|names|error|dismiss|resize W H|close\n");
+        std::fprintf(stderr, "usage: inspect-window TITLE controls|names|error|dismiss|answers N|resize W H|close\n");
         return 2;
     }
     const std::wstring command = argv[2];
@@ -148,6 +192,7 @@ int wmain(int argc, wchar_t** argv) {
         return 0;
     }
     if (command == L"names") return PrintNames();
+    if (command == L"answers" && argc == 4) return PrintAnswerTimes(_wtoi(argv[3]));
     if (command == L"resize" && argc == 5) return Resize(_wtoi(argv[3]), _wtoi(argv[4]));
     if (command == L"error" || command == L"dismiss") {
         const HWND box = ErrorBox();
