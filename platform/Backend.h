@@ -30,6 +30,17 @@ class TTrackBar;
 // Exactly one backend is linked into a program, and it provides CreateBackend(). Every duty a
 // backend has is a function below; it calls back into the shared layer only through the calls
 // that these comments name.
+//
+// Every place, size and font height the shared side hands a backend is in design pixels, the
+// pixels of a 96 dpi screen. A backend on a denser screen scales all of them by the screen's factor
+// (the picture's pixels as blocks of whole device pixels, its text drawn again at the device's
+// resolution; see FormPeer) and reports presses in design pixels, fractional where the screen puts
+// a point between two of them.
+//
+// The backend suite (tests/backend) holds a backend to these duties, each a group of its cases
+// (tests/backend/Duty.h), through a driver that delivers input and reads back the screen the
+// platform's own way (tests/backend/BackendDriver.h). The backend's main header opens with the
+// checklist of those duties; see docs/architecture.md, "A new backend".
 
 // A native window: the form, or a control on it. Controls are made under their parent's peer.
 class ControlPeer {
@@ -93,8 +104,10 @@ public:
 };
 
 // A form peer that can give the keyboard focus to a graphic control (the world view), which has no
-// native window: the focus stop comes after the last control of the tab chain, and Shift+Tab from
-// the first control reaches it. While it has the focus the peer reports the keys it keeps
+// native window. The stop has three roles: a place in the tab chain (after the last control, and
+// Shift+Tab from the first control reaches it); the keys it keeps; and, for screen readers, a
+// focusable object (a cell or a grid of cells where the platform's accessibility has them) whose
+// focused item has the text and place of SetFocusItem. While it has the focus the peer reports the keys it keeps
 // (FocusStopKeeps in platform/Keys.h) with TForm::FocusStopKeyDown, and every other key as it does
 // while a button has the focus; the focus coming and going with TForm::FocusStopEntered and
 // TForm::FocusStopLeft (also when the window loses or regains the focus). Screen readers find the
@@ -188,7 +201,10 @@ public:
 
     // Text in the picture: the size of a line, and drawing it in the font's colour with the
     // top-left corner of its line box at (x, y), changing only pixels inside clip and marking
-    // them dirty in the picture.
+    // them dirty in the picture. The text is not smoothed: every pixel is the font's colour or
+    // left as it was, so that every drawing of the same text covers the same pixels. The font is TFont's Name at Height
+    // design pixels; where the platform has no font of that name (the design's "MS Sans Serif" on Linux and in the
+    // browser), a stand-in of like metrics: Liberation Sans.
     virtual TSize TextExtent(const TFont& font, const std::string& text) = 0;
     virtual void DrawText(Picture& picture, const TRect& clip, int x, int y, const TFont& font,
                           const std::string& text) = 0;
@@ -198,7 +214,9 @@ public:
 
     // The message pump. Run handles messages until Quit. ProcessMessages handles those waiting
     // now and returns. Post runs a task the next time messages are handled; a task posted while
-    // posted tasks run waits for the time after (TaskQueue keeps that rule).
+    // posted tasks run waits for the time after (TaskQueue keeps that rule). ProcessMessages and
+    // ShowError are called from inside the handlers the backend called, nested: the program's run
+    // loop handles a click whose handler runs a loop of its own, hundreds of loops deep.
     virtual void Run() = 0;
     virtual void ProcessMessages() = 0;
     virtual void Quit() = 0;

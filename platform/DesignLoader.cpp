@@ -25,10 +25,7 @@ const Handler& FindHandler(const std::map<std::string, Handler>& handlers, const
 }  // namespace
 
 std::string AccessibleNameOf(const ControlDesign& design) {
-    if (!design.AccessibleName.empty()) return design.AccessibleName;
-    const auto first = design.Caption.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return design.Caption.substr(first, design.Caption.find_last_not_of(' ') - first + 1);
+    return design.AccessibleName.empty() ? TControl::NameOfCaption(design.Caption) : design.AccessibleName;
 }
 
 DesignLoader::DesignLoader(TForm& form, std::vector<std::unique_ptr<TComponent>>& components,
@@ -134,7 +131,10 @@ void DesignLoader::ApplyLook(TControl& control, const ControlDesign& item) {
 
 void DesignLoader::ApplyPresence(TControl& control, const ControlDesign& item) {
     control.SetVisible(item.Visible);
-    control.SetAccessibleName(AccessibleNameOf(item));
+    if (item.AccessibleName.empty())
+        control.NameAfterCaption();
+    else
+        control.SetAccessibleName(item.AccessibleName);
 }
 
 void DesignLoader::ApplyWindowed(TWinControl& control, const ControlDesign& item) {

@@ -20,13 +20,30 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 void TControl::SetVisible(bool visible) { visible_ = visible; }
 
-void TControl::SetCaption(const std::string& caption) { caption_ = caption; }
+void TControl::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    if (namedAfterCaption_ && accessibleName_ != NameOfCaption(caption)) NameAfterCaption();
+}
 
 void TControl::SetFont(const TFont& font) { font_ = font; }
 
 void TControl::SetColor(TColor color) { color_ = color; }
 
-void TControl::SetAccessibleName(const std::string& name) { accessibleName_ = name; }
+void TControl::SetAccessibleName(const std::string& name) {
+    accessibleName_ = name;
+    namedAfterCaption_ = false;
+}
+
+void TControl::NameAfterCaption() {
+    SetAccessibleName(NameOfCaption(caption_));
+    namedAfterCaption_ = true;
+}
+
+std::string TControl::NameOfCaption(const std::string& caption) {
+    const auto first = caption.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return caption.substr(first, caption.find_last_not_of(' ') - first + 1);
+}
 
 TRect TControl::ClientRectInForm() const {
     if (parent_ == nullptr) return {0, 0, Width(), Height()};

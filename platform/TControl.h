@@ -38,9 +38,12 @@ public:
     TColor Color() const { return color_; }
     virtual void SetColor(TColor color);
 
-    // What a screen reader says the control is.
+    // What a screen reader says the control is: a name of its own, or its caption trimmed, which
+    // follows every new caption until the control is given a name of its own.
     const std::string& AccessibleName() const { return accessibleName_; }
     virtual void SetAccessibleName(const std::string& name);
+    void NameAfterCaption();
+    static std::string NameOfCaption(const std::string& caption);
 
     // The control's rectangle in the window's client area.
     TRect ClientRectInForm() const;
@@ -55,6 +58,7 @@ protected:
 private:
     TWinControl* parent_;
     std::string accessibleName_;
+    bool namedAfterCaption_ = false;
 };
 
 // A control without a window of its own: it is painted into the window's picture. Having no peer,

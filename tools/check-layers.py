@@ -16,21 +16,26 @@ import pathlib
 import re
 import sys
 
+
+def backends():
+    """The backends' folders, from the one list of them (platform/backends.txt)."""
+    rows = (pathlib.Path(__file__).resolve().parent.parent / "platform" / "backends.txt").read_text(encoding="utf-8")
+    return ["platform/" + row.split()[0] for row in rows.splitlines() if row.strip() and not row.startswith("#")]
+
+
+BACKENDS = backends()
 # Folder -> the folders its files may include from. A backend folder sees the shared layer and
 # itself only; the shared layer sees no backend.
 ALLOWED = {
     "core": ["core"],
     "platform": ["platform"],
-    "platform/qt": ["platform", "platform/qt"],
-    "platform/win32": ["platform", "platform/win32"],
-    "platform/web": ["platform", "platform/web"],
+    **{backend: ["platform", backend] for backend in BACKENDS},
     "control": ["core", "platform", "control"],
     "ui": ["core", "platform", "control", "ui"],
 }
 # The Windows entry point needs the Windows headers as the backend includes them; the page's entry
 # takes its arguments from the link, which only the browser backend reads.
 EXCEPTIONS = {("ui/WinMain.cpp", "platform/win32"), ("ui/WebMain.cpp", "platform/web")}
-BACKENDS = ["platform/qt", "platform/win32", "platform/web"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SHARED_CLASS = re.compile(r'^\s*class\s+(T[A-Z]\w*)\b[^;]*$', re.M)
 CAST = re.compile(r'\b(?:dynamic|static|reinterpret|const)_cast\s*<\s*(?:const\s+)?(\w+)')

@@ -11,6 +11,7 @@
 //  [ ] ThumbLength    the style's own thumb
 //  [x] TabChain       QWidget::setTabOrder
 //  [x] FocusStop      QtFocusStop, a widget last in the tab order
+//  [-] FocusItem      the stop's accessible name, which QAccessible tells the bridge as it changes
 //  [x] FocusGrid      a table whose one child is the focused cell, a focus event for each new cell
 //  [-] Announcements  a notification shown (QtAnnouncer); the offscreen platform sends no accessibility
 //                     events to hear, so the end-to-end scenarios with Orca hear it instead
@@ -22,14 +23,18 @@
 //  [x] PostedTasks    TaskQueue, run by a queued call or once by ProcessMessages
 //  [x] Wait           the thread sleeps, answering only the screen reader's calls (ScreenReaderCalls)
 //  [x] GoingIdle      QAbstractEventDispatcher::aboutToBlock
+//  [x] Nesting        QCoreApplication::processEvents inside the handlers' own
 //  [x] ErrorBox       QMessageBox::critical
 //  [x] Commands       the keys that QKeyEvent::matches the QKeySequence of each command
 //  [ ] CopyLink       the desktop program has no address to link to
 //  [x] Clipboard      QClipboard
 //  [x] FileDialogs    QFileDialog
 //  [x] FilesDropped   local file URLs
+//  [x] TextDrops      a drag of no local file refused
 //  [ ] FileSaved      the saved file is where the user chose
-// Known gaps: none.
+// Known gaps: the suite runs on the offscreen platform, which has no accessibility bridge, so
+// nothing hears what QAccessible tells of the focused item there; the end-to-end keyboard
+// scenarios hear it on the AT-SPI bus.
 #pragma once
 
 #include <QApplication>

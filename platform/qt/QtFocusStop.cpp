@@ -7,6 +7,7 @@
 #include "platform/Keys.h"
 #include "platform/TForm.h"
 #include "platform/qt/FocusCellAccessible.h"
+#include "platform/qt/InputMapping.h"
 
 namespace {
 
@@ -24,14 +25,6 @@ int KeptKey(int key) {
         case Qt::Key_Enter: return vkReturn;
         default: return 0;
     }
-}
-
-TShiftState ShiftOf(Qt::KeyboardModifiers keys) {
-    TShiftState shift = 0;
-    if (keys & Qt::ShiftModifier) shift |= ssShift;
-    if (keys & Qt::AltModifier) shift |= ssAlt;
-    if (keys & Qt::ControlModifier) shift |= ssCtrl;
-    return shift;
 }
 
 }  // namespace
@@ -108,7 +101,7 @@ void QtFocusStop::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    form_.FocusStopKeyDown(key, ShiftOf(event->modifiers()));
+    form_.FocusStopKeyDown(key, ToShiftState(event->modifiers()));
 }
 
 void QtFocusStop::focusInEvent(QFocusEvent* event) {

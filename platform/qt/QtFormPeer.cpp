@@ -18,6 +18,7 @@
 #include "platform/TForm.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/GroupBoxWidget.h"
+#include "platform/qt/InputMapping.h"
 #include "platform/qt/QtAnnouncer.h"
 #include "platform/qt/QtFocusStop.h"
 
@@ -27,20 +28,6 @@ namespace {
 QImage ImageOf(const Picture& picture) {
     return QImage(reinterpret_cast<const uchar*>(picture.Row(0)), picture.Width(), picture.Height(),
                   static_cast<qsizetype>(picture.Stride() * sizeof(Picture::Pixel)), QImage::Format_RGB32);
-}
-
-TMouseButton ToMouseButton(Qt::MouseButton button) {
-    if (button == Qt::RightButton) return mbRight;
-    if (button == Qt::MiddleButton) return mbMiddle;
-    return mbLeft;
-}
-
-TShiftState ToShiftState(Qt::KeyboardModifiers keys) {
-    TShiftState shift = 0;
-    if (keys & Qt::ShiftModifier) shift |= ssShift;
-    if (keys & Qt::AltModifier) shift |= ssAlt;
-    if (keys & Qt::ControlModifier) shift |= ssCtrl;
-    return shift;
 }
 
 TShiftState ToShiftState(const QMouseEvent& event, bool doubleClick) {

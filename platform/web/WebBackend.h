@@ -11,7 +11,8 @@
 //  [x] TrackBars      <input type=range>, with the desktop's keys
 //  [x] ThumbLength    the range's thumb drawn to the length
 //  [x] TabChain       tabIndex, and Tab kept inside the form
-//  [x] FocusStop      a grid element last in the tab order; its focused cell the active descendant
+//  [x] FocusStop      a grid element last in the tab order
+//  [x] FocusItem      its focused cell the active descendant, with the cell's text
 //  [x] FocusGrid      aria-colcount and aria-rowcount; a new cell as the active descendant for each item
 //  [x] Announcements  a polite live region, a new paragraph for each
 //  [x] AccessibleNames  aria-label
@@ -22,6 +23,7 @@
 //  [x] PostedTasks    TaskQueue, run by the program's own loop
 //  [x] Wait           a timeout, with the page running and its events waiting
 //  [x] GoingIdle      before the loop hands the browser its wait
+//  [x] Nesting        the program's loop inside its handlers, each giving the browser its turn (Asyncify)
 //  [x] ErrorBox       a modal <dialog> from the page's template
 //  [x] Commands       the page's copy and paste events, and Ctrl+O and Ctrl+S (Cmd on a Mac)
 //  [x] CopyLink       Ctrl+Shift+C, the page's address with the pattern in its fragment
@@ -29,6 +31,7 @@
 //  [-] FileDialogs    a file input and a prompt: the browser opens the chooser only on the user's
 //                     own key press, and the prompt stops the page; the end-to-end suite drives them
 //  [x] FilesDropped   the page's drop event, the first file put in the in-memory file system
+//  [x] TextDrops      a drop with no file refused
 //  [x] FileSaved      a download of the file, which leaves the in-memory file system
 // Known gaps: no window to close; of several files dropped only the first is taken.
 #pragma once

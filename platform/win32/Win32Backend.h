@@ -10,7 +10,8 @@
 //  [x] TrackBars      TRACKBAR_CLASS
 //  [x] ThumbLength    TBS_FIXEDLENGTH, the classic thumb
 //  [x] TabChain       WS_TABSTOP in the design's order, IsDialogMessage in the pump
-//  [x] FocusStop      a child window last in the tab order; EVENT_OBJECT_FOCUS with the cell's child id
+//  [x] FocusStop      a child window last in the tab order
+//  [x] FocusItem      EVENT_OBJECT_FOCUS with the cell's child id, its name and place by Active Accessibility
 //  [x] FocusGrid      a table object with a simple cell child for each item (Win32GridAccessible)
 //  [x] Announcements  a static text marked a polite live region, EVENT_OBJECT_LIVEREGIONCHANGED
 //  [x] AccessibleNames  Active Accessibility (WM_GETOBJECT)
@@ -21,14 +22,17 @@
 //  [x] PostedTasks    TaskQueue, run by the PeekMessage pump
 //  [x] Wait           MsgWaitForMultipleObjectsEx, answering only other programs' calls
 //  [x] GoingIdle      when the pump finds the queue empty, before GetMessage waits
+//  [x] Nesting        the PeekMessage pump inside the handlers' own messages
 //  [x] ErrorBox       MessageBox with MB_ICONERROR
 //  [x] Commands       accelerators (Ctrl+C, Ctrl+Insert, Ctrl+V, Shift+Insert, Ctrl+O, Ctrl+S)
 //  [ ] CopyLink       the desktop program has no address to link to
 //  [x] Clipboard      CF_UNICODETEXT, with CR LF line ends for other programs
 //  [x] FileDialogs    COMDLG32's open and save dialogs
 //  [x] FilesDropped   WM_DROPFILES
+//  [-] TextDrops      no OLE drop target is registered, so a drag of text finds nothing to drop on
 //  [ ] FileSaved      the saved file is where the user chose
-// Known gaps: no OLE drop target, so text dragged onto the window is not taken.
+// Known gaps: no OLE drop target, so text dragged onto the window is not taken, and the driver has
+// no drop target to drag text to.
 #pragma once
 
 #include "platform/win32/WindowsApi.h"

@@ -11,32 +11,33 @@
 #include "platform/Backend.h"
 #include "platform/TApplication.h"
 #include "tests/backend/BackendDriver.h"
-#include "tests/platform/TestForm.h"
+#include "tests/backend/DutyRecord.h"
+#include "tests/platform/ShownFormFixture.h"
 
 // A fresh test window, shown, and its backend's driver, for each case of the backend suite.
-class BackendCase : public ::testing::Test {
+class BackendCase : public ShownFormFixture {
 protected:
     void SetUp() override {
-        Application->CreateForm(form_);
-        Application->OnException = [this](const Exception& error) { errors_.push_back(error.Message()); };
-        form_->TimerTick->SetEnabled(false);
-        form_->Show();
+        ShownFormFixture::SetUp();
         Application->ShowPendingChanges(true);
-        driver_ = MakeBackendDriver(*form_);
+        driver_ = MakeBackendDriver(Form());
     }
     void TearDown() override {
         driver_.reset();
-        Application->OnException = nullptr;
-        Application->DestroyForms();
-        form_ = nullptr;
+        ShownFormFixture::TearDown();
     }
-
-    TTestForm& Form() { return *form_; }
-    BackendDriver& Driver() { return *driver_; }
-    static Backend& Platform() { return Application->PlatformBackend(); }
+    BackendDriver& Driver() {
+        DutyRecord::BackendUsed();
+        return *driver_;
+    }
+    static Backend& Platform() {
+        DutyRecord::BackendUsed();
+        return Application->PlatformBackend();
+    }
     DutyStatus Status(Duty duty) const { return driver_->Status(duty); }
     // Handles messages until the condition holds; false if the deadline passed first.
     bool HandleMessagesUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
+        DutyRecord::BackendUsed();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (!condition()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
@@ -46,15 +47,13 @@ protected:
         return true;
     }
 
-    std::vector<std::string> errors_;
-
 private:
-    TTestForm* form_ = nullptr;
     std::unique_ptr<BackendDriver> driver_;
 };
 
-// A case of a duty this driver does not deliver says so, as the checklist does, and checks nothing
-// more; one left at the default goes on to check the default.
+// Declares the case's duty (DutyRecord). A case of a duty this driver does not deliver says so, as
+// the checklist does, and checks nothing more; one left at the default goes on to check the default.
 #define LIFE_UNLESS_DRIVEN(duty)               \
+    DutyRecord::CaseOf(duty);                  \
     if (Status(duty) == DutyStatus::NotDriven) \
     GTEST_SKIP() << "not driven on this backend: " << NameOf(duty) << " (see its checklist)"

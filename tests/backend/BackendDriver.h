@@ -40,6 +40,8 @@ public:
 
     // A press at a point of the client area, fractional where a scaled screen puts it between pixels.
     virtual void Press(double x, double y, TMouseButton button) = 0;
+    // Whether the window under test lies on a screen whose pixels put presses between design pixels.
+    virtual bool PressesBetweenPixels() const { return true; }
     virtual void Click(TButton& button) = 0;
     // A click that waits in the platform's queue until messages are next handled.
     virtual void QueueClick(TButton& button) = 0;
@@ -57,8 +59,13 @@ public:
     virtual void PressFocusedKey(int key, bool ctrl) = 0;
     // Asks to close the window, as its close button does.
     virtual void RequestClose() = 0;
-    // Drops files of these names, in a folder of the driver's, on the window; the paths the form gets.
-    virtual std::vector<std::string> DropFiles(const std::vector<std::string>& names) = 0;
+    // Drops files of these names, in the driver's DropFolder, on the window.
+    virtual void DropFiles(const std::vector<std::string>& names) = 0;
+    // The folder the dropped files lie in, as the platform writes the start of their paths
+    // (its separator last).
+    virtual std::string DropFolder() const = 0;
+    // Whether the backend takes only the first file of a drop (a known gap of its checklist).
+    virtual bool TakesOneFileADrop() const { return false; }
     // Drags text that is no file onto the window; whether the window took it.
     virtual bool DropText(const std::string& text) = 0;
     // Answers the next file dialog as the user would: chooses the path, or cancels for nothing.
@@ -80,6 +87,9 @@ public:
     virtual std::string ShownText(const TEdit& edit) = 0;
     virtual int ShownItem(const TRadioGroup& group) = 0;  // -1: none checked
     virtual int ShownPosition(const TTrackBar& bar) = 0;
+    // The thumb's extent across the track, in design pixels, as the native bar draws it; nothing
+    // where the platform's look keeps a thumb of its own.
+    virtual std::optional<int> ShownThumbLength(const TTrackBar&) { return std::nullopt; }
     virtual TColor ShownPixel(int x, int y) = 0;  // in the client area
     // A graphic control as a screen reader finds it by its name: text or a picture, and its place
     // in the form's client area; nothing when it finds none, or none shown.

@@ -18,6 +18,7 @@ constexpr Named Duties[] = {
     {Duty::ThumbLength, "ThumbLength"},
     {Duty::TabChain, "TabChain"},
     {Duty::FocusStop, "FocusStop"},
+    {Duty::FocusItem, "FocusItem"},
     {Duty::FocusGrid, "FocusGrid"},
     {Duty::Announcements, "Announcements"},
     {Duty::AccessibleNames, "AccessibleNames"},
@@ -28,12 +29,14 @@ constexpr Named Duties[] = {
     {Duty::PostedTasks, "PostedTasks"},
     {Duty::Wait, "Wait"},
     {Duty::GoingIdle, "GoingIdle"},
+    {Duty::Nesting, "Nesting"},
     {Duty::ErrorBox, "ErrorBox"},
     {Duty::Commands, "Commands"},
     {Duty::CopyLink, "CopyLink"},
     {Duty::Clipboard, "Clipboard"},
     {Duty::FileDialogs, "FileDialogs"},
     {Duty::FilesDropped, "FilesDropped"},
+    {Duty::TextDrops, "TextDrops"},
     {Duty::FileSaved, "FileSaved"},
 };
 }  // namespace

@@ -16,7 +16,8 @@ enum class Duty {
     TrackBars,    // range and position, the user's moves
     ThumbLength,  // ThumbLengthPeer
     TabChain,
-    FocusStop,            // FocusStopPeer: the focus, the keys it keeps, the focused item's name
+    FocusStop,            // FocusStopPeer: the focus and the keys it keeps
+    FocusItem,            // FocusStopPeer::SetFocusItem, told to screen readers
     FocusGrid,            // FocusStopPeer: the stop as a grid, the focused item as its focused cell
     Announcements,        // FormPeer::Announce
     AccessibleNames,      // AccessiblePeer
@@ -27,12 +28,14 @@ enum class Duty {
     PostedTasks,
     Wait,       // the run loop's wait, which handles nothing
     GoingIdle,  // a loop about to wait first shows what was drawn
+    Nesting,    // ProcessMessages and ShowError from handlers nested hundreds of loops deep
     ErrorBox,
     Commands,   // Copy, Paste, Open and Save from the platform's standard shortcuts
     CopyLink,   // the page's own command, and SetClipboardLink
     Clipboard,  // SetClipboardText, and the paste's text
     FileDialogs,
     FilesDropped,
+    TextDrops,  // text dragged onto the window, which is no file, refused
     FileSaved,  // a saved file goes on elsewhere (the browser's download)
 };
 

@@ -85,7 +85,7 @@ TEST_F(FocusStopCase, TheStopKeepsItsKeysAndTheOthersGoOnAsBefore) {
 }
 
 TEST_F(FocusStopCase, TheFocusedItemsNameAndPlaceReachTheScreenReader) {
-    LIFE_UNLESS_DRIVEN(Duty::FocusStop);
+    LIFE_UNLESS_DRIVEN(Duty::FocusItem);
     Driver().FocusStop();
     ASSERT_TRUE(HandleMessagesUntil([&] { return Driver().StopHasFocus(); }));
     // A move, a move across the box, and a toggle: a new text in the same place.

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/backend/BackendCase.h"
 #include "tests/platform/EventCases.h"
 
@@ -7,6 +9,9 @@ class PressCase : public BackendCase, public ::testing::WithParamInterface<Event
 
 TEST_P(PressCase, GoesToTheTopmostGraphicControlUnderThePixelOfThePointInItsCoordinates) {
     LIFE_UNLESS_DRIVEN(Duty::Presses);
+    const EventCases::Press& press = GetParam();
+    if (!Driver().PressesBetweenPixels() && (press.X != std::floor(press.X) || press.Y != std::floor(press.Y)))
+        GTEST_SKIP() << "the window under test lies on a screen of whole design pixels: no press falls between them";
     EventCases::CheckPress(GetParam(), Form(),
                            [&](double x, double y, TMouseButton button) { Driver().Press(x, y, button); });
 }
@@ -64,18 +69,26 @@ TEST_F(InputCase, ARadioItemChosenIsTheGroupsAndTheProgramsChoiceIsShown) {
 }
 
 // Design: the group (tab order 0) holds the radio group, the edit and the track bar, then the button.
+// Each Tab moves the focus one stop on, to the next control and to none other, round to the first.
 TEST_F(InputCase, TheTabKeyFollowsTheDesignsTabOrderIntoGroupsAndOut) {
     LIFE_UNLESS_DRIVEN(Duty::TabChain);
-    const std::vector<TWinControl*> expected{Form().RadioGroupPick, Form().EditInGroup, Form().TrackBarSpeed,
-                                             Form().ButtonAct, Form().RadioGroupPick};
-    Driver().Focus(*expected.front());
-    std::vector<TWinControl*> visited{expected.front()};
-    for (int tab = 0; tab < 12 && visited.size() < expected.size(); ++tab) {
+    const std::vector<TWinControl*> chain{Form().RadioGroupPick, Form().EditInGroup, Form().TrackBarSpeed,
+                                          Form().ButtonAct};
+    const auto focused = [&] {
+        std::vector<TWinControl*> holding;
+        for (TWinControl* control : chain)
+            if (Driver().HasFocus(*control)) holding.push_back(control);
+        return holding;
+    };
+    Driver().Focus(*chain.front());
+    ASSERT_TRUE(HandleMessagesUntil([&] { return focused() == std::vector<TWinControl*>{chain.front()}; }));
+    for (std::size_t tab = 1; tab <= chain.size(); ++tab) {
         Driver().PressTab();
-        for (TWinControl* control : expected)
-            if (Driver().HasFocus(*control) && control != visited.back()) visited.push_back(control);
+        const std::vector<TWinControl*> expected{chain[tab % chain.size()]};
+        HandleMessagesUntil([&] { return focused() == expected; }, 2000);
+        EXPECT_EQ(focused(), expected) << "after Tab " << tab;
+        EXPECT_FALSE(Driver().StopHasFocus()) << "after Tab " << tab;
     }
-    EXPECT_EQ(visited, expected);
 }
 
 TEST_F(InputCase, AControlsNameIsWhatAScreenReaderReads) {

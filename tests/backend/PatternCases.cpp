@@ -26,17 +26,27 @@ std::string Utf8Of(const fs::path& path) {
     return {text.begin(), text.end()};
 }
 
-TEST_F(PatternCase, FilesDroppedOnTheWindowReachTheFormOnceTheDropIsOver) {
+TEST_F(PatternCase, AFileDroppedOnTheWindowReachesTheFormOnceTheDropIsOver) {
     LIFE_UNLESS_DRIVEN(Duty::FilesDropped);
-    const std::vector<std::string> paths = Driver().DropFiles({"a b.rle", "c.cells"});
-    ASSERT_FALSE(paths.empty());
+    Driver().DropFiles({"a b.rle"});
     EXPECT_TRUE(drops.empty()) << "handled inside the drop";
     EXPECT_TRUE(HandleMessagesUntil([this] { return !drops.empty(); }));
+    const std::vector<std::string> path{Driver().DropFolder() + "a b.rle"};
+    EXPECT_EQ(drops, std::vector<std::vector<std::string>>{path});
+}
+
+TEST_F(PatternCase, FilesDroppedTogetherReachTheFormTogetherInTheirOrder) {
+    LIFE_UNLESS_DRIVEN(Duty::FilesDropped);
+    if (Driver().TakesOneFileADrop()) GTEST_SKIP() << "this backend takes only the first file of a drop";
+    Driver().DropFiles({"c.cells", "a b.rle"});
+    EXPECT_TRUE(HandleMessagesUntil([this] { return !drops.empty(); }));
+    const std::string folder = Driver().DropFolder();
+    const std::vector<std::string> paths{folder + "c.cells", folder + "a b.rle"};
     EXPECT_EQ(drops, std::vector<std::vector<std::string>>{paths});
 }
 
 TEST_F(PatternCase, TextDroppedIsNoFileAndReachesNothing) {
-    LIFE_UNLESS_DRIVEN(Duty::FilesDropped);
+    LIFE_UNLESS_DRIVEN(Duty::TextDrops);
     EXPECT_FALSE(Driver().DropText("x = 1, y = 1\no!"));
     Platform().Post([] {});
     Application->ProcessMessages();

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <vector>
+
 #include "platform/Picture.h"
 #include "tests/backend/BackendCase.h"
 
@@ -37,14 +40,18 @@ TEST_F(PictureCase, TextIsDrawnInItsColourOnlyInsideTheClipWhichItMarksChanged) 
             if (!clip.Contains(x, y))
                 ASSERT_EQ(colour, clWhite) << "outside the clip at " << x << ", " << y;
             else
-                ink += colour == Red;
+                ASSERT_TRUE(colour == Red || colour == clWhite) << "a smoothed pixel at " << x << ", " << y;
+            ink += colour == Red;
         }
     EXPECT_GT(ink, 10);
-    bool inDirty = false;
-    for (const TRect& box : picture.TakeDirty())
-        inDirty = inDirty || (box.Left <= clip.Left && box.Top <= clip.Top && box.Right >= clip.Right &&
-                              box.Bottom >= clip.Bottom);
-    EXPECT_TRUE(inDirty) << "the clip's pixels are marked changed";
+    // Every pixel the text changed is marked changed.
+    const std::vector<TRect> dirty = picture.TakeDirty();
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (picture.ColorAt(x, y) == Red)
+                ASSERT_TRUE(
+                    std::any_of(dirty.begin(), dirty.end(), [&](const TRect& box) { return box.Contains(x, y); }))
+                    << "ink not marked changed at " << x << ", " << y;
 }
 
 // What a paint box draws reaches the screen with the next display frame.

@@ -121,11 +121,19 @@ INSTANTIATE_TEST_SUITE_P(Keys, TrackBarKeyCase,
 
 using ThumbLengthCase = BackendCase;
 
-// A backend that keeps its look's own thumb takes no length at all.
-TEST_F(ThumbLengthCase, IsTakenByThePeersThatShowIt) {
+// The native thumb is drawn at the length the bar is given, again when it changes; a backend that
+// keeps its look's own thumb takes no length at all.
+TEST_F(ThumbLengthCase, TheNativeThumbShowsTheLengthTheBarIsGiven) {
     LIFE_UNLESS_DRIVEN(Duty::ThumbLength);
-    const bool takesIt = dynamic_cast<ThumbLengthPeer*>(Form().TrackBarSpeed->Peer()) != nullptr;
-    EXPECT_EQ(takesIt, Status(Duty::ThumbLength) == DutyStatus::Driven);
+    TTrackBar& bar = *Form().TrackBarSpeed;
+    if (Status(Duty::ThumbLength) == DutyStatus::AtDefault) {
+        EXPECT_EQ(dynamic_cast<ThumbLengthPeer*>(bar.Peer()), nullptr);
+        return;
+    }
+    for (const int length : {bar.ThumbLength(), 30, 14}) {
+        bar.SetThumbLength(length);
+        EXPECT_EQ(Driver().ShownThumbLength(bar), length);
+    }
 }
 
 }  // namespace

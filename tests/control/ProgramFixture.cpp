@@ -56,21 +56,34 @@ void ProgramTest::PassTime(int milliseconds) {
         if (timer->Interval >= 0 && timer->Interval <= milliseconds) timer->Fire();
 }
 
+namespace {
+// A narrow path is in the system's code page on Windows, not UTF-8.
+std::filesystem::path PathOfUtf8(const std::string& utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+std::string Utf8Of(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+}  // namespace
+
+std::string ProgramTest::PathIn(const std::string& name) const { return Utf8Of(folder_ / PathOfUtf8(name)); }
+
 std::string ProgramTest::WriteFile(const std::string& name, const std::string& bytes) const {
     const std::string path = PathIn(name);
-    std::ofstream(path, std::ios::binary) << bytes;
+    std::ofstream(PathOfUtf8(path), std::ios::binary) << bytes;
     return path;
 }
 
 std::string ProgramTest::ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(PathOfUtf8(path), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 std::vector<std::string> ProgramTest::Files() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder_))
-        names.push_back(entry.path().filename().string());
+        names.push_back(Utf8Of(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }

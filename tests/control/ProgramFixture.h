@@ -31,7 +31,8 @@ protected:
 
     // A file in the test's folder holding the bytes; its path.
     std::string WriteFile(const std::string& name, const std::string& bytes) const;
-    std::string PathIn(const std::string& name) const { return (folder_ / name).string(); }
+    // Paths are UTF-8, as the program's are, on every platform.
+    std::string PathIn(const std::string& name) const;
     static std::string ReadFile(const std::string& path);
     // The names of the files in the test's folder.
     std::vector<std::string> Files() const;

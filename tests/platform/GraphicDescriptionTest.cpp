@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                              [](auto& d) { d[3].Visible = false; }},
                       Change{"ShowingALabel", [](TTestForm& f) { f.LabelOver->SetVisible(true); },
                              [](auto& d) { d[2].Visible = true; }},
+                      Change{"RecaptioningALabel", [](TTestForm& f) { f.LabelOver->SetCaption(" 3x "); },
+                             [](auto& d) { d[2].Name = "3x"; }},
                       Change{"NamingAPaintBox", [](TTestForm& f) { f.PaintBoxFront->SetAccessibleName("World"); },
                              [](auto& d) { d[1].Name = "World"; }},
                       Change{"MovingALabel", [](TTestForm& f) { f.LabelOver->SetBounds(5, 6, 20, 13); },
@@ -86,11 +88,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GraphicDescriptionTest, ChangesThatDescribeNothingNewHandNothingOver) {
     Form().Show();
-    Form().LabelOver->SetCaption("3x");
+    Form().LabelOver->SetCaption("  2x");
     Form().LabelInGroup->SetBounds(10, 20, 50, 13);
     Form().PaintBoxBack->SetVisible(true);
     Form().ButtonAct->SetBounds(150, 10, 60, 25);
     EXPECT_EQ(Described().size(), 1u);
+}
+
+// A name of its own is no caption's: a new caption leaves it.
+TEST_F(GraphicDescriptionTest, ALabelGivenANameOfItsOwnKeepsItThroughANewCaption) {
+    Form().Show();
+    Form().LabelOver->SetAccessibleName("Scale");
+    Form().LabelOver->SetCaption("3x");
+    ASSERT_EQ(Described().size(), 2u);
+    EXPECT_EQ(Described().back()[2].Name, "Scale");
 }
 
 TEST_F(GraphicDescriptionTest, ThePeerIsToldOfNoneBeforeTheControlsGo) {

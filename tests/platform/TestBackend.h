@@ -1,3 +1,38 @@
+// The test backend's duties of platform/Backend.h. The backend suite (tests/backend), run on this
+// backend as test_backend_suite, holds this list to its driver (TestBackendDriver.cpp). With no
+// input, screen or clock of its own, the backend is driven where it keeps, queues or draws.
+//  [-] FormWindow     the picture stays in the peer's memory: nothing is shown to read back
+//  [-] CloseRequest   no close button
+//  [-] Presses        no pointer: tests report presses to the form themselves
+//  [-] HandlerErrors  no native control reports the input that would raise them
+//  [-] Buttons        no pointer
+//  [-] EditTexts      no keyboard; the texts shown are listed (ShownTexts)
+//  [-] RadioItems     no pointer
+//  [-] TrackBars      no native bar with keys; what the bars show is kept (TrackBars)
+//  [x] ThumbLength    kept with what each bar shows
+//  [-] TabChain       no keyboard
+//  [-] FocusStop      no keyboard; the stops are listed (FocusStops)
+//  [-] FocusItem      no screen reader; the items are listed (FocusItems)
+//  [-] FocusGrid      no screen reader
+//  [-] Announcements  no screen reader
+//  [-] AccessibleNames  no screen reader: the peers take no names
+//  [x] GraphicDescriptions  the descriptions handed over, listed
+//  [-] DisplayFrames  nothing is shown; the frames' boxes are listed (Frames)
+//  [x] Text           one bar of ink a character, never smoothed
+//  [-] Timers         the clock moves only when a test moves it
+//  [x] PostedTasks    TaskQueue, run by ProcessMessages
+//  [-] Wait           the clock moves only when a test moves it; the waits are added up (Waited)
+//  [-] GoingIdle      Run ends when no task is left, and nothing is shown
+//  [x] Nesting        the task queue run from inside the tasks' handlers
+//  [-] ErrorBox       no box: the errors are listed (Errors)
+//  [-] Commands       no keyboard
+//  [-] CopyLink       no address: the link's pattern is kept (Link)
+//  [x] Clipboard      a string
+//  [x] FileDialogs    the answers a test queued
+//  [-] FilesDropped   no pointer
+//  [-] TextDrops      no pointer
+//  [ ] FileSaved      the saved file stays where the program wrote it; its path is listed
+// Known gaps: all input and the screen, which the shared layer's own tests stand in for.
 #pragma once
 
 #include <deque>

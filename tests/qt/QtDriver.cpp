@@ -22,16 +22,9 @@
 #include "platform/qt/QtPeer.h"
 #include "tests/backend/BackendDriver.h"
 #include "tests/platform/TestForm.h"
+#include "tests/qt/QtMouseButton.h"
 
 namespace {
-
-Qt::MouseButton QtButton(TMouseButton button) {
-    switch (button) {
-        case mbRight: return Qt::RightButton;
-        case mbMiddle: return Qt::MiddleButton;
-        default: return Qt::LeftButton;
-    }
-}
 
 Qt::Key QtKey(BarKey key) {
     switch (key) {
@@ -69,6 +62,7 @@ public:
 
     DutyStatus Status(Duty duty) const override {
         switch (duty) {
+            case Duty::FocusItem: return DutyStatus::NotDriven;
             case Duty::ThumbLength:
             case Duty::FileSaved:
             case Duty::CopyLink: return DutyStatus::AtDefault;
@@ -80,12 +74,12 @@ public:
     void Press(double x, double y, TMouseButton button) override {
         const QPointF at(x, y);
         if (at == at.toPoint()) {
-            QTest::mouseClick(Window(), QtButton(button), Qt::NoModifier, at.toPoint());
+            QTest::mouseClick(Window(), QtMouseButton(button), Qt::NoModifier, at.toPoint());
             return;
         }
         // QTest takes whole pixels only; a scaled screen reports points between them.
-        QMouseEvent press(QEvent::MouseButtonPress, at, Window()->mapToGlobal(at), QtButton(button), QtButton(button),
-                          Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, at, Window()->mapToGlobal(at), QtMouseButton(button),
+                          QtMouseButton(button), Qt::NoModifier);
         QApplication::sendEvent(Window(), &press);
     }
     void Click(TButton& button) override { QTest::mouseClick(WidgetOf(button), Qt::LeftButton); }
@@ -130,21 +124,18 @@ public:
                         ctrl ? Qt::ControlModifier : Qt::NoModifier);
     }
     void RequestClose() override { Window()->close(); }
-    std::vector<std::string> DropFiles(const std::vector<std::string>& names) override {
+    void DropFiles(const std::vector<std::string>& names) override {
         QList<QUrl> urls;
-        std::vector<std::string> paths;
         for (const std::string& name : names) {
-            const QString path = QDir::temp().filePath(QString::fromStdString(name));
-            urls.push_back(QUrl::fromLocalFile(path));
+            urls.push_back(QUrl::fromLocalFile(QDir::temp().filePath(QString::fromStdString(name))));
             // What is not a local file is no path for the program.
             urls.push_back(QUrl(QStringLiteral("https://example.org/x.rle")));
-            paths.push_back(path.toStdString());
         }
         QMimeData data;
         data.setUrls(urls);
-        if (!Drop(data)) return {};
-        return paths;
+        Drop(data);
     }
+    std::string DropFolder() const override { return (QDir::tempPath() + '/').toStdString(); }
     bool DropText(const std::string& text) override {
         QMimeData data;
         data.setText(QString::fromStdString(text));
@@ -197,8 +188,9 @@ public:
         return focused != nullptr && (focused == widget || widget->isAncestorOf(focused));
     }
     bool StopHasFocus() override { return Stop() != nullptr && QApplication::focusWidget() == Stop(); }
+    // The item as a screen reader finds it now, the grid's focused child; what Qt told of it is not
+    // heard on the offscreen platform (FocusItem is not driven).
     std::optional<ReadItem> FocusItem() override {
-        // A screen reader finds the item as the grid's focused child.
         QAccessibleInterface* grid = Stop() != nullptr ? QAccessible::queryAccessibleInterface(Stop()) : nullptr;
         QAccessibleInterface* cell = grid != nullptr ? grid->focusChild() : nullptr;
         if (cell == nullptr) return std::nullopt;

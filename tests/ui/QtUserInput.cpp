@@ -10,19 +10,10 @@
 #include "platform/TForm.h"
 #include "platform/TRadioGroup.h"
 #include "platform/qt/QtPeer.h"
+#include "tests/qt/QtMouseButton.h"
 #include "tests/ui/UserInput.h"
 
-namespace {
-
-Qt::MouseButton QtButton(TMouseButton button) {
-    switch (button) {
-        case mbRight: return Qt::RightButton;
-        case mbMiddle: return Qt::MiddleButton;
-        default: return Qt::LeftButton;
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 namespace UserInput {
 
@@ -43,9 +34,9 @@ void Mouse(TForm& form, MouseAction action, TPoint at, TMouseButton button) {
     QWidget* widget = QtWidgetOf(form.Peer());
     const QPoint point(at.X, at.Y);
     switch (action) {
-        case MouseAction::Press: QTest::mousePress(widget, QtButton(button), Qt::NoModifier, point); break;
-        case MouseAction::Release: QTest::mouseRelease(widget, QtButton(button), Qt::NoModifier, point); break;
-        case MouseAction::DoubleClick: QTest::mouseDClick(widget, QtButton(button), Qt::NoModifier, point); break;
+        case MouseAction::Press: QTest::mousePress(widget, QtMouseButton(button), Qt::NoModifier, point); break;
+        case MouseAction::Release: QTest::mouseRelease(widget, QtMouseButton(button), Qt::NoModifier, point); break;
+        case MouseAction::DoubleClick: QTest::mouseDClick(widget, QtMouseButton(button), Qt::NoModifier, point); break;
         case MouseAction::Move: QTest::mouseMove(widget, point); break;
     }
 }

@@ -32,6 +32,7 @@ int life_suite_error_icon();
 int life_suite_graphic(int form, const char* name, int* bounds);
 int life_suite_has_focus(int handle);
 void life_suite_value(int handle, char* out, int capacity);
+int life_suite_thumb_length(int handle);
 void life_suite_label(int handle, char* out, int capacity);
 int life_suite_checked(int handle);
 int life_suite_pixel(int form, int x, int y);

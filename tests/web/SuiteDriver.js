@@ -257,6 +257,24 @@ var LibraryLifeSuite = {
         LifeSuiteDriver.text(LifeSuiteDriver.node(handle).value, out, capacity);
     },
 
+    // The range's thumb lies in its closed shadow tree, and getComputedStyle answers for the range
+    // itself, so the height the page's thumb rule gives it is resolved against the range's own
+    // custom properties, as the cascade does; 0 when no rule draws the thumb.
+    life_suite_thumb_length: function(handle) {
+        var node = LifeSuiteDriver.node(handle);
+        var height = '';
+        for (var sheet of document.styleSheets) {
+            for (var rule of sheet.cssRules) {
+                var selector = rule.selectorText || '';
+                if (selector.indexOf('::-webkit-slider-thumb') < 0) continue;
+                if (node.matches(selector.replace('::-webkit-slider-thumb', ''))) height = rule.style.height;
+            }
+        }
+        var variable = /^var\((--[\w-]+)(?:,\s*([^)]+))?\)$/.exec(height.trim());
+        if (variable) height = getComputedStyle(node).getPropertyValue(variable[1]).trim() || variable[2] || '';
+        return parseFloat(height) || 0;
+    },
+
     life_suite_label: function(handle, out, capacity) {
         LifeSuiteDriver.text(LifeSuiteDriver.node(handle).getAttribute('aria-label') || '', out, capacity);
     },

@@ -116,13 +116,14 @@ public:
         Handle();
     }
     void RequestClose() override {}
-    // The page takes the first file of a drop and hands the form its path in the in-memory files.
-    std::vector<std::string> DropFiles(const std::vector<std::string>& names) override {
+    void DropFiles(const std::vector<std::string>& names) override {
         std::string lines;
         for (const std::string& name : names) lines += name + '\n';
         life_suite_drop_files(ElementOfControl(form_), lines.c_str());
-        return {"/patterns/" + names.front()};
     }
+    // The page puts a dropped file in its in-memory file system there.
+    std::string DropFolder() const override { return "/patterns/"; }
+    bool TakesOneFileADrop() const override { return true; }
     bool DropText(const std::string& text) override {
         return life_suite_drop_text(ElementOfControl(form_), text.c_str()) != 0;
     }
@@ -199,6 +200,9 @@ public:
     int ShownPosition(const TTrackBar& bar) override {
         return std::stoi(
             TextFrom([&](char* out, int capacity) { life_suite_value(ElementOfControl(bar), out, capacity); }));
+    }
+    std::optional<int> ShownThumbLength(const TTrackBar& bar) override {
+        return life_suite_thumb_length(ElementOfControl(bar));
     }
     TColor ShownPixel(int x, int y) override {
         return static_cast<TColor>(life_suite_pixel(ElementOfControl(form_), x, y));

@@ -2,7 +2,6 @@
 
 #include <shlobj.h>
 
-#include <cmath>
 #include <cstring>
 
 ButtonDown DownOf(TMouseButton button) {
@@ -11,13 +10,6 @@ ButtonDown DownOf(TMouseButton button) {
         case mbMiddle: return {WM_MBUTTONDOWN, MK_MBUTTON};
         default: return {WM_LBUTTONDOWN, MK_LBUTTON};
     }
-}
-
-double ScaleThatReaches(double x, double y) {
-    for (double scale : {1.0, 2.0, 3.0})
-        if (std::abs(x * scale - std::round(x * scale)) < 1e-9 && std::abs(y * scale - std::round(y * scale)) < 1e-9)
-            return scale;
-    return 0;
 }
 
 WPARAM VirtualKey(BarKey key) {

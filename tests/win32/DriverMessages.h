@@ -17,8 +17,6 @@ struct ButtonDown {
 };
 
 ButtonDown DownOf(TMouseButton button);
-// A point between design pixels is a whole screen pixel on a screen scaled 2 or 3 times; 0 when none.
-double ScaleThatReaches(double x, double y);
 WPARAM VirtualKey(BarKey key);
 // A drop as Explorer hands it over: the files' paths after a DROPFILES header.
 HDROP DropOf(const std::vector<std::wstring>& files);

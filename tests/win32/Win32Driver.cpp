@@ -23,7 +23,6 @@
 #include "platform/win32/Win32Backend.h"
 #include "platform/win32/Win32Clipboard.h"
 #include "platform/win32/Win32Control.h"
-#include "platform/win32/Win32FormPeer.h"
 
 #include "tests/backend/BackendDriver.h"
 #include "tests/platform/TestForm.h"
@@ -94,23 +93,25 @@ public:
     ~Win32Driver() override { HandleWaiting(); }
 
     DutyStatus Status(Duty duty) const override {
-        return duty == Duty::FileSaved || duty == Duty::CopyLink ? DutyStatus::AtDefault : DutyStatus::Driven;
+        switch (duty) {
+            case Duty::FileSaved:
+            case Duty::CopyLink: return DutyStatus::AtDefault;
+            case Duty::TextDrops: return DutyStatus::NotDriven;
+            default: return DutyStatus::Driven;
+        }
     }
 
+    // On the window under test, at the screen pixel its backend's scale puts the point on.
     void Press(double x, double y, TMouseButton button) override {
         const ButtonDown down = DownOf(button);
-        const double scale = ScaleThatReaches(x, y);
-        ASSERT_NE(scale, 0) << "no screen scale puts " << x << ", " << y << " on a screen pixel";
-        const LPARAM at = MAKELPARAM(std::lround(x * scale), std::lround(y * scale));
-        if (scale == 1.0) {
-            SendMessageW(Window(), down.Message, down.Keys, at);
-            return;
-        }
-        // The same form in a window of a backend for a screen of that scale.
-        Win32Backend scaled(scale);
-        Win32FormPeer window(scaled, form_);
-        SendMessageW(window.Handle(), down.Message, down.Keys, at);
+        const double scale = Backend().Scale();
+        const double screenX = x * scale, screenY = y * scale;
+        ASSERT_TRUE(screenX == std::floor(screenX) && screenY == std::floor(screenY))
+            << "a scale of " << scale << " puts " << x << ", " << y << " on no screen pixel";
+        SendMessageW(Window(), down.Message, down.Keys,
+                     MAKELPARAM(static_cast<int>(screenX), static_cast<int>(screenY)));
     }
+    bool PressesBetweenPixels() const override { return Backend().Scale() != 1.0; }
     void Click(TButton& button) override { SendMessageW(WindowOf(button), BM_CLICK, 0, 0); }
     void QueueClick(TButton& button) override { PostMessageW(WindowOf(button), BM_CLICK, 0, 0); }
     void Type(TEdit& edit, const std::string& text) override {
@@ -175,18 +176,15 @@ public:
         SetKeyboardState(state);
     }
     void RequestClose() override { SendMessageW(Window(), WM_CLOSE, 0, 0); }
-    std::vector<std::string> DropFiles(const std::vector<std::string>& names) override {
+    void DropFiles(const std::vector<std::string>& names) override {
         std::vector<std::wstring> files;
-        std::vector<std::string> paths;
-        for (const std::string& name : names) {
-            paths.push_back("C:\\\xCF\x80\\" + name);
-            files.push_back(Utf16(paths.back()));
-        }
+        for (const std::string& name : names) files.push_back(Utf16(DropFolder() + name));
         SendMessageW(Window(), WM_DROPFILES, reinterpret_cast<WPARAM>(DropOf(files)), 0);
-        return paths;
     }
-    // The window takes dropped files only (WM_DROPFILES); text would need an OLE drop target.
-    bool DropText(const std::string&) override { return GetPropW(Window(), L"OleDropTargetInterface") != nullptr; }
+    // A folder whose name is no ANSI text.
+    std::string DropFolder() const override { return "C:\\\xCF\x80\\"; }
+    // Text is dragged through OLE, and the window registers no drop target for it (TextDrops).
+    bool DropText(const std::string&) override { return false; }
     void AnswerNextDialog(const std::optional<std::string>& path) override {
         answer_ = std::make_unique<DialogAnswer>(path ? Utf16(*path) : std::wstring());
     }
@@ -308,6 +306,12 @@ public:
     int ShownPosition(const TTrackBar& bar) override {
         return static_cast<int>(SendMessageW(WindowOf(bar), TBM_GETPOS, 0, 0));
     }
+    // Where the bar lays its thumb out to be drawn, across the horizontal track.
+    std::optional<int> ShownThumbLength(const TTrackBar& bar) override {
+        RECT thumb{};
+        SendMessageW(WindowOf(bar), TBM_GETTHUMBRECT, 0, reinterpret_cast<LPARAM>(&thumb));
+        return static_cast<int>(std::lround(Backend().ToDesign(thumb.bottom - thumb.top)));
+    }
     TColor ShownPixel(int x, int y) override {
         RedrawWindow(Window(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
         return Picture::ToColor(ShownPixels(Window(), {x, y, x + 1, y + 1}).front());
@@ -323,6 +327,7 @@ public:
 private:
     static HWND WindowOf(const TWinControl& control) { return dynamic_cast<Win32Control&>(*control.Peer()).Handle(); }
     HWND Window() const { return WindowOf(form_); }
+    static const Win32Backend& Backend() { return dynamic_cast<const Win32Backend&>(Application->PlatformBackend()); }
     HWND Stop() const { return FindWindowExW(Window(), nullptr, L"GameOfLifeForm", nullptr); }
     static HWND RadioOf(const TRadioGroup& group, int index) {
         return ChildWithText(WindowOf(group), Utf16(group.Items().at(static_cast<std::size_t>(index))));

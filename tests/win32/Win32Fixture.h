@@ -12,28 +12,19 @@
 #include "platform/Backend.h"
 #include "platform/TApplication.h"
 #include "platform/win32/Win32Control.h"
-#include "tests/platform/TestForm.h"
+#include "tests/platform/ShownFormFixture.h"
 #include "tests/win32/WindowReading.h"
 
 // A fresh test window, shown, for each test of the Windows backend.
-class Win32Fixture : public ::testing::Test {
+class Win32Fixture : public ShownFormFixture {
 protected:
     void SetUp() override {
-        Application->CreateForm(form_);
-        Application->OnException = [this](const Exception& error) { errors_.push_back(error.Message()); };
-        form_->TimerTick->SetEnabled(false);
-        form_->Show();
+        ShownFormFixture::SetUp();
         Application->ShowPendingChanges(true);
     }
-    void TearDown() override {
-        Application->OnException = nullptr;
-        Application->DestroyForms();
-        form_ = nullptr;
-    }
 
-    TTestForm& Form() { return *form_; }
     static HWND WindowOf(const TWinControl& control) { return dynamic_cast<Win32Control&>(*control.Peer()).Handle(); }
-    HWND Window() { return WindowOf(*form_); }
+    HWND Window() { return WindowOf(Form()); }
     // Handles messages until the condition holds; false if the deadline passed first.
     static bool HandleMessagesUntil(const std::function<bool()>& condition, int timeoutMs = 5000) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -47,9 +38,4 @@ protected:
 
     // Paints whatever waits to be painted, as the program's message loop does before it waits.
     static void PaintWaiting(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN); }
-
-    std::vector<std::string> errors_;
-
-private:
-    TTestForm* form_ = nullptr;
 };

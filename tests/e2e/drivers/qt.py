@@ -9,7 +9,6 @@ No drag and drop: an X drag needs a drag source speaking the XDND protocol, whic
 offers; the Qt backend's own tests (tests/qt) drop files on the window instead.
 """
 import io
-import math
 import os
 import subprocess
 import tempfile
@@ -20,6 +19,7 @@ from PIL import Image
 from drivers.atspi import AtSpi
 from drivers.base import Driver
 from drivers.xclose import close_window
+from drivers.xinput import XInput
 from screen_reader import Orca
 from waiting import wait_for
 
@@ -28,7 +28,8 @@ def first_line(process):
     return process.stdout.readline().decode().strip()
 
 
-class QtDriver(Driver):
+class QtDriver(XInput, Driver):
+    PARKED = ("1900", "1400")
     capabilities = frozenset({"resize", "scale", "device-presses", "exact-presses", "accessible-tree", "announcements",
                               "close", "patterns", "console", "file-argument", "screen_reader", "grid-place",
                               "reader_keys_after_press", "flat-review"})
@@ -110,22 +111,6 @@ class QtDriver(Driver):
         if self.program.poll() is not None:
             raise RuntimeError("the program ended with status %d before its window showed" % self.program.returncode)
         return self.run("xdotool", "search", "--onlyvisible", "--name", "^%s$" % self.design.title)
-
-    def device(self, x, y):
-        return str(math.floor(x * self.scale)), str(math.floor(y * self.scale))
-
-    def press(self, x, y, button=1):
-        self.run("xdotool", "mousemove", "--window", self.window, *self.device(x, y), "click", str(button))
-        # Moves the pointer off the window, so the next click is never a double click.
-        self.run("xdotool", "mousemove", "1900", "1400")
-
-    def type_into(self, name, text):
-        self.click(name)
-        self.run("xdotool", "key", "ctrl+a")
-        self.run("xdotool", "type", "--delay", "20", text)
-
-    def keys(self, *keys):
-        self.run("xdotool", "key", "--delay", "20", *keys)
 
     def read(self, name):
         return wait_for(lambda: self.atspi.value(self.design.title, self.design.accessible_name(name)),

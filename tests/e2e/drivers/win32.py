@@ -14,7 +14,6 @@ and drop: an X drag needs a drag source speaking XDND, which no tool here offers
 tests (tests/win32) drop files on the window instead.
 """
 import io
-import math
 import os
 import subprocess
 import time
@@ -22,6 +21,7 @@ import time
 from PIL import Image
 
 from drivers.base import Driver
+from drivers.xinput import XInput
 from waiting import wait_for
 
 
@@ -30,7 +30,8 @@ def rgb_of(colour):
     return (colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF)
 
 
-class Win32Driver(Driver):
+class Win32Driver(XInput, Driver):
+    PARKED = ("1270", "1010")
     capabilities = frozenset({"resize", "accessible-tree", "close", "thumb-length", "patterns", "file-argument",
                               "console-box", "answer-times"})
 
@@ -86,20 +87,6 @@ class Win32Driver(Driver):
         self.first_shot_after = time.monotonic() - seen_at
         # No window manager gives the window the keyboard focus, and keys must not follow the pointer.
         self.run("xdotool", "windowfocus", "--sync", self.window)
-
-    def press(self, x, y, button=1):
-        self.run("xdotool", "mousemove", "--window", self.window, str(math.floor(x)), str(math.floor(y)),
-                 "click", str(button))
-        # Moves the pointer off the window, so the next click is never a double click.
-        self.run("xdotool", "mousemove", "1270", "1010")
-
-    def type_into(self, name, text):
-        self.click(name)
-        self.run("xdotool", "key", "ctrl+a")
-        self.run("xdotool", "type", "--delay", "20", text)
-
-    def keys(self, *keys):
-        self.run("xdotool", "key", "--delay", "20", *keys)
 
     def controls(self):
         """What the edit boxes and track bars hold, by their places in the client area."""
