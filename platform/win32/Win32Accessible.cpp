@@ -7,18 +7,6 @@
 
 namespace {
 
-VARIANT Long(long value) {
-    VARIANT variant;
-    variant.vt = VT_I4;
-    variant.lVal = value;
-    return variant;
-}
-
-HRESULT Text(const std::string& text, BSTR* out) {
-    *out = SysAllocString(Utf16(text).c_str());
-    return *out != nullptr ? S_OK : E_OUTOFMEMORY;
-}
-
 long RoleOf(GraphicRole role) {
     switch (role) {
         case GraphicRole::Text: return ROLE_SYSTEM_STATICTEXT;
@@ -31,55 +19,16 @@ long RoleOf(GraphicRole role) {
 }  // namespace
 
 Win32Accessible* Win32Accessible::Create(Win32Control& window) {
-    IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window.Handle(), OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&standard))))
-        return nullptr;
-    return new Win32Accessible(window, standard);
+    IAccessible* standard = StandardFor(window.Handle());
+    return standard != nullptr ? new Win32Accessible(window, standard) : nullptr;
 }
 
-Win32Accessible::Win32Accessible(Win32Control& window, IAccessible* standard) : window_(&window), standard_(standard) {}
-
-Win32Accessible::~Win32Accessible() { standard_->Release(); }
-
-HRESULT Win32Accessible::QueryInterface(REFIID id, void** object) {
-    // Not IEnumVARIANT: the system's enumerates only its own children, so readers fall back to
-    // get_accChild, which knows the graphic ones too.
-    if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
-        *object = static_cast<IAccessible*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG Win32Accessible::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
-
-ULONG Win32Accessible::Release() {
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0) delete this;
-    return static_cast<ULONG>(left);
-}
-
-HRESULT Win32Accessible::GetTypeInfoCount(UINT* count) { return standard_->GetTypeInfoCount(count); }
-
-HRESULT Win32Accessible::GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) {
-    return standard_->GetTypeInfo(index, locale, info);
-}
-
-HRESULT Win32Accessible::GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) {
-    return standard_->GetIDsOfNames(id, names, count, locale, ids);
-}
-
-HRESULT Win32Accessible::Invoke(DISPID member, REFIID id, LCID locale, WORD flags, DISPPARAMS* parameters,
-                                VARIANT* result, EXCEPINFO* exception, UINT* argument) {
-    return standard_->Invoke(member, id, locale, flags, parameters, result, exception, argument);
-}
+Win32Accessible::Win32Accessible(Win32Control& window, IAccessible* standard)
+    : Win32StandardAccessible(standard), window_(&window) {}
 
 long Win32Accessible::WindowChildren() const {
     long count = 0;
-    return SUCCEEDED(standard_->get_accChildCount(&count)) ? count : 0;
+    return SUCCEEDED(Standard().get_accChildCount(&count)) ? count : 0;
 }
 
 std::vector<const GraphicDescription*> Win32Accessible::Graphics() const {
@@ -104,7 +53,7 @@ RECT Win32Accessible::ScreenRect(const GraphicDescription& graphic) const {
     return rect;
 }
 
-HRESULT Win32Accessible::get_accParent(IDispatch** parent) { return standard_->get_accParent(parent); }
+HRESULT Win32Accessible::get_accParent(IDispatch** parent) { return Standard().get_accParent(parent); }
 
 HRESULT Win32Accessible::get_accChildCount(long* count) {
     *count = WindowChildren() + static_cast<long>(Graphics().size());
@@ -112,7 +61,7 @@ HRESULT Win32Accessible::get_accChildCount(long* count) {
 }
 
 HRESULT Win32Accessible::get_accChild(VARIANT child, IDispatch** object) {
-    if (Graphic(child) == nullptr) return standard_->get_accChild(child, object);
+    if (Graphic(child) == nullptr) return Standard().get_accChild(child, object);
     // A graphic control is a simple element: this object answers for it by its child id.
     *object = nullptr;
     return S_FALSE;
@@ -122,27 +71,27 @@ HRESULT Win32Accessible::get_accName(VARIANT child, BSTR* name) {
     if (const GraphicDescription* graphic = Graphic(child)) return Text(graphic->Name, name);
     if (window_ != nullptr && child.vt == VT_I4 && child.lVal == CHILDID_SELF && !window_->AccessibleName().empty())
         return Text(window_->AccessibleName(), name);
-    return standard_->get_accName(child, name);
+    return Standard().get_accName(child, name);
 }
 
 HRESULT Win32Accessible::get_accValue(VARIANT child, BSTR* value) {
     if (Graphic(child) != nullptr) return *value = nullptr, S_FALSE;
-    return standard_->get_accValue(child, value);
+    return Standard().get_accValue(child, value);
 }
 
 HRESULT Win32Accessible::get_accDescription(VARIANT child, BSTR* description) {
     if (Graphic(child) != nullptr) return *description = nullptr, S_FALSE;
-    return standard_->get_accDescription(child, description);
+    return Standard().get_accDescription(child, description);
 }
 
 HRESULT Win32Accessible::get_accRole(VARIANT child, VARIANT* role) {
     if (const GraphicDescription* graphic = Graphic(child)) return *role = Long(RoleOf(graphic->Role)), S_OK;
-    return standard_->get_accRole(child, role);
+    return Standard().get_accRole(child, role);
 }
 
 HRESULT Win32Accessible::get_accState(VARIANT child, VARIANT* state) {
     const GraphicDescription* graphic = Graphic(child);
-    if (graphic == nullptr) return standard_->get_accState(child, state);
+    if (graphic == nullptr) return Standard().get_accState(child, state);
     const bool shown = graphic->Visible && IsWindowVisible(window_->Handle()) != FALSE;
     *state = Long(STATE_SYSTEM_READONLY | (shown ? 0 : STATE_SYSTEM_INVISIBLE));
     return S_OK;
@@ -150,36 +99,36 @@ HRESULT Win32Accessible::get_accState(VARIANT child, VARIANT* state) {
 
 HRESULT Win32Accessible::get_accHelp(VARIANT child, BSTR* help) {
     if (Graphic(child) != nullptr) return *help = nullptr, S_FALSE;
-    return standard_->get_accHelp(child, help);
+    return Standard().get_accHelp(child, help);
 }
 
 HRESULT Win32Accessible::get_accHelpTopic(BSTR* file, VARIANT child, long* topic) {
     if (Graphic(child) != nullptr) return *file = nullptr, *topic = 0, S_FALSE;
-    return standard_->get_accHelpTopic(file, child, topic);
+    return Standard().get_accHelpTopic(file, child, topic);
 }
 
 HRESULT Win32Accessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
     if (Graphic(child) != nullptr) return *shortcut = nullptr, S_FALSE;
-    return standard_->get_accKeyboardShortcut(child, shortcut);
+    return Standard().get_accKeyboardShortcut(child, shortcut);
 }
 
-HRESULT Win32Accessible::get_accFocus(VARIANT* focus) { return standard_->get_accFocus(focus); }
+HRESULT Win32Accessible::get_accFocus(VARIANT* focus) { return Standard().get_accFocus(focus); }
 
-HRESULT Win32Accessible::get_accSelection(VARIANT* selection) { return standard_->get_accSelection(selection); }
+HRESULT Win32Accessible::get_accSelection(VARIANT* selection) { return Standard().get_accSelection(selection); }
 
 HRESULT Win32Accessible::get_accDefaultAction(VARIANT child, BSTR* action) {
     if (Graphic(child) != nullptr) return *action = nullptr, S_FALSE;
-    return standard_->get_accDefaultAction(child, action);
+    return Standard().get_accDefaultAction(child, action);
 }
 
 HRESULT Win32Accessible::accSelect(long flags, VARIANT child) {
     if (Graphic(child) != nullptr) return S_FALSE;
-    return standard_->accSelect(flags, child);
+    return Standard().accSelect(flags, child);
 }
 
 HRESULT Win32Accessible::accLocation(long* left, long* top, long* width, long* height, VARIANT child) {
     const GraphicDescription* graphic = Graphic(child);
-    if (graphic == nullptr) return standard_->accLocation(left, top, width, height, child);
+    if (graphic == nullptr) return Standard().accLocation(left, top, width, height, child);
     const RECT rect = ScreenRect(*graphic);
     *left = rect.left;
     *top = rect.top;
@@ -190,11 +139,11 @@ HRESULT Win32Accessible::accLocation(long* left, long* top, long* width, long* h
 
 HRESULT Win32Accessible::accNavigate(long direction, VARIANT start, VARIANT* end) {
     if (Graphic(start) != nullptr) return end->vt = VT_EMPTY, S_FALSE;
-    return standard_->accNavigate(direction, start, end);
+    return Standard().accNavigate(direction, start, end);
 }
 
 HRESULT Win32Accessible::accHitTest(long x, long y, VARIANT* child) {
-    const HRESULT found = standard_->accHitTest(x, y, child);
+    const HRESULT found = Standard().accHitTest(x, y, child);
     // Over the window itself rather than a child window: perhaps over a graphic control, the
     // later ones lying above the earlier.
     if (found != S_OK || child->vt != VT_I4 || child->lVal != CHILDID_SELF) return found;
@@ -210,12 +159,12 @@ HRESULT Win32Accessible::accHitTest(long x, long y, VARIANT* child) {
 
 HRESULT Win32Accessible::accDoDefaultAction(VARIANT child) {
     if (Graphic(child) != nullptr) return DISP_E_MEMBERNOTFOUND;
-    return standard_->accDoDefaultAction(child);
+    return Standard().accDoDefaultAction(child);
 }
 
 HRESULT Win32Accessible::put_accName(VARIANT, BSTR) { return E_NOTIMPL; }
 
 HRESULT Win32Accessible::put_accValue(VARIANT child, BSTR value) {
     if (Graphic(child) != nullptr) return E_NOTIMPL;
-    return standard_->put_accValue(child, value);
+    return Standard().put_accValue(child, value);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/win32/WindowsApi.h"
-
-#include <oleacc.h>
+#include "platform/win32/Win32StandardAccessible.h"
 
 #include <vector>
 
@@ -14,21 +12,11 @@ class Win32Control;
 // the graphic controls the window paints (pictures and labels, which have no window) as named
 // children after the system's. The window's peer detaches it when it goes; a reader that still
 // holds it then sees only the system's object.
-class Win32Accessible final : public IAccessible {
+class Win32Accessible final : public Win32StandardAccessible {
 public:
     // With one reference for the caller, or null when the system has no object for the window.
     static Win32Accessible* Create(Win32Control& window);
     void Detach() { window_ = nullptr; }
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
-
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override;
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) override;
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID id, LCID locale, WORD flags, DISPPARAMS* parameters,
-                                     VARIANT* result, EXCEPINFO* exception, UINT* argument) override;
 
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override;
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override;
@@ -54,7 +42,7 @@ public:
 
 private:
     Win32Accessible(Win32Control& window, IAccessible* standard);
-    ~Win32Accessible();
+    ~Win32Accessible() override = default;
 
     // The graphic controls on the window, as its form describes them (none once detached).
     std::vector<const GraphicDescription*> Graphics() const;
@@ -63,7 +51,5 @@ private:
     long WindowChildren() const;
     RECT ScreenRect(const GraphicDescription& graphic) const;
 
-    LONG references_ = 1;
     Win32Control* window_;
-    IAccessible* standard_;  // one reference, released with this object
 };

@@ -5,67 +5,15 @@
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32FocusStop.h"
 
-namespace {
-
-VARIANT Long(long value) {
-    VARIANT variant;
-    variant.vt = VT_I4;
-    variant.lVal = value;
-    return variant;
-}
-
-HRESULT Text(const std::string& text, BSTR* out) {
-    *out = SysAllocString(Utf16(text).c_str());
-    return *out != nullptr ? S_OK : E_OUTOFMEMORY;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Win32GridAccessible* Win32GridAccessible::Create(Win32FocusStop& stop) {
-    IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(stop.Handle(), OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&standard))))
-        return nullptr;
-    return new Win32GridAccessible(stop, standard);
+    IAccessible* standard = StandardFor(stop.Handle());
+    return standard != nullptr ? new Win32GridAccessible(stop, standard) : nullptr;
 }
 
 Win32GridAccessible::Win32GridAccessible(Win32FocusStop& stop, IAccessible* standard)
-    : stop_(&stop), standard_(standard) {}
-
-Win32GridAccessible::~Win32GridAccessible() { standard_->Release(); }
-
-HRESULT Win32GridAccessible::QueryInterface(REFIID id, void** object) {
-    if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
-        *object = static_cast<IAccessible*>(this);
-        AddRef();
-        return S_OK;
-    }
-    *object = nullptr;
-    return E_NOINTERFACE;
-}
-
-ULONG Win32GridAccessible::AddRef() { return static_cast<ULONG>(InterlockedIncrement(&references_)); }
-
-ULONG Win32GridAccessible::Release() {
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0) delete this;
-    return static_cast<ULONG>(left);
-}
-
-HRESULT Win32GridAccessible::GetTypeInfoCount(UINT* count) { return standard_->GetTypeInfoCount(count); }
-
-HRESULT Win32GridAccessible::GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) {
-    return standard_->GetTypeInfo(index, locale, info);
-}
-
-HRESULT Win32GridAccessible::GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) {
-    return standard_->GetIDsOfNames(id, names, count, locale, ids);
-}
-
-HRESULT Win32GridAccessible::Invoke(DISPID member, REFIID id, LCID locale, WORD flags, DISPPARAMS* parameters,
-                                    VARIANT* result, EXCEPINFO* exception, UINT* argument) {
-    return standard_->Invoke(member, id, locale, flags, parameters, result, exception, argument);
-}
+    : Win32StandardAccessible(standard), stop_(&stop) {}
 
 long Win32GridAccessible::Cells() const {
     if (stop_ == nullptr) return 0;
@@ -96,7 +44,7 @@ RECT Win32GridAccessible::CellRect(long cell) const {
             table.left + width * (column + 1) / grid.Columns, table.top + height * (row + 1) / grid.Rows};
 }
 
-HRESULT Win32GridAccessible::get_accParent(IDispatch** parent) { return standard_->get_accParent(parent); }
+HRESULT Win32GridAccessible::get_accParent(IDispatch** parent) { return Standard().get_accParent(parent); }
 
 HRESULT Win32GridAccessible::get_accChildCount(long* count) {
     *count = Cells();
@@ -110,7 +58,7 @@ HRESULT Win32GridAccessible::get_accChild(VARIANT child, IDispatch** object) {
 
 HRESULT Win32GridAccessible::get_accName(VARIANT child, BSTR* name) {
     *name = nullptr;
-    if (stop_ == nullptr) return standard_->get_accName(child, name);
+    if (stop_ == nullptr) return Standard().get_accName(child, name);
     const FocusGrid& grid = stop_->Grid();
     const long cell = Cell(child);
     if (cell < 0) return child.vt == VT_I4 && child.lVal == CHILDID_SELF ? Text(stop_->Name(), name) : E_INVALIDARG;
@@ -142,7 +90,7 @@ HRESULT Win32GridAccessible::get_accRole(VARIANT child, VARIANT* role) {
 
 HRESULT Win32GridAccessible::get_accState(VARIANT child, VARIANT* state) {
     const long cell = Cell(child);
-    if (cell < 0) return standard_->get_accState(child, state);
+    if (cell < 0) return Standard().get_accState(child, state);
     const bool focused = cell == FocusedCell();
     *state = Long(STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE |
                   (focused ? STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED : 0));
@@ -183,7 +131,7 @@ HRESULT Win32GridAccessible::accSelect(long, VARIANT) { return S_FALSE; }
 
 HRESULT Win32GridAccessible::accLocation(long* left, long* top, long* width, long* height, VARIANT child) {
     const long cell = Cell(child);
-    if (cell < 0 || stop_ == nullptr) return standard_->accLocation(left, top, width, height, child);
+    if (cell < 0 || stop_ == nullptr) return Standard().accLocation(left, top, width, height, child);
     const RECT rect = CellRect(cell);
     *left = rect.left;
     *top = rect.top;
@@ -199,7 +147,7 @@ HRESULT Win32GridAccessible::accNavigate(long direction, VARIANT start, VARIANT*
     if (cell < 0) {
         if (direction == NAVDIR_FIRSTCHILD && cells > 0) return *end = Long(1), S_OK;
         if (direction == NAVDIR_LASTCHILD && cells > 0) return *end = Long(cells), S_OK;
-        return standard_->accNavigate(direction, start, end);
+        return Standard().accNavigate(direction, start, end);
     }
     const long columns = stop_->Grid().Columns;
     long next = -1;

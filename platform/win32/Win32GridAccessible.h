@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/win32/WindowsApi.h"
-
-#include <oleacc.h>
+#include "platform/win32/Win32StandardAccessible.h"
 
 class Win32FocusStop;
 
@@ -10,21 +8,11 @@ class Win32FocusStop;
 // stop, with a simple element for every cell, row by row (child id row * columns + column + 1).
 // The focused item is the focused cell, named by its text; the program tells the backend no other
 // cell's state, so the others are named by their place only. The stop detaches it when it goes.
-class Win32GridAccessible final : public IAccessible {
+class Win32GridAccessible final : public Win32StandardAccessible {
 public:
     // With one reference for the caller, or null when the system has no object for the window.
     static Win32GridAccessible* Create(Win32FocusStop& stop);
     void Detach() { stop_ = nullptr; }
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
-
-    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
-    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override;
-    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) override;
-    HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID id, LCID locale, WORD flags, DISPPARAMS* parameters,
-                                     VARIANT* result, EXCEPINFO* exception, UINT* argument) override;
 
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override;
     HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override;
@@ -50,7 +38,7 @@ public:
 
 private:
     Win32GridAccessible(Win32FocusStop& stop, IAccessible* standard);
-    ~Win32GridAccessible();
+    ~Win32GridAccessible() override = default;
 
     // The cell a child id names (0 .. cells - 1), or -1 for the table itself or no cell.
     long Cell(const VARIANT& child) const;
@@ -59,7 +47,5 @@ private:
     long FocusedCell() const;
     RECT CellRect(long cell) const;
 
-    LONG references_ = 1;
     Win32FocusStop* stop_;
-    IAccessible* standard_;  // one reference, released with this object
 };

@@ -11,26 +11,38 @@ def first_line(process):
     return process.stdout.readline().decode().strip()
 
 
+def start_x_server(folder, size="1920x1440x24"):
+    """A private Xvfb that takes connections: (the server, its log, the display's name)."""
+    # Without -noreset the server resets when its last client leaves and refuses clients meanwhile,
+    # so a program started just after a check of the display would fail to open it.
+    log = open(os.path.join(folder, "xvfb.log"), "w+")
+    server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp", "-noreset"],
+                              stdout=subprocess.PIPE, stderr=log)
+    display = ":" + first_line(server)
+
+    def answers():
+        if server.poll() is not None:
+            log.seek(0)
+            raise RuntimeError("the X server ended: " + log.read())
+        return subprocess.run(["xdotool", "getmouselocation"], env=dict(os.environ, DISPLAY=display),
+                              capture_output=True).returncode == 0
+
+    wait_for(answers, bool, 15, "the X server on %s to take connections" % display)
+    return server, log, display
+
+
+def start_session_bus(env):
+    """A session bus of its own for the environment: (the bus daemon, its address)."""
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=env,
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    return bus, first_line(bus)
+
+
 class PrivateDesktop:
     def __init__(self, folder, size="1920x1440x24"):
-        # Without -noreset the server resets when its last client leaves and refuses clients meanwhile,
-        # so a program started just after a check of the display would fail to open it.
         self.folder = folder
-        self.server_log = open(os.path.join(folder, "xvfb.log"), "w+")
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp", "-noreset"],
-                                       stdout=subprocess.PIPE, stderr=self.server_log)
-        self.display = ":" + first_line(self.server)
-        wait_for(self.server_answers, bool, 15, "the X server on %s to take connections" % self.display)
-        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                    env=self.environment(), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.bus_address = first_line(self.bus)
-
-    def server_answers(self):
-        if self.server.poll() is not None:
-            self.server_log.seek(0)
-            raise RuntimeError("the X server ended: " + self.server_log.read())
-        return subprocess.run(["xdotool", "getmouselocation"], env=dict(os.environ, DISPLAY=self.display),
-                              capture_output=True).returncode == 0
+        self.server, self.server_log, self.display = start_x_server(folder, size)
+        self.bus, self.bus_address = start_session_bus(self.environment())
 
     def environment(self):
         """This desktop's display, session bus and runtime folder in place of the caller's."""

@@ -18,14 +18,11 @@ from PIL import Image
 
 from drivers.atspi import AtSpi
 from drivers.base import Driver
+from drivers.desktop import start_session_bus, start_x_server
 from drivers.xclose import close_window
 from drivers.xinput import XInput
 from screen_reader import Orca
 from waiting import wait_for
-
-
-def first_line(process):
-    return process.stdout.readline().decode().strip()
 
 
 class QtDriver(XInput, Driver):
@@ -37,13 +34,7 @@ class QtDriver(XInput, Driver):
     def __init__(self, config, design):
         super().__init__(config, design)
         self.runtime = tempfile.TemporaryDirectory(prefix="life-e2e-")
-        # Without -noreset the server resets when its last client leaves and refuses clients meanwhile,
-        # so a program started just after a check of the display would fail to open it.
-        self.server_log = open(os.path.join(self.runtime.name, "xvfb.log"), "w+")
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", "1", "-screen", "0", "1920x1440x24", "-nolisten", "tcp", "-noreset"],
-                                       stdout=subprocess.PIPE, stderr=self.server_log)
-        self.display = ":" + first_line(self.server)
-        wait_for(self.server_answers, bool, 15, "the X server on %s to take connections" % self.display)
+        self.server, self.server_log, self.display = start_x_server(self.runtime.name)
         self.start_session_bus()
         self.program = None
         self.window = None
@@ -51,16 +42,7 @@ class QtDriver(XInput, Driver):
         self.reader = None
 
     def start_session_bus(self):
-        self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env=self.environment(),
-                                    stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.bus_address = first_line(self.bus)
-
-    def server_answers(self):
-        if self.server.poll() is not None:
-            self.server_log.seek(0)
-            raise RuntimeError("the X server ended: " + self.server_log.read())
-        return subprocess.run(["xdotool", "getmouselocation"], env=dict(os.environ, DISPLAY=self.display),
-                              capture_output=True).returncode == 0
+        self.bus, self.bus_address = start_session_bus(self.environment())
 
     def environment(self, scale=1.0):
         env = {k: v for k, v in os.environ.items()
