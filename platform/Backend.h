@@ -7,17 +7,62 @@
 #include <string>
 #include <vector>
 
+#include "platform/Classes.h"
 #include "platform/FocusGrid.h"
+#include "platform/FormCommand.h"
 #include "platform/GraphicDescription.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 
-class TButton;
-class TEdit;
-class TForm;
-class TGroupBox;
-class TRadioGroup;
-class TTrackBar;
+// What a peer may call on its shared control: the whole of it. A shared control implements its
+// kind's interface and hands it to the peer it creates; a backend sees nothing else of the control.
+class ButtonEvents {
+public:
+    virtual ~ButtonEvents() = default;
+    virtual void Click() = 0;
+};
+
+class EditEvents {
+public:
+    virtual ~EditEvents() = default;
+    // The user changed the text to this.
+    virtual void TextEdited(const std::string& text) = 0;
+};
+
+class TrackBarEvents {
+public:
+    virtual ~TrackBarEvents() = default;
+    // The user moved the thumb to this position.
+    virtual void PositionMoved(int position) = 0;
+};
+
+class RadioGroupEvents {
+public:
+    virtual ~RadioGroupEvents() = default;
+    // The user chose this button (counted from 0).
+    virtual void ItemChosen(int index) = 0;
+};
+
+// The form's side of the calls FormPeer and FocusStopPeer describe below.
+class FormEvents {
+public:
+    virtual ~FormEvents() = default;
+    virtual void Shown() = 0;
+    // Whether the window may close.
+    virtual bool CloseRequested() = 0;
+    virtual void RepaintHeldBack() = 0;
+    // x, y: design pixels in the client area.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, double x, double y) = 0;
+    virtual void CommandRaised(FormCommand command, std::optional<std::string> pasted = std::nullopt) = 0;
+    virtual void CommandFailed(const std::string& message) = 0;
+    virtual void FilesDropped(const std::vector<std::string>& files) = 0;
+    virtual void FocusStopEntered() = 0;
+    virtual void FocusStopLeft() = 0;
+    virtual void FocusStopKeyDown(int key, TShiftState shift) = 0;
+    // What the window shows: the client area's picture, and the colour beyond it.
+    virtual const Picture& ClientPicture() const = 0;
+    virtual TColor Color() const = 0;
+};
 
 // The interface between the shared window classes and one backend (Qt, Windows, the browser).
 // Everything that every backend shows alike lives on the shared side: the controls' state, the
@@ -58,28 +103,28 @@ public:
     virtual void SetColor(TColor colour) = 0;
 };
 
-// A control that shows a caption: a button, which reports the user's clicks with TButton::Click,
+// A control that shows a caption: a button, which reports the user's clicks with ButtonEvents::Click,
 // or a group frame.
 class CaptionedPeer : public ChildPeer {
 public:
     virtual void SetCaption(const std::string& caption) = 0;
 };
 
-// An edit box reports the user's edits with TEdit::TextEdited. The shared edit holds its texts
+// An edit box reports the user's edits with EditEvents::TextEdited. The shared edit holds its texts
 // back for the form's next display frame, so SetText comes with ShowFrame.
 class EditPeer : public ChildPeer {
 public:
     virtual void SetText(const std::string& text) = 0;
 };
 
-// A radio group reports the user's choice with TRadioGroup::ItemChosen.
+// A radio group reports the user's choice with RadioGroupEvents::ItemChosen.
 class RadioGroupPeer : public CaptionedPeer {
 public:
     virtual void SetItems(const std::vector<std::string>& items) = 0;
     virtual void SetItemIndex(int index) = 0;  // -1: none
 };
 
-// A track bar reports the user's moves with TTrackBar::PositionMoved.
+// A track bar reports the user's moves with TrackBarEvents::PositionMoved.
 class TrackBarPeer : public ChildPeer {
 public:
     virtual void SetRange(int min, int max) = 0;
@@ -108,9 +153,9 @@ public:
 // Shift+Tab from the first control reaches it); the keys it keeps; and, for screen readers, a
 // focusable object (a cell or a grid of cells where the platform's accessibility has them) whose
 // focused item has the text and place of SetFocusItem. While it has the focus the peer reports the keys it keeps
-// (FocusStopKeeps in platform/Keys.h) with TForm::FocusStopKeyDown, and every other key as it does
-// while a button has the focus; the focus coming and going with TForm::FocusStopEntered and
-// TForm::FocusStopLeft (also when the window loses or regains the focus). Screen readers find the
+// (FocusStopKeeps in platform/Keys.h) with FormEvents::FocusStopKeyDown, and every other key as it does
+// while a button has the focus; the focus coming and going with FormEvents::FocusStopEntered and
+// FormEvents::FocusStopLeft (also when the window loses or regains the focus). Screen readers find the
 // stop as a grid (a table) of grid.Columns x grid.Rows items with the stop's name, and hear the
 // grid's hint once as the focus enters it. The focused item is the grid's focused child: each new
 // item (a move) is told with the platform's focus event for that child, and a new text for the
@@ -126,19 +171,19 @@ public:
 };
 
 // The top-level window. It shows the form's picture under its child controls. It reports the
-// window showing with TForm::Shown, the user's wish to close it with TForm::CloseRequested (and
-// closes only when that returns true) and mouse presses on the client area with TForm::MouseDown.
-// It raises the commands of FormCommand.h with TForm::CommandRaised when the user gives them with
+// window showing with FormEvents::Shown, the user's wish to close it with FormEvents::CloseRequested (and
+// closes only when that returns true) and mouse presses on the client area with FormEvents::MouseDown.
+// It raises the commands of FormCommand.h with FormEvents::CommandRaised when the user gives them with
 // the platform's own standard shortcuts (Qt's QKeySequence::Copy, Windows accelerators, the
 // page's copy and paste events) and the focused control does not keep them: an edit box keeps
 // its own Copy and Paste, while a button, a radio button or the track bar keeps none. A Paste
-// carries the clipboard's text, which the peer reads as it raises it (TForm::CommandFailed when
+// carries the clipboard's text, which the peer reads as it raises it (FormEvents::CommandFailed when
 // it cannot). A backend with no address of its own (the desktop) never raises CopyLink. It takes
-// local files dropped on the window and reports their paths with TForm::FilesDropped.
+// local files dropped on the window and reports their paths with FormEvents::FilesDropped.
 // A peer whose window system repaints on its own as soon as anything changes may hold that back
-// until the next ShowFrame; it then reports the held-back repaint with TForm::RepaintHeldBack.
-// What it shows it reads from the form, with these calls only: TForm::ClientPicture(), the
-// picture of the client area (drawable from TForm::Shown on), and TForm::Color(), the colour of
+// until the next ShowFrame; it then reports the held-back repaint with FormEvents::RepaintHeldBack.
+// What it shows it reads from the form, with these calls only: FormEvents::ClientPicture(), the
+// picture of the client area (drawable from FormEvents::Shown on), and FormEvents::Color(), the colour of
 // any part of the window beyond the picture.
 // On a screen with more or fewer than one device pixel per picture pixel, the picture's pixels
 // are shown as blocks of whole device pixels, and its text again at the device's resolution: over
@@ -191,12 +236,12 @@ public:
 
     virtual ~Backend() = default;
 
-    virtual std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) = 0;
-    virtual std::unique_ptr<CaptionedPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) = 0;
-    virtual std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit, ControlPeer& parent) = 0;
-    virtual std::unique_ptr<CaptionedPeer> CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) = 0;
-    virtual std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) = 0;
-    virtual std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(TTrackBar& bar, ControlPeer& parent) = 0;
+    virtual std::unique_ptr<FormPeer> CreateFormPeer(FormEvents& form) = 0;
+    virtual std::unique_ptr<CaptionedPeer> CreateButtonPeer(ButtonEvents& button, ControlPeer& parent) = 0;
+    virtual std::unique_ptr<EditPeer> CreateEditPeer(EditEvents& edit, ControlPeer& parent) = 0;
+    virtual std::unique_ptr<CaptionedPeer> CreateGroupBoxPeer(ControlPeer& parent) = 0;
+    virtual std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(RadioGroupEvents& group, ControlPeer& parent) = 0;
+    virtual std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(TrackBarEvents& bar, ControlPeer& parent) = 0;
     virtual std::unique_ptr<TimerPeer> CreateTimerPeer(std::function<void()> fire) = 0;
 
     // Text in the picture: the size of a line, and drawing it in the font's colour with the
@@ -231,7 +276,7 @@ public:
     // and writes with the standard library (a browser backend keeps it in its in-memory file
     // system). A backend that cannot do one of these yet keeps the default here, which does
     // nothing, so the command or drop concerned does nothing either. What a paste brings in comes
-    // with its command (TForm::CommandRaised).
+    // with its command (FormEvents::CommandRaised).
     // Puts the text on the clipboard in place of what it held, as text the other programs paste.
     virtual void SetClipboardText(const std::string&) {}
     // Puts on the clipboard a link that opens the program with this pattern text (the page's

@@ -21,7 +21,7 @@ class TPaintBox;
 // The form owns every component its design creates, and keeps the display frame: the picture's
 // changes and the updates that wait for the frame reach the screen together, at most once every
 // FrameMs. The application among the form's owners gives it the backend and runs its handlers.
-class TForm : public TWinControl {
+class TForm : public TWinControl, public FormEvents {
 public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
@@ -56,33 +56,34 @@ public:
 
     TComponent* FindComponent(const std::string& name) const;
     Picture& ClientPicture() { return picture_; }
-    const Picture& ClientPicture() const { return picture_; }
+    const Picture& ClientPicture() const override { return picture_; }
+    TColor Color() const override { return TWinControl::Color(); }
     TPoint ClientOrigin() const override { return {0, 0}; }
     void InvalidateRect(const TRect& rect) override;
     // Hands the graphic controls' descriptions to the peer again, once the window was first shown.
     void GraphicDescriptionChanged() override;
 
     // What the peer reports. The window is on the screen for the first time (or again).
-    void Shown();
+    void Shown() override;
     // The user asks to close the window. Closing the main form ends the application once its
     // handlers have returned; the window itself stays until then. Returns whether to close now.
-    bool CloseRequested();
+    bool CloseRequested() override;
     // The window system asked to repaint between display frames, and the peer holds that back
     // for the next ShowFrame.
-    void RepaintHeldBack();
+    void RepaintHeldBack() override;
     // A mouse button went down at (x, y) of the client area. Positions may be fractional on
     // scaled screens: the pixel is the one the point lies in.
-    void MouseDown(TMouseButton button, TShiftState shift, double x, double y);
+    void MouseDown(TMouseButton button, TShiftState shift, double x, double y) override;
     // The user gave a command with the platform's standard shortcut for it, which the focused
     // control did not keep for itself; a Paste carries the clipboard's text, or nothing when it
     // holds none. OnCommand runs at once.
-    void CommandRaised(FormCommand command, std::optional<std::string> pasted = std::nullopt);
+    void CommandRaised(FormCommand command, std::optional<std::string> pasted = std::nullopt) override;
     // The peer could not carry out its part of a command (the clipboard kept open by another
     // program): the error box says why, as for a handler's error.
-    void CommandFailed(const std::string& message);
+    void CommandFailed(const std::string& message) override;
     // Files were dropped on the window. OnDropFiles runs once the drop is over, from the message
     // loop, so that an error box it shows keeps no drag source waiting.
-    void FilesDropped(const std::vector<std::string>& files);
+    void FilesDropped(const std::vector<std::string>& files) override;
 
     TCommandEvent OnCommand;
     TDropFilesEvent OnDropFiles;
@@ -97,9 +98,9 @@ public:
     // A short message for screen readers, spoken without moving the focus.
     void Announce(const std::string& text);
     // What the peer reports of the focus stop.
-    void FocusStopEntered();
-    void FocusStopLeft();
-    void FocusStopKeyDown(int key, TShiftState shift);
+    void FocusStopEntered() override;
+    void FocusStopLeft() override;
+    void FocusStopKeyDown(int key, TShiftState shift) override;
 
     // A display shows no more than one frame every FrameMs; updates in between only cost time.
     static constexpr std::chrono::milliseconds FrameMs{16};

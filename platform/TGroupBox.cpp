@@ -4,5 +4,5 @@
 #include "platform/TForm.h"
 
 TGroupBox::TGroupBox(TComponent* owner, TWinControl* parent) : TWinControl(owner, parent) {
-    SetPeer(ParentForm().PlatformBackend().CreateGroupBoxPeer(*this, ParentPeer()));
+    SetPeer(ParentForm().PlatformBackend().CreateGroupBoxPeer(ParentPeer()));
 }

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/Backend.h"
 #include "platform/TWinControl.h"
 
 class RadioGroupPeer;
 
 // A framed group of radio buttons, one item per row; ItemIndex is the selected item or -1.
-class TRadioGroup : public TWinControl {
+class TRadioGroup : public TWinControl, public RadioGroupEvents {
 public:
     TRadioGroup(TComponent* owner, TWinControl* parent);
     RadioGroupPeer* Peer() const;
@@ -19,7 +20,7 @@ public:
     // An index outside the items selects none.
     void SetItemIndex(int index);
     // The peer reports the user's choice.
-    void ItemChosen(int index) { itemIndex_ = index; }
+    void ItemChosen(int index) override { itemIndex_ = index; }
 
 private:
     std::vector<std::string> items_;

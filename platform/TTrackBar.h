@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/Backend.h"
 #include "platform/TWinControl.h"
 
 class TrackBarPeer;
 
 // A horizontal slider with tick marks below it. Its position is always inside its range, whatever
 // sets it: the program, the user's move, a new range.
-class TTrackBar : public TWinControl {
+class TTrackBar : public TWinControl, public TrackBarEvents {
 public:
     TTrackBar(TComponent* owner, TWinControl* parent);
     TrackBarPeer* Peer() const;
@@ -20,7 +21,7 @@ public:
     int ThumbLength() const { return thumbLength_; }
     void SetThumbLength(int length);
     // The peer reports where the user moved the thumb.
-    void PositionMoved(int position);
+    void PositionMoved(int position) override;
 
 private:
     int min_ = 0;

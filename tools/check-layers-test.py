@@ -34,6 +34,9 @@ CASES = [
     ("a shared control dispatching through the global", "platform/TButton.cpp", "Application->Dispatch(h);", True),
     ("the application object's own file", "platform/TApplication.cpp", "TApplication* Application = nullptr;", False),
     ("the program using the global", "control/Loop.cpp", "Application->ProcessMessages();", False),
+    ("a backend including a shared control's header", "platform/qt/Form.cpp", '#include "platform/TForm.h"', True),
+    ("a backend including the backend interface", "platform/web/Peer.h", '#include "platform/Backend.h"', False),
+    ("a shared header including a control's", "platform/TPaintBox.h", '#include "platform/TControl.h"', False),
     ("a backend including another", "platform/qt/Mix.cpp", '#include "platform/win32/Win32Control.h"', True),
 ]
 

@@ -7,7 +7,8 @@ layer of each dependency shows in the include itself. The layers, lowest first: 
 simulation, no window system), platform (the window classes every backend shares), one folder per
 backend beneath platform/, control, ui. tests/, bench/ and tools/ may use every layer.
 
-A backend knows the shared controls only through platform/Backend.h: it casts to none of the
+A backend knows the shared controls only through platform/Backend.h: it includes none of the
+headers named after a shared class (platform/TForm.h, platform/TButton.h, ...), casts to none of the
 shared layer's classes (TLabel, TForm, ...; its own peer classes it may cast to) and does not use
 the program's global Application. Nor does the shared layer itself, but for the application's own
 files: its controls reach the backend and the program's dispatch through their form.
@@ -63,6 +64,15 @@ def shared_classes(root):
     return names
 
 
+def control_headers(root):
+    """The shared layer's headers named after a class they define: the shared controls' own."""
+    return {
+        header.relative_to(root).as_posix()
+        for header in (root / "platform").glob("*.h")
+        if header.stem in SHARED_CLASS.findall(header.read_text(encoding="utf-8"))
+    }
+
+
 def without_comments(code):
     return COMMENT.sub(lambda m: '""' if m.group(0).startswith('"') else " ", code)
 
@@ -85,6 +95,7 @@ def main(root):
     problems = []
     checked = 0
     shared = shared_classes(root)
+    controls = control_headers(root)
     for layer in ALLOWED:
         for source in sorted((root / layer).glob("*")):
             if source.suffix not in (".h", ".cpp", ".in") or not source.is_file():
@@ -101,6 +112,8 @@ def main(root):
                     if (root / layer / included).exists():
                         problems.append(f"{relative}: include \"{included}\" without its folder")
                     continue
+                if layer in BACKENDS and included in controls:
+                    problems.append(f"{relative}: {layer} must not include the shared control header {included}")
                 target = folder_of(included)
                 if target not in ALLOWED[layer] and (relative, target) not in EXCEPTIONS:
                     problems.append(f"{relative}: {layer} must not include {included}")

@@ -5,7 +5,7 @@
 
 class QWidget;
 
-// The form's short messages for screen readers (TForm::Announce). Orca 43 fails on Qt 6.4's
+// The form's short messages for screen readers (FormPeer::Announce). Orca 43 fails on Qt 6.4's
 // description changes, but speaks a notification as it is shown: each message is a notification
 // of the window, shown anew, which no one sees and which takes no focus.
 class QtAnnouncer : public QObject {

@@ -69,25 +69,25 @@ QImage PaintableImage(Picture& picture) {
 
 }  // namespace
 
-std::unique_ptr<FormPeer> QtBackend::CreateFormPeer(TForm& form) { return std::make_unique<QtFormPeer>(form); }
+std::unique_ptr<FormPeer> QtBackend::CreateFormPeer(FormEvents& form) { return std::make_unique<QtFormPeer>(form); }
 
-std::unique_ptr<CaptionedPeer> QtBackend::CreateButtonPeer(TButton& button, ControlPeer& parent) {
+std::unique_ptr<CaptionedPeer> QtBackend::CreateButtonPeer(ButtonEvents& button, ControlPeer& parent) {
     return std::make_unique<QtButtonPeer>(button, ParentWidget(parent));
 }
 
-std::unique_ptr<EditPeer> QtBackend::CreateEditPeer(TEdit& edit, ControlPeer& parent) {
+std::unique_ptr<EditPeer> QtBackend::CreateEditPeer(EditEvents& edit, ControlPeer& parent) {
     return std::make_unique<QtEditPeer>(edit, ParentWidget(parent));
 }
 
-std::unique_ptr<CaptionedPeer> QtBackend::CreateGroupBoxPeer(TGroupBox&, ControlPeer& parent) {
+std::unique_ptr<CaptionedPeer> QtBackend::CreateGroupBoxPeer(ControlPeer& parent) {
     return std::make_unique<QtGroupBoxPeer>(ParentWidget(parent));
 }
 
-std::unique_ptr<RadioGroupPeer> QtBackend::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) {
+std::unique_ptr<RadioGroupPeer> QtBackend::CreateRadioGroupPeer(RadioGroupEvents& group, ControlPeer& parent) {
     return std::make_unique<QtRadioGroupPeer>(group, ParentWidget(parent));
 }
 
-std::unique_ptr<TrackBarPeer> QtBackend::CreateTrackBarPeer(TTrackBar& bar, ControlPeer& parent) {
+std::unique_ptr<TrackBarPeer> QtBackend::CreateTrackBarPeer(TrackBarEvents& bar, ControlPeer& parent) {
     return std::make_unique<QtTrackBarPeer>(bar, ParentWidget(parent));
 }
 

@@ -1,8 +1,8 @@
 #include "platform/qt/QtButtonPeer.h"
 
-#include "platform/TButton.h"
+#include "platform/Backend.h"
 
-QtButtonPeer::QtButtonPeer(TButton& button, QWidget* parent) : QtPeer(new QPushButton(parent)) {
+QtButtonPeer::QtButtonPeer(ButtonEvents& button, QWidget* parent) : QtPeer(new QPushButton(parent)) {
     QObject::connect(Button(), &QPushButton::clicked, Button(), [&button] { button.Click(); });
 }
 

@@ -4,12 +4,12 @@
 
 #include "platform/qt/QtPeer.h"
 
-class TButton;
+class ButtonEvents;
 
 // A standard push button; its clicks click the control.
 class QtButtonPeer : public QtPeer<CaptionedPeer> {
 public:
-    QtButtonPeer(TButton& button, QWidget* parent);
+    QtButtonPeer(ButtonEvents& button, QWidget* parent);
     void SetCaption(const std::string& caption) override;
 
 private:

@@ -1,9 +1,9 @@
 #include "platform/qt/QtEditPeer.h"
 
-#include "platform/TEdit.h"
+#include "platform/Backend.h"
 #include "platform/qt/EditWidget.h"
 
-QtEditPeer::QtEditPeer(TEdit& edit, QWidget* parent) : QtPeer(new EditWidget(parent)) {
+QtEditPeer::QtEditPeer(EditEvents& edit, QWidget* parent) : QtPeer(new EditWidget(parent)) {
     QObject::connect(Edit(), &QLineEdit::textEdited, Edit(),
                      [&edit](const QString& text) { edit.TextEdited(text.toStdString()); });
 }

@@ -4,12 +4,12 @@
 
 #include "platform/qt/QtPeer.h"
 
-class TEdit;
+class EditEvents;
 
 // A standard line edit; what the user types becomes the control's text.
 class QtEditPeer : public QtPeer<EditPeer> {
 public:
-    QtEditPeer(TEdit& edit, QWidget* parent);
+    QtEditPeer(EditEvents& edit, QWidget* parent);
     void SetText(const std::string& text) override;
 
 private:

@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QMetaObject>
 
+#include "platform/Backend.h"
 #include "platform/Keys.h"
-#include "platform/TForm.h"
 #include "platform/qt/FocusCellAccessible.h"
 #include "platform/qt/InputMapping.h"
 
@@ -29,7 +29,7 @@ int KeptKey(int key) {
 
 }  // namespace
 
-QtFocusStop::QtFocusStop(QWidget& form, TForm& control) : QWidget(&form), form_(control) {
+QtFocusStop::QtFocusStop(QWidget& form, FormEvents& control) : QWidget(&form), form_(control) {
     // Presses go to the form beneath, which hit-tests them; the picture shows through.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);

@@ -9,7 +9,7 @@
 #include "platform/FocusGrid.h"
 
 class QAccessibleInterface;
-class TForm;
+class FormEvents;
 
 // The form's focus stop on screen: a widget without pixels of its own over the world view, last in
 // the tab order. It takes the keys the stop keeps, and screen readers find it as a table (the
@@ -19,7 +19,7 @@ class QtFocusStop : public QWidget {
     Q_OBJECT
 
 public:
-    QtFocusStop(QWidget& form, TForm& control);
+    QtFocusStop(QWidget& form, FormEvents& control);
     ~QtFocusStop() override;
     void SetGrid(const FocusGrid& grid, const QString& name);
     // The focused item; its bounds are in the form's client area.
@@ -44,7 +44,7 @@ private:
     void TellFocusLater();
     void TellFocus();
 
-    TForm& form_;
+    FormEvents& form_;
     FocusGrid grid_;
     FocusItem item_;
     bool hintDue_ = false;

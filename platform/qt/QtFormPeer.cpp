@@ -15,7 +15,7 @@
 #include <optional>
 #include <utility>
 
-#include "platform/TForm.h"
+#include "platform/Backend.h"
 #include "platform/qt/FontMapping.h"
 #include "platform/qt/GroupBoxWidget.h"
 #include "platform/qt/InputMapping.h"
@@ -67,7 +67,7 @@ std::vector<std::string> LocalFiles(const QMimeData* data) {
 
 }  // namespace
 
-QtFormPeer::QtFormPeer(TForm& form) : form_(form), announcer_(new QtAnnouncer(*this)) {
+QtFormPeer::QtFormPeer(FormEvents& form) : form_(form), announcer_(new QtAnnouncer(*this)) {
     // The picture covers the whole client area, so Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);

@@ -7,7 +7,7 @@
 #include "platform/Backend.h"
 #include "platform/qt/QtPeer.h"
 
-class TForm;
+class FormEvents;
 class QtAnnouncer;
 class QtFocusStop;
 class QImage;
@@ -21,7 +21,7 @@ class QtFormPeer : public QWidget, public FormPeer, public FocusStopPeer, public
     Q_OBJECT
 
 public:
-    explicit QtFormPeer(TForm& form);
+    explicit QtFormPeer(FormEvents& form);
     ~QtFormPeer() override;
     // The descriptions of the graphic controls that lie on the widget of a form or a group, in
     // their order, as the form last described them.
@@ -60,7 +60,7 @@ private:
     // The picture's text over its pixels at the device's resolution, inside the area.
     void PaintSharpText(QPainter& painter, const QImage& image, const QRect& area);
 
-    TForm& form_;
+    FormEvents& form_;
     std::vector<GraphicDescription> graphics_;
     // Qt asks to repaint the window after each change of any widget on it; between display frames
     // the request waits, and the next frame lets one through.

@@ -4,9 +4,9 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "platform/TRadioGroup.h"
+#include "platform/Backend.h"
 
-QtRadioGroupPeer::QtRadioGroupPeer(TRadioGroup& group, QWidget* parent)
+QtRadioGroupPeer::QtRadioGroupPeer(RadioGroupEvents& group, QWidget* parent)
     : QtPeer(new QGroupBox(parent)), buttons_(new QButtonGroup(Widget())) {
     buttons_->setExclusive(true);
     QObject::connect(buttons_, &QButtonGroup::idToggled, Widget(), [&group](int id, bool checked) {

@@ -5,12 +5,12 @@
 
 #include "platform/qt/QtPeer.h"
 
-class TRadioGroup;
+class RadioGroupEvents;
 
 // A group frame of radio buttons, one item per row; the user's choice becomes the control's index.
 class QtRadioGroupPeer : public QtPeer<RadioGroupPeer> {
 public:
-    QtRadioGroupPeer(TRadioGroup& group, QWidget* parent);
+    QtRadioGroupPeer(RadioGroupEvents& group, QWidget* parent);
     void SetCaption(const std::string& caption) override;
     void SetBounds(const TRect& bounds) override;
     void SetFont(const TFont& font) override;

@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "platform/TTrackBar.h"
+#include "platform/Backend.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ protected:
 
 }  // namespace
 
-QtTrackBarPeer::QtTrackBarPeer(TTrackBar& bar, QWidget* parent) : QtPeer(new TrackBarSlider(parent)) {
+QtTrackBarPeer::QtTrackBarPeer(TrackBarEvents& bar, QWidget* parent) : QtPeer(new TrackBarSlider(parent)) {
     Slider()->setTickPosition(QSlider::TicksBelow);
     Slider()->setSingleStep(1);
     Slider()->setPageStep(2);

@@ -4,13 +4,13 @@
 
 #include "platform/qt/QtPeer.h"
 
-class TTrackBar;
+class TrackBarEvents;
 
 // A horizontal slider with ticks below; the user's moves become the control's position. Qt styles
 // size the thumb themselves, so the design's thumb length is not the peer's to take.
 class QtTrackBarPeer : public QtPeer<TrackBarPeer> {
 public:
-    QtTrackBarPeer(TTrackBar& bar, QWidget* parent);
+    QtTrackBarPeer(TrackBarEvents& bar, QWidget* parent);
     void SetRange(int min, int max) override;
     void SetPosition(int position) override;
     void SetFrequency(int frequency) override;

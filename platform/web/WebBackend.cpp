@@ -13,25 +13,27 @@
 
 std::unique_ptr<Backend> CreateBackend() { return std::make_unique<WebBackend>(); }
 
-std::unique_ptr<FormPeer> WebBackend::CreateFormPeer(TForm& form) { return std::make_unique<WebFormPeer>(*this, form); }
+std::unique_ptr<FormPeer> WebBackend::CreateFormPeer(FormEvents& form) {
+    return std::make_unique<WebFormPeer>(*this, form);
+}
 
-std::unique_ptr<CaptionedPeer> WebBackend::CreateButtonPeer(TButton& button, ControlPeer& parent) {
+std::unique_ptr<CaptionedPeer> WebBackend::CreateButtonPeer(ButtonEvents& button, ControlPeer& parent) {
     return std::make_unique<WebButtonPeer>(*this, button, parent);
 }
 
-std::unique_ptr<EditPeer> WebBackend::CreateEditPeer(TEdit& edit, ControlPeer& parent) {
+std::unique_ptr<EditPeer> WebBackend::CreateEditPeer(EditEvents& edit, ControlPeer& parent) {
     return std::make_unique<WebEditPeer>(*this, edit, parent);
 }
 
-std::unique_ptr<CaptionedPeer> WebBackend::CreateGroupBoxPeer(TGroupBox&, ControlPeer& parent) {
+std::unique_ptr<CaptionedPeer> WebBackend::CreateGroupBoxPeer(ControlPeer& parent) {
     return std::make_unique<WebCaptionedPeer<CaptionedPeer>>(*this, WebObjectKind::GroupBox, parent);
 }
 
-std::unique_ptr<RadioGroupPeer> WebBackend::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) {
+std::unique_ptr<RadioGroupPeer> WebBackend::CreateRadioGroupPeer(RadioGroupEvents& group, ControlPeer& parent) {
     return std::make_unique<WebRadioGroupPeer>(*this, group, parent);
 }
 
-std::unique_ptr<TrackBarPeer> WebBackend::CreateTrackBarPeer(TTrackBar& bar, ControlPeer& parent) {
+std::unique_ptr<TrackBarPeer> WebBackend::CreateTrackBarPeer(TrackBarEvents& bar, ControlPeer& parent) {
     return std::make_unique<WebTrackBarPeer>(*this, bar, parent);
 }
 

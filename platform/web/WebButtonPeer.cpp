@@ -1,8 +1,8 @@
 #include "platform/web/WebButtonPeer.h"
 
-#include "platform/TButton.h"
+#include "platform/Backend.h"
 
-WebButtonPeer::WebButtonPeer(WebBackend& backend, TButton& button, const ControlPeer& parent)
+WebButtonPeer::WebButtonPeer(WebBackend& backend, ButtonEvents& button, const ControlPeer& parent)
     : WebCaptionedPeer(backend, WebObjectKind::Button, parent, this), button_(button) {}
 
 void WebButtonPeer::HandleEvent(const WebEvent& event) {

@@ -2,14 +2,14 @@
 
 #include "platform/web/WebPeer.h"
 
-class TButton;
+class ButtonEvents;
 
 // A <button>; its clicks go to the button.
 class WebButtonPeer : public WebCaptionedPeer<CaptionedPeer>, public WebEventTarget {
 public:
-    WebButtonPeer(WebBackend& backend, TButton& button, const ControlPeer& parent);
+    WebButtonPeer(WebBackend& backend, ButtonEvents& button, const ControlPeer& parent);
     void HandleEvent(const WebEvent& event) override;
 
 private:
-    TButton& button_;
+    ButtonEvents& button_;
 };

@@ -1,8 +1,8 @@
 #include "platform/web/WebEditPeer.h"
 
-#include "platform/TEdit.h"
+#include "platform/Backend.h"
 
-WebEditPeer::WebEditPeer(WebBackend& backend, TEdit& edit, const ControlPeer& parent)
+WebEditPeer::WebEditPeer(WebBackend& backend, EditEvents& edit, const ControlPeer& parent)
     : WebChildPeer(backend, WebObjectKind::Edit, parent, this), edit_(edit) {}
 
 void WebEditPeer::SetText(const std::string& text) { life_edit_text(Element(), text.c_str()); }

@@ -2,12 +2,12 @@
 
 #include "platform/web/WebPeer.h"
 
-class TEdit;
+class EditEvents;
 
 // An <input type=text>: the program writes its text, and what the user types goes to the edit box.
 class WebEditPeer : public WebChildPeer<EditPeer>, public WebEventTarget {
 public:
-    WebEditPeer(WebBackend& backend, TEdit& edit, const ControlPeer& parent);
+    WebEditPeer(WebBackend& backend, EditEvents& edit, const ControlPeer& parent);
     void SetText(const std::string& text) override;
     void HandleEvent(const WebEvent& event) override;
 
@@ -15,5 +15,5 @@ private:
     // The text the box shows now.
     std::string Shown() const;
 
-    TEdit& edit_;
+    EditEvents& edit_;
 };

@@ -1,10 +1,10 @@
 #include "platform/web/WebFocusStop.h"
 
-#include "platform/TForm.h"
+#include "platform/Backend.h"
 #include "platform/web/WebBackend.h"
 #include "platform/web/WebPage.h"
 
-WebFocusStop::WebFocusStop(WebBackend& backend, TForm& form, int formElement, const TRect& bounds,
+WebFocusStop::WebFocusStop(WebBackend& backend, FormEvents& form, int formElement, const TRect& bounds,
                            const std::string& name, const FocusGrid& grid)
     : backend_(backend), form_(form), handle_(life_focus_stop_create(formElement)) {
     backend_.Listen(handle_, *this);

@@ -6,7 +6,7 @@
 #include "platform/Graphics.h"
 #include "platform/web/WebEventTarget.h"
 
-class TForm;
+class FormEvents;
 class WebBackend;
 
 // The form's focus stop on the page (WebFocusStop.js): a grid element over the graphic control
@@ -14,7 +14,7 @@ class WebBackend;
 // screen readers the focused item as its focused cell.
 class WebFocusStop : public WebEventTarget {
 public:
-    WebFocusStop(WebBackend& backend, TForm& form, int formElement, const TRect& bounds, const std::string& name,
+    WebFocusStop(WebBackend& backend, FormEvents& form, int formElement, const TRect& bounds, const std::string& name,
                  const FocusGrid& grid);
     ~WebFocusStop() override;
     WebFocusStop(const WebFocusStop&) = delete;
@@ -25,6 +25,6 @@ public:
 
 private:
     WebBackend& backend_;
-    TForm& form_;
+    FormEvents& form_;
     int handle_;
 };

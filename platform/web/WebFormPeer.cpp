@@ -1,6 +1,6 @@
 #include "platform/web/WebFormPeer.h"
 
-#include "platform/TForm.h"
+#include "platform/Backend.h"
 #include "platform/web/RgbaCopy.h"
 #include "platform/web/WebBackend.h"
 
@@ -39,7 +39,7 @@ TShiftState ToShiftState(const WebEvent& event) {
 
 }  // namespace
 
-WebFormPeer::WebFormPeer(WebBackend& backend, TForm& form)
+WebFormPeer::WebFormPeer(WebBackend& backend, FormEvents& form)
     : WebPeer(backend, WebObjectKind::Form, nullptr, this), backend_(backend), form_(form) {
     life_form_patterns(Element());
 }

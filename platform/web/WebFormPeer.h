@@ -7,7 +7,7 @@
 #include "platform/web/WebGraphicDescription.h"
 #include "platform/web/WebPeer.h"
 
-class TForm;
+class FormEvents;
 
 // The form's client area on the page: a canvas that shows the form's picture, under the
 // elements of its windowed controls. Mouse presses on the canvas go to the form, and so do files
@@ -19,7 +19,7 @@ class TForm;
 // frame that shows the controls as described. Announcements go to a polite live region.
 class WebFormPeer : public WebPeer<FormPeer>, public FocusStopPeer, public WebEventTarget {
 public:
-    WebFormPeer(WebBackend& backend, TForm& form);
+    WebFormPeer(WebBackend& backend, FormEvents& form);
 
     void SetCaption(const std::string& caption) override { life_element_caption(Element(), caption.c_str()); }
     void SetVisible(bool visible) override;
@@ -46,7 +46,7 @@ private:
     void FollowDescriptions();
 
     WebBackend& backend_;
-    TForm& form_;
+    FormEvents& form_;
     std::vector<GraphicDescription> graphics_;
     // One for each of graphics_, null for a control without a name.
     std::vector<std::unique_ptr<WebGraphicDescription>> descriptions_;

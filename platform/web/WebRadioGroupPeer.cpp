@@ -1,8 +1,8 @@
 #include "platform/web/WebRadioGroupPeer.h"
 
-#include "platform/TRadioGroup.h"
+#include "platform/Backend.h"
 
-WebRadioGroupPeer::WebRadioGroupPeer(WebBackend& backend, TRadioGroup& group, const ControlPeer& parent)
+WebRadioGroupPeer::WebRadioGroupPeer(WebBackend& backend, RadioGroupEvents& group, const ControlPeer& parent)
     : WebCaptionedPeer(backend, WebObjectKind::RadioGroup, parent, this), group_(group) {}
 
 void WebRadioGroupPeer::SetItems(const std::vector<std::string>& items) {

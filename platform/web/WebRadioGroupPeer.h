@@ -2,16 +2,16 @@
 
 #include "platform/web/WebPeer.h"
 
-class TRadioGroup;
+class RadioGroupEvents;
 
 // A <fieldset> of radio inputs; the user's choice goes to the group.
 class WebRadioGroupPeer : public WebCaptionedPeer<RadioGroupPeer>, public WebEventTarget {
 public:
-    WebRadioGroupPeer(WebBackend& backend, TRadioGroup& group, const ControlPeer& parent);
+    WebRadioGroupPeer(WebBackend& backend, RadioGroupEvents& group, const ControlPeer& parent);
     void SetItems(const std::vector<std::string>& items) override;
     void SetItemIndex(int index) override;
     void HandleEvent(const WebEvent& event) override;
 
 private:
-    TRadioGroup& group_;
+    RadioGroupEvents& group_;
 };

@@ -1,8 +1,8 @@
 #include "platform/web/WebTrackBarPeer.h"
 
-#include "platform/TTrackBar.h"
+#include "platform/Backend.h"
 
-WebTrackBarPeer::WebTrackBarPeer(WebBackend& backend, TTrackBar& bar, const ControlPeer& parent)
+WebTrackBarPeer::WebTrackBarPeer(WebBackend& backend, TrackBarEvents& bar, const ControlPeer& parent)
     : WebChildPeer(backend, WebObjectKind::TrackBar, parent, this), bar_(bar) {}
 
 void WebTrackBarPeer::SetRange(int min, int max) { life_range_limits(Element(), min, max); }

@@ -2,13 +2,13 @@
 
 #include "platform/web/WebPeer.h"
 
-class TTrackBar;
+class TrackBarEvents;
 
 // An <input type=range> with tick marks and the desktop track bar's keys; the user's moves go to
 // the track bar.
 class WebTrackBarPeer : public WebChildPeer<TrackBarPeer>, public ThumbLengthPeer, public WebEventTarget {
 public:
-    WebTrackBarPeer(WebBackend& backend, TTrackBar& bar, const ControlPeer& parent);
+    WebTrackBarPeer(WebBackend& backend, TrackBarEvents& bar, const ControlPeer& parent);
     void SetRange(int min, int max) override;
     void SetPosition(int position) override;
     void SetFrequency(int frequency) override;
@@ -16,7 +16,7 @@ public:
     void HandleEvent(const WebEvent& event) override;
 
 private:
-    TTrackBar& bar_;
+    TrackBarEvents& bar_;
     int frequency_ = 1;
     int thumbLength_ = 20;
 };

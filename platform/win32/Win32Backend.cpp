@@ -70,27 +70,27 @@ Win32Backend::Win32Backend(double scale)
 
 Win32Backend::~Win32Backend() = default;
 
-std::unique_ptr<FormPeer> Win32Backend::CreateFormPeer(TForm& form) {
+std::unique_ptr<FormPeer> Win32Backend::CreateFormPeer(FormEvents& form) {
     return std::make_unique<Win32FormPeer>(*this, form);
 }
 
-std::unique_ptr<CaptionedPeer> Win32Backend::CreateButtonPeer(TButton& button, ControlPeer& parent) {
+std::unique_ptr<CaptionedPeer> Win32Backend::CreateButtonPeer(ButtonEvents& button, ControlPeer& parent) {
     return std::make_unique<Win32ButtonPeer>(*this, button, parent);
 }
 
-std::unique_ptr<EditPeer> Win32Backend::CreateEditPeer(TEdit& edit, ControlPeer& parent) {
+std::unique_ptr<EditPeer> Win32Backend::CreateEditPeer(EditEvents& edit, ControlPeer& parent) {
     return std::make_unique<Win32EditPeer>(*this, edit, parent);
 }
 
-std::unique_ptr<CaptionedPeer> Win32Backend::CreateGroupBoxPeer(TGroupBox&, ControlPeer& parent) {
+std::unique_ptr<CaptionedPeer> Win32Backend::CreateGroupBoxPeer(ControlPeer& parent) {
     return std::make_unique<Win32GroupBoxPeer>(*this, parent);
 }
 
-std::unique_ptr<RadioGroupPeer> Win32Backend::CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) {
+std::unique_ptr<RadioGroupPeer> Win32Backend::CreateRadioGroupPeer(RadioGroupEvents& group, ControlPeer& parent) {
     return std::make_unique<Win32RadioGroupPeer>(*this, group, parent);
 }
 
-std::unique_ptr<TrackBarPeer> Win32Backend::CreateTrackBarPeer(TTrackBar& bar, ControlPeer& parent) {
+std::unique_ptr<TrackBarPeer> Win32Backend::CreateTrackBarPeer(TrackBarEvents& bar, ControlPeer& parent) {
     return std::make_unique<Win32TrackBarPeer>(*this, bar, parent);
 }
 
@@ -119,7 +119,8 @@ void Win32Backend::DrawText(Picture& picture, const TRect& clip, int x, int y, c
 }
 
 void Win32Backend::ShowError(const std::string& title, const std::string& message) {
-    MessageBoxW(GetActiveWindow(), BoxText(message, MessageBoxTextWidth()).c_str(), Utf16(title).c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(GetActiveWindow(), BoxText(message, MessageBoxTextWidth()).c_str(), Utf16(title).c_str(),
+                MB_OK | MB_ICONERROR);
 }
 
 HWND Win32Backend::DialogOwner() const {

@@ -1,9 +1,9 @@
 #include "platform/win32/Win32ButtonPeer.h"
 
-#include "platform/TButton.h"
+#include "platform/Backend.h"
 #include "platform/win32/Win32Backend.h"
 
-Win32ButtonPeer::Win32ButtonPeer(Win32Backend& backend, TButton& button, ControlPeer& parent)
+Win32ButtonPeer::Win32ButtonPeer(Win32Backend& backend, ButtonEvents& button, ControlPeer& parent)
     : Win32ControlPeer(backend, parent, L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP), button_(button) {}
 
 void Win32ButtonPeer::Notified(UINT message, WPARAM wParam) {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/TEdit.h"
+#include "platform/Backend.h"
 #include "platform/win32/Utf16.h"
 
-Win32EditPeer::Win32EditPeer(Win32Backend& backend, TEdit& edit, ControlPeer& parent)
+Win32EditPeer::Win32EditPeer(Win32Backend& backend, EditEvents& edit, ControlPeer& parent)
     : Win32ControlPeer(backend, parent, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE), edit_(edit) {}
 
 void Win32EditPeer::SetText(const std::string& text) {

@@ -1,7 +1,7 @@
 #include "platform/win32/Win32FocusStop.h"
 
+#include "platform/Backend.h"
 #include "platform/Keys.h"
-#include "platform/TForm.h"
 #include "platform/win32/Win32Backend.h"
 #include "platform/win32/Win32GridAccessible.h"
 
@@ -11,7 +11,7 @@ void GridAccessibleRelease::operator()(Win32GridAccessible* accessible) const {
     accessible->Release();
 }
 
-Win32FocusStop::Win32FocusStop(Win32Backend& backend, ControlPeer& form, Win32ControlHost& host, TForm& control,
+Win32FocusStop::Win32FocusStop(Win32Backend& backend, ControlPeer& form, Win32ControlHost& host, FormEvents& control,
                                const TRect& bounds, const std::string& name, const FocusGrid& grid)
     : Win32Control(backend, CreateChild(backend, form, backend.FormClassName(), WS_TABSTOP)),
       host_(host),

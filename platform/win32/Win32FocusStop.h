@@ -10,7 +10,7 @@
 #include "platform/win32/Win32Control.h"
 
 class ControlPeer;
-class TForm;
+class FormEvents;
 class Win32GridAccessible;
 
 struct GridAccessibleRelease {
@@ -26,7 +26,7 @@ struct GridAccessibleRelease {
 // cell the focus lands on as it enters has the grid's hint as its description.
 class Win32FocusStop : public Win32Control {
 public:
-    Win32FocusStop(Win32Backend& backend, ControlPeer& form, Win32ControlHost& host, TForm& control,
+    Win32FocusStop(Win32Backend& backend, ControlPeer& form, Win32ControlHost& host, FormEvents& control,
                    const TRect& bounds, const std::string& name, const FocusGrid& grid);
     ~Win32FocusStop() override;
 
@@ -51,7 +51,7 @@ private:
     void TellFocusedCell() const;
 
     Win32ControlHost& host_;
-    TForm& form_;
+    FormEvents& form_;
     std::string name_;
     FocusGrid grid_;
     FocusItem item_;

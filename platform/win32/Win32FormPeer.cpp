@@ -11,8 +11,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/Backend.h"
 #include "platform/Exception.h"
-#include "platform/TForm.h"
 #include "platform/win32/PictureSection.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Backend.h"
@@ -28,7 +28,7 @@ HWND CreateFormWindow(Win32Backend& backend) {
 
 }  // namespace
 
-Win32FormPeer::Win32FormPeer(Win32Backend& backend, TForm& form)
+Win32FormPeer::Win32FormPeer(Win32Backend& backend, FormEvents& form)
     : Win32Control(backend, CreateFormWindow(backend)), form_(form) {
     backend.AddForm(*this);
     DragAcceptFiles(Handle(), TRUE);

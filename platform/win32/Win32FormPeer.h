@@ -17,7 +17,7 @@
 #include "platform/win32/Win32Control.h"
 #include "platform/win32/Win32FocusStop.h"
 
-class TForm;
+class FormEvents;
 
 // The form as a top-level window of our own class. Its picture lives in a DIB section that the
 // shared pixel rules write into and GDI draws text into; WM_PAINT copies it to the screen. The
@@ -26,7 +26,7 @@ class TForm;
 // control does not keep raise the form's commands.
 class Win32FormPeer : public FormPeer, public FocusStopPeer, public Win32Control, public Win32ControlHost {
 public:
-    Win32FormPeer(Win32Backend& backend, TForm& form);
+    Win32FormPeer(Win32Backend& backend, FormEvents& form);
     ~Win32FormPeer() override;
 
     Win32ControlHost& Form() override { return *this; }
@@ -70,7 +70,7 @@ private:
     // A Paste carries the clipboard's text, read now.
     void RaiseCommand(FormCommand command);
 
-    TForm& form_;
+    FormEvents& form_;
     Win32Accelerators accelerators_;
     // The command whose accelerator is being translated, until TakeKey raises it.
     std::optional<FormCommand> translated_;

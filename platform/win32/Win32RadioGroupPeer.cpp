@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/TRadioGroup.h"
+#include "platform/Backend.h"
 #include "platform/win32/Utf16.h"
 #include "platform/win32/Win32Backend.h"
 
-Win32RadioGroupPeer::Win32RadioGroupPeer(Win32Backend& backend, TRadioGroup& group, ControlPeer& parent)
+Win32RadioGroupPeer::Win32RadioGroupPeer(Win32Backend& backend, RadioGroupEvents& group, ControlPeer& parent)
     : Win32ControlPeer(backend, parent, L"BUTTON", BS_GROUPBOX | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT), group_(group) {
     Subclass();
     DrawClassic(Handle());

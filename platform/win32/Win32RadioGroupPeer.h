@@ -4,13 +4,13 @@
 
 #include "platform/win32/Win32ControlPeer.h"
 
-class TRadioGroup;
+class RadioGroupEvents;
 
 // A group frame holding one standard radio button per item, stacked evenly below its caption. Like
 // a group box it shows the picture through; the user's choice goes to the shared radio group.
 class Win32RadioGroupPeer : public Win32ControlPeer<RadioGroupPeer> {
 public:
-    Win32RadioGroupPeer(Win32Backend& backend, TRadioGroup& group, ControlPeer& parent);
+    Win32RadioGroupPeer(Win32Backend& backend, RadioGroupEvents& group, ControlPeer& parent);
     void SetCaption(const std::string& caption) override { SetText(caption); }
     void SetBounds(const TRect& bounds) override;
     void SetFont(const TFont& font) override;
@@ -25,7 +25,7 @@ private:
     int IndexOf(HWND button) const;
     void Arrange();
 
-    TRadioGroup& group_;
+    RadioGroupEvents& group_;
     TRect bounds_;
     std::vector<HWND> buttons_;  // children of the frame, which destroys them
 };

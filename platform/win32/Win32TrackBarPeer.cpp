@@ -2,10 +2,10 @@
 
 #include <commctrl.h>
 
-#include "platform/TTrackBar.h"
+#include "platform/Backend.h"
 #include "platform/win32/Win32Backend.h"
 
-Win32TrackBarPeer::Win32TrackBarPeer(Win32Backend& backend, TTrackBar& bar, ControlPeer& parent)
+Win32TrackBarPeer::Win32TrackBarPeer(Win32Backend& backend, TrackBarEvents& bar, ControlPeer& parent)
     : Win32ControlPeer(backend, parent, TRACKBAR_CLASSW,
                        TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS | TBS_FIXEDLENGTH | WS_TABSTOP),
       bar_(bar) {

@@ -1,8 +1,8 @@
 #include "tests/platform/TestBackend.h"
 
+#include "platform/Backend.h"
 #include "platform/Picture.h"
 #include "platform/TApplication.h"
-#include "platform/TForm.h"
 
 namespace {
 
@@ -29,12 +29,12 @@ public:
 
 class Edit : public InertChild<EditPeer> {
 public:
-    Edit(std::vector<TestBackend::ShownText>& shown, const TEdit& edit) : shown_(shown), edit_(edit) {}
+    Edit(std::vector<TestBackend::ShownText>& shown, const EditEvents& edit) : shown_(shown), edit_(edit) {}
     void SetText(const std::string& text) override { shown_.push_back({&edit_, text}); }
 
 private:
     std::vector<TestBackend::ShownText>& shown_;
-    const TEdit& edit_;
+    const EditEvents& edit_;
 };
 
 class RadioGroup : public InertCaptioned<RadioGroupPeer> {
@@ -63,7 +63,7 @@ private:
 
 class Form : public InertPeer<FormPeer>, public FocusStopPeer {
 public:
-    Form(TestBackend& backend, TForm& form)
+    Form(TestBackend& backend, FormEvents& form)
         : frames_(backend.Frames), described_(backend.Described), backend_(backend), form_(form) {}
     void SetFocusStop(const TRect& bounds, const std::string& name, const FocusGrid& grid) override {
         backend_.FocusStops.push_back({bounds, name, grid});
@@ -93,7 +93,7 @@ private:
     std::vector<std::vector<TRect>>& frames_;
     std::vector<std::vector<GraphicDescription>>& described_;
     TestBackend& backend_;
-    TForm& form_;
+    FormEvents& form_;
     bool showing_ = false;
     std::vector<Picture::Pixel> memory_;
 };
@@ -119,25 +119,25 @@ std::unique_ptr<Backend> CreateBackend() { return std::make_unique<TestBackend>(
 
 TestBackend& TestBackend::Instance() { return static_cast<TestBackend&>(Application->PlatformBackend()); }
 
-std::unique_ptr<FormPeer> TestBackend::CreateFormPeer(TForm& form) { return std::make_unique<Form>(*this, form); }
+std::unique_ptr<FormPeer> TestBackend::CreateFormPeer(FormEvents& form) { return std::make_unique<Form>(*this, form); }
 
-std::unique_ptr<CaptionedPeer> TestBackend::CreateButtonPeer(TButton&, ControlPeer&) {
+std::unique_ptr<CaptionedPeer> TestBackend::CreateButtonPeer(ButtonEvents&, ControlPeer&) {
     return std::make_unique<InertCaptioned<CaptionedPeer>>();
 }
 
-std::unique_ptr<EditPeer> TestBackend::CreateEditPeer(TEdit& edit, ControlPeer&) {
+std::unique_ptr<EditPeer> TestBackend::CreateEditPeer(EditEvents& edit, ControlPeer&) {
     return std::make_unique<Edit>(ShownTexts, edit);
 }
 
-std::unique_ptr<CaptionedPeer> TestBackend::CreateGroupBoxPeer(TGroupBox&, ControlPeer&) {
+std::unique_ptr<CaptionedPeer> TestBackend::CreateGroupBoxPeer(ControlPeer&) {
     return std::make_unique<InertCaptioned<CaptionedPeer>>();
 }
 
-std::unique_ptr<RadioGroupPeer> TestBackend::CreateRadioGroupPeer(TRadioGroup&, ControlPeer&) {
+std::unique_ptr<RadioGroupPeer> TestBackend::CreateRadioGroupPeer(RadioGroupEvents&, ControlPeer&) {
     return std::make_unique<RadioGroup>();
 }
 
-std::unique_ptr<TrackBarPeer> TestBackend::CreateTrackBarPeer(TTrackBar& bar, ControlPeer&) {
+std::unique_ptr<TrackBarPeer> TestBackend::CreateTrackBarPeer(TrackBarEvents& bar, ControlPeer&) {
     return std::make_unique<TrackBar>(TrackBars[&bar]);
 }
 

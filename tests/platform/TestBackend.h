@@ -69,7 +69,7 @@ public:
         FocusGrid Grid;
     };
     struct ShownText {
-        const TEdit* Edit;
+        const EditEvents* Edit;
         std::string Text;
     };
     struct ShownTrackBar {
@@ -82,12 +82,12 @@ public:
 
     static TestBackend& Instance();
 
-    std::unique_ptr<FormPeer> CreateFormPeer(TForm& form) override;
-    std::unique_ptr<CaptionedPeer> CreateButtonPeer(TButton& button, ControlPeer& parent) override;
-    std::unique_ptr<EditPeer> CreateEditPeer(TEdit& edit, ControlPeer& parent) override;
-    std::unique_ptr<CaptionedPeer> CreateGroupBoxPeer(TGroupBox& group, ControlPeer& parent) override;
-    std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(TRadioGroup& group, ControlPeer& parent) override;
-    std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(TTrackBar& bar, ControlPeer& parent) override;
+    std::unique_ptr<FormPeer> CreateFormPeer(FormEvents& form) override;
+    std::unique_ptr<CaptionedPeer> CreateButtonPeer(ButtonEvents& button, ControlPeer& parent) override;
+    std::unique_ptr<EditPeer> CreateEditPeer(EditEvents& edit, ControlPeer& parent) override;
+    std::unique_ptr<CaptionedPeer> CreateGroupBoxPeer(ControlPeer& parent) override;
+    std::unique_ptr<RadioGroupPeer> CreateRadioGroupPeer(RadioGroupEvents& group, ControlPeer& parent) override;
+    std::unique_ptr<TrackBarPeer> CreateTrackBarPeer(TrackBarEvents& bar, ControlPeer& parent) override;
     std::unique_ptr<TimerPeer> CreateTimerPeer(std::function<void()> fire) override;
 
     // Each character is CharWidth wide; a character other than a space shows as a bar of ink.
@@ -127,7 +127,7 @@ public:
     std::vector<ShownText> ShownTexts;
     // Each list of graphic controls' descriptions that a form handed its peer.
     std::vector<std::vector<GraphicDescription>> Described;
-    std::map<const TTrackBar*, ShownTrackBar> TrackBars;
+    std::map<const TrackBarEvents*, ShownTrackBar> TrackBars;
     std::vector<Told> FocusStops;
     std::vector<FocusItem> FocusItems;
     // What the forms announced to screen readers, oldest first.

@@ -12,16 +12,16 @@ void RefusingBackend::Refuse() const {
     throw Exception("No window system");
 }
 
-std::unique_ptr<FormPeer> RefusingBackend::CreateFormPeer(TForm&) { Refuse(); }
+std::unique_ptr<FormPeer> RefusingBackend::CreateFormPeer(FormEvents&) { Refuse(); }
 
-std::unique_ptr<CaptionedPeer> RefusingBackend::CreateButtonPeer(TButton&, ControlPeer&) { Refuse(); }
+std::unique_ptr<CaptionedPeer> RefusingBackend::CreateButtonPeer(ButtonEvents&, ControlPeer&) { Refuse(); }
 
-std::unique_ptr<EditPeer> RefusingBackend::CreateEditPeer(TEdit&, ControlPeer&) { Refuse(); }
+std::unique_ptr<EditPeer> RefusingBackend::CreateEditPeer(EditEvents&, ControlPeer&) { Refuse(); }
 
-std::unique_ptr<CaptionedPeer> RefusingBackend::CreateGroupBoxPeer(TGroupBox&, ControlPeer&) { Refuse(); }
+std::unique_ptr<CaptionedPeer> RefusingBackend::CreateGroupBoxPeer(ControlPeer&) { Refuse(); }
 
-std::unique_ptr<RadioGroupPeer> RefusingBackend::CreateRadioGroupPeer(TRadioGroup&, ControlPeer&) { Refuse(); }
+std::unique_ptr<RadioGroupPeer> RefusingBackend::CreateRadioGroupPeer(RadioGroupEvents&, ControlPeer&) { Refuse(); }
 
-std::unique_ptr<TrackBarPeer> RefusingBackend::CreateTrackBarPeer(TTrackBar&, ControlPeer&) { Refuse(); }
+std::unique_ptr<TrackBarPeer> RefusingBackend::CreateTrackBarPeer(TrackBarEvents&, ControlPeer&) { Refuse(); }
 
 std::unique_ptr<TimerPeer> RefusingBackend::CreateTimerPeer(std::function<void()>) { Refuse(); }
