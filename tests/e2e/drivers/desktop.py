@@ -38,6 +38,19 @@ def start_session_bus(env):
     return bus, first_line(bus)
 
 
+def end_processes(*processes):
+    """Asks each process that runs to end, and kills one that does not within 10 s. Asked rather than
+    killed, so that an X server removes its lock and socket and the next may take its display at once."""
+    for process in processes:
+        if process is not None and process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait(10)
+
+
 class PrivateDesktop:
     def __init__(self, folder, size="1920x1440x24"):
         self.folder = folder
@@ -56,14 +69,5 @@ class PrivateDesktop:
         return subprocess.run(command, env=self.environment(), capture_output=True, text=True, timeout=timeout).stdout
 
     def stop(self):
-        # Asked to end rather than killed, so that the X server removes its lock and socket and the
-        # next server may take its display at once.
-        for process in (self.bus, self.server):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait(10)
+        end_processes(self.bus, self.server)
         self.server_log.close()

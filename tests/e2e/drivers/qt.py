@@ -18,7 +18,7 @@ from PIL import Image
 
 from drivers.atspi import AtSpi
 from drivers.base import Driver
-from drivers.desktop import start_session_bus, start_x_server
+from drivers.desktop import end_processes, start_session_bus, start_x_server
 from drivers.xclose import close_window
 from drivers.xinput import XInput
 from screen_reader import Orca
@@ -150,18 +150,9 @@ class QtDriver(XInput, Driver):
         return self.program is not None and self.program.poll() is None
 
     def stop(self):
-        # Asked to end rather than killed, so that the X server removes its lock and socket and the
-        # next server may take its display at once.
         if self.reader is not None:
             self.reader.stop()
-        for process in (self.program, self.bus, self.server):
-            if process is not None and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait(10)
+        end_processes(self.program, self.bus, self.server)
         self.server_log.close()
         self.runtime.cleanup()
 
